@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Formats the C++ sources in place; with --check, only reports what is not formatted.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=(-i)
+[[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
+find src standin tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -P "$(nproc)" -n 50 clang-format "${mode[@]}"
