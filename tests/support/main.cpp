@@ -37,7 +37,8 @@ std::vector<std::string> TestsMatching(const std::string& filter) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const std::string filter = GTEST_FLAG_GET(filter);
-    if (GTEST_FLAG_GET(list_tests) || filter.find_first_of("*?:-") == std::string::npos) return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests) || filter.find_first_of("*?:-") == std::string::npos)
+        return RUN_ALL_TESTS();
 
     const std::vector<std::string> tests = TestsMatching(filter);
     std::size_t failed = 0;

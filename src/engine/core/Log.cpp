@@ -4,9 +4,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
-#include <execinfo.h>
 #include <mutex>
 #include <thread>
+
+#include <execinfo.h>
 
 namespace engine {
 namespace {
@@ -106,10 +107,20 @@ void EngineLog::Write(LogType type, std::string_view message) {
     Thread().Push({type, std::string(message), trace ? StackTrace() : std::string()});
 }
 
-void EngineLog::SetEnabled(bool on) { enabled = on; }
-bool EngineLog::Enabled() { return enabled; }
-void EngineLog::SetEcho(bool on) { echo = on; }
-void EngineLog::SetCallback(Callback callback) { Thread().SetCallback(std::move(callback)); }
-void EngineLog::Flush() { Thread().Flush(); }
+void EngineLog::SetEnabled(bool on) {
+    enabled = on;
+}
+bool EngineLog::Enabled() {
+    return enabled;
+}
+void EngineLog::SetEcho(bool on) {
+    echo = on;
+}
+void EngineLog::SetCallback(Callback callback) {
+    Thread().SetCallback(std::move(callback));
+}
+void EngineLog::Flush() {
+    Thread().Flush();
+}
 
 }  // namespace engine

@@ -25,6 +25,8 @@ void MainThread::Drain() {
     for (auto& work : batch) work();
 }
 
-bool MainThread::IsMain() { return std::this_thread::get_id() == mainThread; }
+bool MainThread::IsMain() {
+    return std::this_thread::get_id() == mainThread;
+}
 
 }  // namespace engine

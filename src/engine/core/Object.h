@@ -57,10 +57,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr(object), life(object ? std::weak_ptr<Life>(object->LifeToken()) : std::weak_ptr<Life>()) {}
+    Ref(T* object)
+        : ptr(object), life(object ? std::weak_ptr<Life>(object->LifeToken()) : std::weak_ptr<Life>()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const {
         const auto strong = life.lock();

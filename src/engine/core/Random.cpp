@@ -10,7 +10,9 @@ std::mt19937_64& Generator() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -22,6 +24,8 @@ float Random::Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(Generator());
 }
 
-float Random::Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
+float Random::Value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator());
+}
 
 }  // namespace engine

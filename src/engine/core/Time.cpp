@@ -15,6 +15,7 @@ struct FrameClock {
     double unscaledTime = 0;
     std::int64_t frame = 0;
     float scale = 1;
+    bool paused = false;
 } frame;
 
 std::mutex clockLock;
@@ -29,19 +30,39 @@ double SystemNow() {
 
 }  // namespace
 
-float Time::DeltaTime() { return frame.delta; }
-float Time::UnscaledDeltaTime() { return frame.unscaledDelta; }
-double Time::GameTime() { return frame.gameTime; }
-double Time::UnscaledTime() { return frame.unscaledTime; }
-std::int64_t Time::FrameCount() { return frame.frame; }
-float Time::TimeScale() { return frame.scale; }
-void Time::SetTimeScale(float scale) { frame.scale = std::max(0.0f, scale); }
+float Time::DeltaTime() {
+    return frame.delta;
+}
+float Time::UnscaledDeltaTime() {
+    return frame.unscaledDelta;
+}
+double Time::GameTime() {
+    return frame.gameTime;
+}
+double Time::UnscaledTime() {
+    return frame.unscaledTime;
+}
+std::int64_t Time::FrameCount() {
+    return frame.frame;
+}
+float Time::TimeScale() {
+    return frame.scale;
+}
+void Time::SetTimeScale(float scale) {
+    frame.scale = std::max(0.0f, scale);
+}
+void Time::SetPaused(bool paused) {
+    frame.paused = paused;
+}
+bool Time::Paused() {
+    return frame.paused;
+}
 
 void Time::BeginFrame(float seconds) {
     const float real = std::clamp(seconds, 0.0f, maxDeltaTime);
     ++frame.frame;
     frame.unscaledDelta = real;
-    frame.delta = real * frame.scale;
+    frame.delta = frame.paused ? 0.0f : real * frame.scale;
     frame.unscaledTime += real;
     frame.gameTime += frame.delta;
 }
@@ -51,7 +72,9 @@ double Clock::Now() {
     return frozen ? frozenAt : SystemNow() + offset;
 }
 
-std::int64_t Clock::UnixSeconds() { return static_cast<std::int64_t>(Now()); }
+std::int64_t Clock::UnixSeconds() {
+    return static_cast<std::int64_t>(Now());
+}
 
 void Clock::Freeze(double unixSeconds) {
     const std::lock_guard lock(clockLock);

@@ -24,6 +24,9 @@ double UnscaledTime();
 std::int64_t FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
+/// While paused (the application in the background), game time stands still whatever the scale.
+void SetPaused(bool paused);
+bool Paused();
 
 /// Called by the engine loop: advances the frame by `seconds` of real time.
 void BeginFrame(float seconds);

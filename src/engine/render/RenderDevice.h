@@ -42,7 +42,8 @@ public:
     virtual glm::ivec2 Size() const = 0;
     virtual void Clear(Color color) = 0;
     /// Triangles of `indices` over `vertices`; an empty texture draws plain colour.
-    virtual void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void Draw(const Texture& texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) = 0;
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     virtual void Present() = 0;
     virtual Capture Read() = 0;

@@ -15,8 +15,10 @@ class Texture {
 public:
     Texture() = default;
     /// From straight (not premultiplied) RGBA bytes, row by row from the top.
-    static Texture FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name = {});
-    /// Decodes PNG or JPEG bytes; an empty texture and an error line naming `name` when they are not an image.
+    static Texture FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                              std::string name = {});
+    /// Decodes PNG or JPEG bytes; an empty texture and an error line naming `name` when they are not an
+    /// image.
     static Texture Decode(std::span<const std::uint8_t> bytes, const std::string& name);
     /// Loads an image file; an empty texture and an error line naming the file when it cannot be read.
     static Texture Load(const std::string& path);

@@ -1,0 +1,31 @@
+#pragma once
+// The frame loop. One frame runs, in this order: input; work handed over by other threads and
+// finished requests; fixed steps of 0.02 s; start; update; tweens and tasks; late update; layout; draw;
+// end-of-frame tasks; destruction. Subsystems that live beside the scene (tasks, tweens, requests,
+// layout, drawing) join the stage they belong to.
+
+#include <functional>
+
+namespace engine {
+
+enum class FrameStage { Input, Handover, AfterUpdate, Layout, Draw, EndOfFrame, Count };
+
+namespace Engine {
+
+/// Adds work to a stage of every frame, after the work already there.
+void AddToStage(FrameStage stage, std::function<void()> work);
+/// Runs one frame of `seconds` real time (capped at 0.1 s). `draw` says whether the draw stage runs.
+void Frame(float seconds, bool draw = true);
+/// Fixed steps still owed to game time (for tests).
+float FixedBacklog();
+/// Pauses or resumes the game as a phone does when it goes to the background.
+void SetPaused(bool paused);
+bool Paused();
+void SetFocus(bool focused);
+/// Tells every component the application is quitting (once).
+void Quit();
+bool Quitting();
+
+}  // namespace Engine
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A sprite: a rectangle of an atlas page with its pivot and nine-slice borders. Sprites are named
+// "<Group>/<Name>" after their SVG source; a group's atlas is loaded the first time one is asked for.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    struct Data {
+        std::string name;
+        Texture texture;
+        std::array<float, 4> rect{};   // x, y, width, height on the page, pixels, y down
+        glm::vec2 pivot{0.5f, 0.5f};   // fraction of the sprite, y up
+        std::array<float, 4> slice{};  // left, top, right, bottom borders, pixels
+    };
+
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<const Data> data) : data(std::move(data)) {}
+    /// A sprite covering a whole texture (raw images, downloaded pictures).
+    static Sprite FromTexture(Texture texture, std::string name);
+
+    explicit operator bool() const { return static_cast<bool>(data); }
+    bool operator==(const Sprite& other) const { return data == other.data; }
+    const std::string& Name() const;
+    const Texture& GetTexture() const;
+    /// Size in canvas units (one pixel of the full-size page is one unit).
+    glm::vec2 Size() const;
+    glm::vec2 Pivot() const;
+    const std::array<float, 4>& Slice() const;
+    bool HasSlice() const;
+    /// Texture coordinates of the corners (u0, v0 top-left; u1, v1 bottom-right).
+    std::array<float, 4> Uv() const;
+
+private:
+    std::shared_ptr<const Data> data;
+};
+
+namespace Sprites {
+
+/// "Kit/Panel": loads the "Kit" atlas if needed. Empty, with an error line, when there is no such sprite.
+Sprite Get(std::string_view name);
+/// Same without the error line.
+Sprite Find(std::string_view name);
+/// Whether a group's atlas exists.
+bool HasAtlas(std::string_view group);
+/// Forgets every loaded atlas.
+void Clear();
+
+}  // namespace Sprites
+
+}  // namespace engine
