@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
-find src standin tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 -P "$(nproc)" -n 50 clang-format "${mode[@]}"
+folders=()
+for folder in src standin tools tests bench; do [[ -d $folder ]] && folders+=("$folder"); done
+find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -r -P "$(nproc)" -n 50 clang-format "${mode[@]}"
