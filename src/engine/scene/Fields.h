@@ -71,13 +71,17 @@ std::span<const std::pair<const char*, int>> EnumNames() {
 }
 
 template <class T>
-struct IsRef : std::false_type {};
+struct IsRef : std::false_type {
+    using Target = void;
+};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
-struct IsRefList : std::false_type {};
+struct IsRefList : std::false_type {
+    using Target = void;
+};
 template <class T>
 struct IsRefList<std::vector<Ref<T>>> : std::true_type {
     using Target = T;

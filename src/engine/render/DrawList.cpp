@@ -1,0 +1,41 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::Add(const Texture& meshTexture, const Mesh& mesh, const glm::mat3& toScreen, Color tint) {
+    if (mesh.Empty()) return;
+    if (meshTexture.Id() != textureId) {
+        Flush();
+        texture = meshTexture;
+        textureId = meshTexture.Id();
+    }
+    const int base = static_cast<int>(vertices.size());
+    vertices.reserve(vertices.size() + mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices) {
+        const glm::vec3 p = toScreen * glm::vec3(v.position, 1);
+        vertices.push_back({{p.x, p.y}, v.color * tint, v.uv});
+    }
+    indices.reserve(indices.size() + mesh.indices.size());
+    for (const int index : mesh.indices) indices.push_back(base + index);
+}
+
+void DrawList::SetClip(std::optional<PixelRect> next) {
+    const auto same = [](const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+    };
+    if (same(clip, next)) return;
+    Flush();
+    clip = next;
+    device.SetClip(clip);
+}
+
+void DrawList::Flush() {
+    if (indices.empty()) return;
+    device.Draw(texture, vertices, indices);
+    ++calls;
+    vertices.clear();
+    indices.clear();
+}
+
+}  // namespace engine
