@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
+
 #include <curl/curl.h>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
-#include "BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WebRequest.h"
 
@@ -58,7 +58,8 @@ struct WebRequest::State {
     std::filesystem::path Temporary() const { return saveTo.string() + ".part"; }
     float Fraction() const {
         if (finished && error.empty()) return 1.0f;
-        return expected > 0 ? std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected)) : 0.0f;
+        return expected > 0 ? std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected))
+                            : 0.0f;
     }
 };
 
@@ -167,7 +168,8 @@ void FinishFile(State& state) {
         state.error = fmt::format("cannot write {}: {}", temporary.string(), std::strerror(errno));
     }
     if (state.error.empty() && ::rename(temporary.c_str(), state.saveTo.c_str()) != 0) {
-        state.error = fmt::format("cannot rename {} into place: {}", temporary.string(), std::strerror(errno));
+        state.error =
+            fmt::format("cannot rename {} into place: {}", temporary.string(), std::strerror(errno));
     }
     if (!state.error.empty()) ::unlink(temporary.c_str());
 }
@@ -176,7 +178,8 @@ void Finish(State& state, CURLcode result) {
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &state.code);
     if (result != CURLE_OK) {
         state.error = state.errorBuffer[0] ? state.errorBuffer : curl_easy_strerror(result);
-        if (state.writeFailed) state.error = fmt::format("cannot write {}: {}", state.Temporary().string(), state.error);
+        if (state.writeFailed)
+            state.error = fmt::format("cannot write {}: {}", state.Temporary().string(), state.error);
     } else if (state.code >= 400) {
         state.error = fmt::format("HTTP {}", state.code);
     }
@@ -205,7 +208,7 @@ bool Start(State& state) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "milktea/" MILKTEA_VERSION);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "milktea");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
@@ -233,7 +236,8 @@ bool Start(State& state) {
 
 bool OpenDownloadFile(State& state) {
     std::error_code failure;
-    if (state.saveTo.has_parent_path()) std::filesystem::create_directories(state.saveTo.parent_path(), failure);
+    if (state.saveTo.has_parent_path())
+        std::filesystem::create_directories(state.saveTo.parent_path(), failure);
     const std::filesystem::path temporary = state.Temporary();
     state.file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (state.file >= 0) return true;
@@ -326,13 +330,27 @@ void WebRequest::Abort() {
     std::erase(Active().running, state);
 }
 
-const std::string& WebRequest::Url() const { return state ? state->url : emptyText; }
-bool WebRequest::IsDone() const { return state && state->finished; }
-bool WebRequest::Succeeded() const { return IsDone() && state->error.empty(); }
-long WebRequest::ResponseCode() const { return state ? state->code : 0; }
-const std::string& WebRequest::Error() const { return state ? state->error : emptyText; }
-float WebRequest::DownloadProgress() const { return state ? state->Fraction() : 0.0f; }
-std::uint64_t WebRequest::BytesReceived() const { return state ? state->received : 0; }
+const std::string& WebRequest::Url() const {
+    return state ? state->url : emptyText;
+}
+bool WebRequest::IsDone() const {
+    return state && state->finished;
+}
+bool WebRequest::Succeeded() const {
+    return IsDone() && state->error.empty();
+}
+long WebRequest::ResponseCode() const {
+    return state ? state->code : 0;
+}
+const std::string& WebRequest::Error() const {
+    return state ? state->error : emptyText;
+}
+float WebRequest::DownloadProgress() const {
+    return state ? state->Fraction() : 0.0f;
+}
+std::uint64_t WebRequest::BytesReceived() const {
+    return state ? state->received : 0;
+}
 
 std::span<const std::uint8_t> WebRequest::Bytes() const {
     if (!state) return {};
@@ -374,8 +392,9 @@ void WebRequests::Poll() {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(transfers.multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
-        const auto found = std::find_if(transfers.running.begin(), transfers.running.end(),
-                                        [&](const auto& request) { return request->easy == message->easy_handle; });
+        const auto found =
+            std::find_if(transfers.running.begin(), transfers.running.end(),
+                         [&](const auto& request) { return request->easy == message->easy_handle; });
         if (found != transfers.running.end()) Finish(**found, message->data.result);
     }
 
@@ -420,7 +439,9 @@ void WebRequests::Poll() {
     }
 }
 
-std::size_t WebRequests::Running() { return Active().running.size(); }
+std::size_t WebRequests::Running() {
+    return Active().running.size();
+}
 
 void WebRequests::AbortAll() {
     const auto running = Active().running;

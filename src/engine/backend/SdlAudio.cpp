@@ -2,12 +2,13 @@
 // SDL_mixer's music hook, so that every play is independent, looping can be switched off mid-play and
 // music loops without a gap. Without a device, voices only keep time.
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -121,13 +122,15 @@ void MixVoices(void*, Uint8* stream, int length) {
         }
     }
     auto* out = reinterpret_cast<std::int16_t*>(stream);
-    for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>(std::clamp(sum[i] + out[i], -32768, 32767));
+    for (std::size_t i = 0; i < samples; ++i)
+        out[i] = static_cast<std::int16_t>(std::clamp(sum[i] + out[i], -32768, 32767));
 }
 
 VoiceState* Find(Mixer& mixer, const Voice& voice) {
     const std::uint64_t id = VoiceAccess::Id(voice);
     if (id == 0) return nullptr;
-    const auto found = std::find_if(mixer.voices.begin(), mixer.voices.end(), [id](const auto& v) { return v.id == id; });
+    const auto found =
+        std::find_if(mixer.voices.begin(), mixer.voices.end(), [id](const auto& v) { return v.id == id; });
     return found == mixer.voices.end() ? nullptr : &*found;
 }
 
@@ -135,7 +138,8 @@ VoiceState* Find(Mixer& mixer, const Voice& voice) {
 /// chunk takes the device's lock, which the audio thread may hold while it waits for ours.
 std::vector<VoiceState> TakeEnded(Mixer& mixer) {
     std::vector<VoiceState> ended;
-    auto keep = std::stable_partition(mixer.voices.begin(), mixer.voices.end(), [](const auto& v) { return !v.Ended(); });
+    auto keep = std::stable_partition(mixer.voices.begin(), mixer.voices.end(),
+                                      [](const auto& v) { return !v.Ended(); });
     std::move(keep, mixer.voices.end(), std::back_inserter(ended));
     mixer.voices.erase(keep, mixer.voices.end());
     return ended;
@@ -189,7 +193,8 @@ AudioClip AudioClip::Load(const std::filesystem::path& file) {
         }
         SDL_FreeWAV(buffer);
         const int frameBytes = spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
-        data->length = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / frameBytes / spec.freq : 0.0f;
+        data->length =
+            frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / frameBytes / spec.freq : 0.0f;
     }
     AudioClip clip;
     clip.data = std::move(data);
@@ -200,15 +205,20 @@ AudioClip AudioClip::LoadAsset(std::string_view resourcePath) {
     return Load(DataPaths::Packaged() / "assets" / (std::string(resourcePath) + ".wav"));
 }
 
-const std::string& AudioClip::Name() const { return data ? data->name : noName; }
-float AudioClip::Length() const { return data ? data->length : 0.0f; }
+const std::string& AudioClip::Name() const {
+    return data ? data->name : noName;
+}
+float AudioClip::Length() const {
+    return data ? data->length : 0.0f;
+}
 
 void Voice::Stop() {
     Mixer& mixer = State();
     std::vector<VoiceState> gone;
     {
         const std::lock_guard lock(mixer.mutex);
-        const auto found = std::find_if(mixer.voices.begin(), mixer.voices.end(), [this](const auto& v) { return v.id == id; });
+        const auto found = std::find_if(mixer.voices.begin(), mixer.voices.end(),
+                                        [this](const auto& v) { return v.id == id; });
         if (found == mixer.voices.end()) return;
         gone.push_back(std::move(*found));
         mixer.voices.erase(found);
@@ -233,11 +243,13 @@ void Voice::Resume() {
 }
 
 bool Voice::IsPlaying() const {
-    return ReadVoice(*this, [](const VoiceState& voice) { return !voice.paused; }, false);
+    return ReadVoice(
+        *this, [](const VoiceState& voice) { return !voice.paused; }, false);
 }
 
 bool Voice::IsPaused() const {
-    return ReadVoice(*this, [](const VoiceState& voice) { return voice.paused; }, false);
+    return ReadVoice(
+        *this, [](const VoiceState& voice) { return voice.paused; }, false);
 }
 
 void Voice::SetLoop(bool loop) {
@@ -262,7 +274,8 @@ void Voice::Restart() {
 }
 
 float Voice::Position() const {
-    return ReadVoice(*this, [](const VoiceState& voice) { return voice.Seconds(); }, 0.0f);
+    return ReadVoice(
+        *this, [](const VoiceState& voice) { return voice.Seconds(); }, 0.0f);
 }
 
 bool SoundPlayer::Open() {
@@ -342,9 +355,15 @@ void SoundPlayer::StopMusic() {
     mixer.musicId = 0;
 }
 
-void SoundPlayer::PauseMusic() { Music().Pause(); }
-void SoundPlayer::ResumeMusic() { Music().Resume(); }
-bool SoundPlayer::MusicPlaying() { return Music().IsPlaying(); }
+void SoundPlayer::PauseMusic() {
+    Music().Pause();
+}
+void SoundPlayer::ResumeMusic() {
+    Music().Resume();
+}
+bool SoundPlayer::MusicPlaying() {
+    return Music().IsPlaying();
+}
 
 void SoundPlayer::PauseAll() {
     Mixer& mixer = State();
@@ -379,7 +398,8 @@ void SoundPlayer::StopAll() {
 int SoundPlayer::ActiveVoices() {
     Mixer& mixer = State();
     const std::lock_guard lock(mixer.mutex);
-    return static_cast<int>(std::count_if(mixer.voices.begin(), mixer.voices.end(), [](const auto& v) { return !v.Ended(); }));
+    return static_cast<int>(
+        std::count_if(mixer.voices.begin(), mixer.voices.end(), [](const auto& v) { return !v.Ended(); }));
 }
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -61,7 +61,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
         if (out.Get() < 0) return Fail(error, "create", temporary);
         // A leftover temporary file may carry other bits; the new content must be private either way.
-        const bool ok = ::fchmod(out.Get(), mode) == 0 && WriteAll(out.Get(), content) && ::fsync(out.Get()) == 0;
+        const bool ok =
+            ::fchmod(out.Get(), mode) == 0 && WriteAll(out.Get(), content) && ::fsync(out.Get()) == 0;
         if (!ok) {
             Fail(error, "write", temporary);
             ::unlink(temporary.c_str());

@@ -84,7 +84,9 @@ void Bridge::ClearClasses() {
     registry.classes.clear();
 }
 
-bool Bridge::HasClass(const std::string& name) { return FindClass(name) != nullptr; }
+bool Bridge::HasClass(const std::string& name) {
+    return FindClass(name) != nullptr;
+}
 
 BridgeResult Bridge::New(const std::string& className, BridgeArgs args) {
     const auto type = FindClass(className);
@@ -95,7 +97,8 @@ BridgeResult Bridge::New(const std::string& className, BridgeArgs args) {
     });
 }
 
-BridgeResult Bridge::Call(const std::shared_ptr<BridgeObject>& object, const std::string& method, BridgeArgs args) {
+BridgeResult Bridge::Call(const std::shared_ptr<BridgeObject>& object, const std::string& method,
+                          BridgeArgs args) {
     if (!object) return Failure(fmt::format("method {} called on a null object", method));
     return object->Call(method, std::move(args));
 }

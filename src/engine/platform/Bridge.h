@@ -22,9 +22,9 @@ class BridgeProxy;
 
 /// One argument or result. Objects are instances made by the platform layer (an activity, a service);
 /// proxies are the game's listeners handed to it.
-using BridgeValue = std::variant<std::monostate, std::string, int, std::int64_t, float, bool,
-                                 std::vector<std::uint8_t>, std::shared_ptr<BridgeObject>,
-                                 std::shared_ptr<BridgeProxy>>;
+using BridgeValue =
+    std::variant<std::monostate, std::string, int, std::int64_t, float, bool, std::vector<std::uint8_t>,
+                 std::shared_ptr<BridgeObject>, std::shared_ptr<BridgeProxy>>;
 using BridgeArgs = std::vector<BridgeValue>;
 
 /// The outcome of a call: a value (none for a void method) or the reason it failed.
@@ -45,7 +45,9 @@ struct BridgeResult {
         return std::nullopt;
     }
     /// Sugar for object results, the common case of chained calls.
-    std::shared_ptr<BridgeObject> Object() const { return Get<std::shared_ptr<BridgeObject>>().value_or(nullptr); }
+    std::shared_ptr<BridgeObject> Object() const {
+        return Get<std::shared_ptr<BridgeObject>>().value_or(nullptr);
+    }
 };
 
 /// An instance on the platform side: its class and whatever state the class keeps for it.
@@ -109,7 +111,8 @@ private:
 namespace Bridge {
 
 /// Receives messages for scene nodes on the main thread: node name, method name, text.
-using MessageSink = std::function<void(const std::string& node, const std::string& method, const std::string& text)>;
+using MessageSink =
+    std::function<void(const std::string& node, const std::string& method, const std::string& text)>;
 
 /// Makes a class known under its name (replacing one of the same name).
 void RegisterClass(BridgeClass type);
@@ -120,7 +123,8 @@ bool HasClass(const std::string& name);
 /// A new instance of the named class.
 BridgeResult New(const std::string& className, BridgeArgs args = {});
 /// Calls an instance method; a null object is an error.
-BridgeResult Call(const std::shared_ptr<BridgeObject>& object, const std::string& method, BridgeArgs args = {});
+BridgeResult Call(const std::shared_ptr<BridgeObject>& object, const std::string& method,
+                  BridgeArgs args = {});
 BridgeResult CallStatic(const std::string& className, const std::string& method, BridgeArgs args = {});
 BridgeResult GetStatic(const std::string& className, const std::string& field);
 

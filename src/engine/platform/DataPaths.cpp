@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <optional>
+
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,9 +108,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK
-                    ? fmt::format("the data folder {} is in use by another copy of the game", folder.string())
-                    : fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno));
+        error =
+            errno == EWOULDBLOCK
+                ? fmt::format("the data folder {} is in use by another copy of the game", folder.string())
+                : fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno));
         ::close(fd);
         fd = -1;
     }

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <fstream>
 #include <random>
-#include <sys/utsname.h>
 
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include "engine/platform/Prefs.h"
 
@@ -33,7 +33,8 @@ std::string Distribution() {
     for (std::string line; std::getline(in, line);) {
         if (!line.starts_with(prefix)) continue;
         std::string value = line.substr(prefix.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         return value;
     }
     return {};
@@ -44,7 +45,8 @@ std::string Distribution() {
 std::string DeviceInfo::Model() {
     std::string model = FirstLine("/sys/devices/virtual/dmi/id/product_name");
     // Firmware often fills the field with placeholders.
-    if (model.empty() || model == "To be filled by O.E.M." || model == "System Product Name") model = "Linux PC";
+    if (model.empty() || model == "To be filled by O.E.M." || model == "System Product Name")
+        model = "Linux PC";
     return model;
 }
 
@@ -68,7 +70,9 @@ std::string DeviceInfo::DeviceId() {
     return id;
 }
 
-glm::ivec2 DeviceInfo::ScreenSize() { return {screenWidth.load(), screenHeight.load()}; }
+glm::ivec2 DeviceInfo::ScreenSize() {
+    return {screenWidth.load(), screenHeight.load()};
+}
 
 void DeviceInfo::SetScreenSize(glm::ivec2 size) {
     screenWidth = size.x;

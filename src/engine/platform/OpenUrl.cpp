@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 
 #include "engine/core/Log.h"
 

@@ -47,8 +47,8 @@ bool SetAside(const std::filesystem::path& file) {
     std::error_code failure;
     std::filesystem::rename(file, target, failure);
     if (failure) {
-        LogError("Cannot move the damaged preferences {} aside: {}; they will not be overwritten", file.string(),
-                 failure.message());
+        LogError("Cannot move the damaged preferences {} aside: {}; they will not be overwritten",
+                 file.string(), failure.message());
         return false;
     }
     LogError("The damaged preferences were moved to {}; starting with none", target.string());
@@ -172,7 +172,9 @@ bool Prefs::Save() {
         std::visit([&](const auto& value) { root[key] = value; }, entry);
     }
     std::string error;
-    if (!WriteFileAtomically(*store.file, root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n", &error)) {
+    if (!WriteFileAtomically(*store.file,
+                             root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n",
+                             &error)) {
         LogError("Preferences not saved: {}", error);
         return false;
     }

@@ -23,11 +23,15 @@ std::filesystem::path File();
 template <Value T>
 T Get(std::string_view key, T fallback);
 /// Text overload, so that a literal default needs no spelling out.
-inline std::string Get(std::string_view key, const char* fallback) { return Get<std::string>(key, fallback); }
+inline std::string Get(std::string_view key, const char* fallback) {
+    return Get<std::string>(key, fallback);
+}
 
 template <Value T>
 void Set(std::string_view key, T value);
-inline void Set(std::string_view key, const char* value) { Set<std::string>(key, value); }
+inline void Set(std::string_view key, const char* value) {
+    Set<std::string>(key, value);
+}
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
