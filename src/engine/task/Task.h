@@ -89,7 +89,7 @@ public:
     /// True until the task has ended, failed, been stopped or lost its owner.
     bool Running() const { return status && status->running && !status->stopRequested; }
     /// The task never resumes again; its frames are freed by the scheduler's next pass.
-    void Stop() {
+    void Stop() const {
         if (status) status->stopRequested = true;
     }
 

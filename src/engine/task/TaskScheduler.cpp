@@ -90,7 +90,7 @@ bool RanOut(TaskRoot& root) {
         case WaitKind::UnscaledSeconds:
             return Time::UnscaledTime() + timeTolerance >= root.timeTarget;
         case WaitKind::WallSeconds:
-            return Clock::Now() >= root.timeTarget;
+            return Clock::Now() + timeTolerance >= root.timeTarget;
         case WaitKind::Condition:
             try {
                 return root.wait.condition();
