@@ -34,7 +34,9 @@ void Subscription::Reset() {
     handler.reset();
 }
 
-bool Subscription::Active() const { return handler && handler->Live(); }
+bool Subscription::Active() const {
+    return handler && handler->Live();
+}
 
 Subscription EveryUpdate(std::function<void()> handler, Owner owner) {
     auto entry = std::make_shared<detail::FrameHandler>();

@@ -38,6 +38,6 @@ private:
 namespace detail {
 /// Called by TaskScheduler::Tick.
 void RunFrameHandlers();
-}
+}  // namespace detail
 
 }  // namespace engine

@@ -130,8 +130,7 @@ public:
     struct Awaiter {
         std::coroutine_handle<promise_type> child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        template <class P>
-            requires std::derived_from<P, detail::PromiseBase>
+        template <std::derived_from<detail::PromiseBase> P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
             child.promise().continuation = parent;
             child.promise().root = parent.promise().root;

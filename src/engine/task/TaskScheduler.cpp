@@ -83,23 +83,16 @@ void Resume(TaskRoot& root, std::coroutine_handle<> at) {
 
 bool RanOut(TaskRoot& root) {
     switch (root.wait.kind) {
-        case WaitKind::Frames:
-            return Time::FrameCount() >= root.frameTarget;
-        case WaitKind::GameSeconds:
-            return Time::GameTime() + timeTolerance >= root.timeTarget;
-        case WaitKind::UnscaledSeconds:
-            return Time::UnscaledTime() + timeTolerance >= root.timeTarget;
-        case WaitKind::WallSeconds:
-            return Clock::Now() + timeTolerance >= root.timeTarget;
-        case WaitKind::Condition:
-            try {
-                return root.wait.condition();
+        case WaitKind::Frames: return Time::FrameCount() >= root.frameTarget;
+        case WaitKind::GameSeconds: return Time::GameTime() + timeTolerance >= root.timeTarget;
+        case WaitKind::UnscaledSeconds: return Time::UnscaledTime() + timeTolerance >= root.timeTarget;
+        case WaitKind::WallSeconds: return Clock::Now() + timeTolerance >= root.timeTarget;
+        case WaitKind::Condition: try { return root.wait.condition();
             } catch (...) {
                 root.waitError = std::current_exception();
                 return true;
             }
-        case WaitKind::EndOfFrame:
-            return true;
+        case WaitKind::EndOfFrame: return true;
     }
     return false;
 }
@@ -152,14 +145,10 @@ TaskHandle detail::StartRoot(std::coroutine_handle<> frame, PromiseBase& promise
 
 bool detail::WaitReady(const WaitSpec& spec) {
     switch (spec.kind) {
-        case WaitKind::Frames:
-            return spec.frames <= 0;
-        case WaitKind::WallSeconds:
-            return spec.seconds <= 0;
-        case WaitKind::Condition:
-            return !spec.condition || spec.condition();
-        default:
-            return false;
+        case WaitKind::Frames: return spec.frames <= 0;
+        case WaitKind::WallSeconds: return spec.seconds <= 0;
+        case WaitKind::Condition: return !spec.condition || spec.condition();
+        default: return false;
     }
 }
 
@@ -170,20 +159,11 @@ void detail::Park(TaskRoot* root, std::coroutine_handle<> at, WaitSpec spec) {
     root->waitError = nullptr;
     root->parkedInPass = spec.kind == WaitKind::EndOfFrame ? scheduler.endPass : scheduler.tickPass;
     switch (spec.kind) {
-        case WaitKind::Frames:
-            root->frameTarget = Time::FrameCount() + spec.frames;
-            break;
-        case WaitKind::GameSeconds:
-            root->timeTarget = Time::GameTime() + spec.seconds;
-            break;
-        case WaitKind::UnscaledSeconds:
-            root->timeTarget = Time::UnscaledTime() + spec.seconds;
-            break;
-        case WaitKind::WallSeconds:
-            root->timeTarget = Clock::Now() + spec.seconds;
-            break;
-        default:
-            break;
+        case WaitKind::Frames: root->frameTarget = Time::FrameCount() + spec.frames; break;
+        case WaitKind::GameSeconds: root->timeTarget = Time::GameTime() + spec.seconds; break;
+        case WaitKind::UnscaledSeconds: root->timeTarget = Time::UnscaledTime() + spec.seconds; break;
+        case WaitKind::WallSeconds: root->timeTarget = Clock::Now() + spec.seconds; break;
+        default: break;
     }
     root->wait = std::move(spec);
 }
@@ -192,22 +172,36 @@ void detail::Unpark(TaskRoot* root) {
     if (auto error = std::exchange(root->waitError, nullptr)) std::rethrow_exception(error);
 }
 
-Wait NextFrame() { return Frames(1); }
-Wait Frames(int count) { return Wait({.kind = WaitKind::Frames, .frames = count}); }
-Wait Seconds(float seconds) { return Wait({.kind = WaitKind::GameSeconds, .seconds = seconds}); }
-Wait UnscaledSeconds(float seconds) { return Wait({.kind = WaitKind::UnscaledSeconds, .seconds = seconds}); }
-Wait WallSeconds(double seconds) { return Wait({.kind = WaitKind::WallSeconds, .seconds = seconds}); }
+Wait NextFrame() {
+    return Frames(1);
+}
+Wait Frames(int count) {
+    return Wait({.kind = WaitKind::Frames, .frames = count});
+}
+Wait Seconds(float seconds) {
+    return Wait({.kind = WaitKind::GameSeconds, .seconds = seconds});
+}
+Wait UnscaledSeconds(float seconds) {
+    return Wait({.kind = WaitKind::UnscaledSeconds, .seconds = seconds});
+}
+Wait WallSeconds(double seconds) {
+    return Wait({.kind = WaitKind::WallSeconds, .seconds = seconds});
+}
 Wait Until(std::function<bool()> condition) {
     return Wait({.kind = WaitKind::Condition, .condition = std::move(condition)});
 }
-Wait EndOfFrame() { return Wait({.kind = WaitKind::EndOfFrame}); }
+Wait EndOfFrame() {
+    return Wait({.kind = WaitKind::EndOfFrame});
+}
 
 void TaskScheduler::Tick() {
     detail::RunFrameHandlers();
     Pass(false);
 }
 
-void TaskScheduler::TickEndOfFrame() { Pass(true); }
+void TaskScheduler::TickEndOfFrame() {
+    Pass(true);
+}
 
 void TaskScheduler::Clear() {
     for (auto& root : scheduler.roots) root->status->stopRequested = true;
@@ -218,6 +212,8 @@ void TaskScheduler::Clear() {
     dying.clear();
 }
 
-std::size_t TaskScheduler::Count() { return scheduler.roots.size(); }
+std::size_t TaskScheduler::Count() {
+    return scheduler.roots.size();
+}
 
 }  // namespace engine

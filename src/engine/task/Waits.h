@@ -46,8 +46,7 @@ public:
     explicit Wait(detail::WaitSpec spec) : spec(std::move(spec)) {}
 
     bool await_ready() const { return detail::WaitReady(spec); }
-    template <class P>
-        requires std::derived_from<P, detail::PromiseBase>
+    template <std::derived_from<detail::PromiseBase> P>
     void await_suspend(std::coroutine_handle<P> task) {
         root = task.promise().root;
         detail::Park(root, task, std::move(spec));

@@ -13,14 +13,30 @@ constexpr float elasticPeriod = 0.3f;      // of one swing, as a share of the tw
 
 using Curve = float (*)(float);
 
-float InSine(float t) { return 1 - std::cos(t * pi / 2); }
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
-float InQuart(float t) { return t * t * t * t; }
-float InQuint(float t) { return t * t * t * t * t; }
-float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)); }
-float InCirc(float t) { return 1 - std::sqrt(std::max(0.0f, 1 - t * t)); }
-float InBack(float t) { return t * t * ((backOvershoot + 1) * t - backOvershoot); }
+float InSine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float InQuad(float t) {
+    return t * t;
+}
+float InCubic(float t) {
+    return t * t * t;
+}
+float InQuart(float t) {
+    return t * t * t * t;
+}
+float InQuint(float t) {
+    return t * t * t * t * t;
+}
+float InExpo(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+}
+float InCirc(float t) {
+    return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+}
+float InBack(float t) {
+    return t * t * ((backOvershoot + 1) * t - backOvershoot);
+}
 float InElastic(float t) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
     const float shift = elasticPeriod / 4;
@@ -33,13 +49,20 @@ float OutBounce(float t) {
     if (t < 2.5f / d) return t -= 2.25f / d, n * t * t + 0.9375f;
     return t -= 2.625f / d, n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 
 // Out and InOut of every family follow from its In curve.
-float Out(Curve in, float t) { return 1 - in(1 - t); }
-float InOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(Curve in, float t) {
+    return 1 - in(1 - t);
+}
+float InOut(Curve in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
-constexpr Curve families[] = {InSine, InQuad, InCubic, InQuart, InQuint, InExpo, InCirc, InBack, InElastic, InBounce};
+constexpr Curve families[] = {InSine, InQuad, InCubic, InQuart,   InQuint,
+                              InExpo, InCirc, InBack,  InElastic, InBounce};
 
 }  // namespace
 
@@ -49,12 +72,9 @@ float EaseValue(Ease ease, float t) {
     const int index = static_cast<int>(ease) - 1;
     const Curve in = families[index / 3];
     switch (index % 3) {
-        case 0:
-            return in(t);
-        case 1:
-            return Out(in, t);
-        default:
-            return InOut(in, t);
+        case 0: return in(t);
+        case 1: return Out(in, t);
+        default: return InOut(in, t);
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+// One family to a line.
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -17,6 +19,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 /// The ease a tween gets unless it is given another.
 inline constexpr Ease defaultEase = Ease::OutQuad;

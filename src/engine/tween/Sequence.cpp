@@ -77,7 +77,8 @@ private:
     // Indices, not references: a callback may add to the sequence.
     void Move(float from, float to) {
         if (to >= from) {
-            for (std::size_t i = 0; i < items.size() && items[i].start <= to && !killed; ++i) {
+            for (std::size_t i = 0;
+                 i < items.size() && items[i].start <= to + detail::timeTolerance && !killed; ++i) {
                 if (const auto tween = items[i].tween) {
                     if (!tween->killed) tween->Goto(to - items[i].start);
                 } else if (!items[i].fired) {
@@ -96,7 +97,9 @@ private:
     }
 };
 
-SequenceCore* CoreOf(const std::shared_ptr<detail::TweenCore>& core) { return static_cast<SequenceCore*>(core.get()); }
+SequenceCore* CoreOf(const std::shared_ptr<detail::TweenCore>& core) {
+    return static_cast<SequenceCore*>(core.get());
+}
 
 }  // namespace
 

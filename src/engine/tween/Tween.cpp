@@ -42,7 +42,7 @@ void TweenCore::Goto(float target) {
     }
     const float previous = position;
     position = std::max(0.0f, target);
-    if (position < delay) {
+    if (position + timeTolerance < delay) {
         // Moved back into the delay (a sequence playing backwards): the start shows.
         if (started && position < previous) Render(0, 0);
         completedLoops = 0;
@@ -55,7 +55,7 @@ void TweenCore::Goto(float target) {
         if (!Fire(onStart)) return;
     }
 
-    const float t = position - delay;
+    const float t = std::max(0.0f, position - delay);
     bool finished = false;
     int loop = 0;
     float loopTime = 0;
@@ -63,13 +63,13 @@ void TweenCore::Goto(float target) {
         finished = loops >= 0;
         loop = finished ? loops : 0;
     } else {
-        const double count = std::floor(static_cast<double>(t) / duration);
+        const double count = std::floor((static_cast<double>(t) + timeTolerance) / duration);
         if (loops >= 0 && count >= loops) {
             finished = true;
             loop = loops;
         } else {
             loop = static_cast<int>(count);
-            loopTime = t - static_cast<float>(count) * duration;
+            loopTime = std::max(0.0f, t - static_cast<float>(count) * duration);
         }
     }
     if (loop < completedLoops || (!finished && complete)) {
@@ -120,7 +120,9 @@ void TweenCore::Kill(bool toEnd) {
     if (call) call();
 }
 
-void TweenCore::KillSilently() { killed = true; }
+void TweenCore::KillSilently() {
+    killed = true;
+}
 
 void TweenCore::Rewind() {
     if (started) Render(0, 0);
@@ -136,12 +138,24 @@ void ValueTweenCore::Render(int loop, float loopTime) {
 
 }  // namespace detail
 
-bool TweenBase::IsActive() const { return core && !core->killed && core->owner.Alive(); }
-bool TweenBase::IsPlaying() const { return IsActive() && !core->paused && !core->complete; }
-bool TweenBase::IsComplete() const { return core && core->complete; }
-float TweenBase::Elapsed() const { return core ? core->position : 0; }
-float TweenBase::Duration() const { return core ? core->duration : 0; }
-int TweenBase::CompletedLoops() const { return core ? core->completedLoops : 0; }
+bool TweenBase::IsActive() const {
+    return core && !core->killed && core->owner.Alive();
+}
+bool TweenBase::IsPlaying() const {
+    return IsActive() && !core->paused && !core->complete;
+}
+bool TweenBase::IsComplete() const {
+    return core && core->complete;
+}
+float TweenBase::Elapsed() const {
+    return core ? core->position : 0;
+}
+float TweenBase::Duration() const {
+    return core ? core->duration : 0;
+}
+int TweenBase::CompletedLoops() const {
+    return core ? core->completedLoops : 0;
+}
 
 void TweenBase::Kill(bool complete) {
     if (core) core->Kill(complete);
@@ -185,25 +199,16 @@ void TweenBase::SetOwnerOf(Owner owner) {
 void TweenBase::SetCallback(Event event, std::function<void()> callback) {
     if (!core) return;
     switch (event) {
-        case Event::Start:
-            core->onStart = std::move(callback);
-            break;
-        case Event::Update:
-            core->onUpdate = std::move(callback);
-            break;
-        case Event::StepComplete:
-            core->onStepComplete = std::move(callback);
-            break;
-        case Event::Complete:
-            core->onComplete = std::move(callback);
-            break;
-        case Event::Kill:
-            core->onKill = std::move(callback);
-            break;
+        case Event::Start: core->onStart = std::move(callback); break;
+        case Event::Update: core->onUpdate = std::move(callback); break;
+        case Event::StepComplete: core->onStepComplete = std::move(callback); break;
+        case Event::Complete: core->onComplete = std::move(callback); break;
+        case Event::Kill: core->onKill = std::move(callback); break;
     }
 }
 
-Tween Tween::Make(std::function<void()> capture, std::function<void(float)> apply, float duration, Owner owner) {
+Tween Tween::Make(std::function<void()> capture, std::function<void(float)> apply, float duration,
+                  Owner owner) {
     auto core = std::make_shared<detail::ValueTweenCore>();
     core->capture = std::move(capture);
     core->apply = std::move(apply);

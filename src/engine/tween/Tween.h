@@ -94,7 +94,9 @@ public:
     /// After each step that applied a value.
     Self& OnUpdate(std::function<void()> f) { return SetCallback(Event::Update, std::move(f)), self(); }
     /// At the end of each loop, the last included.
-    Self& OnStepComplete(std::function<void()> f) { return SetCallback(Event::StepComplete, std::move(f)), self(); }
+    Self& OnStepComplete(std::function<void()> f) {
+        return SetCallback(Event::StepComplete, std::move(f)), self();
+    }
     /// At the end of the last loop.
     Self& OnComplete(std::function<void()> f) { return SetCallback(Event::Complete, std::move(f)), self(); }
     /// When the tween is killed, by hand or by auto-kill (not when its owner died).
@@ -124,8 +126,9 @@ public:
 
     /// From the value `getter` reads when the tween starts to `end`, over `duration` seconds.
     template <class T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                    T end, float duration, Owner owner = {});
+    static Tween To(std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration,
+                    Owner owner = {});
     /// From `start` to `end`, over `duration` seconds.
     template <class T>
     static Tween FromTo(std::type_identity_t<std::function<void(T)>> setter, T start, T end, float duration,
@@ -134,29 +137,31 @@ public:
     static Tween DelayedCall(float seconds, std::function<void()> call, Owner owner = {});
     /// The general form: `capture` runs when the tween starts; `apply` gets the eased progress, which
     /// goes past 1 in incremental loops.
-    static Tween Make(std::function<void()> capture, std::function<void(float)> apply, float duration, Owner owner);
+    static Tween Make(std::function<void()> capture, std::function<void(float)> apply, float duration,
+                      Owner owner);
 
 private:
     using TweenSettings::TweenSettings;
 };
 
 template <class T>
-Tween Tween::To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                T end, float duration, Owner owner) {
+Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
+                std::type_identity_t<std::function<void(T)>> setter, T end, float duration, Owner owner) {
     struct Span {
         T start{}, end{};
     };
     auto span = std::make_shared<Span>(Span{T{}, end});
     return Make([span, getter = std::move(getter)] { span->start = getter(); },
-                [span, setter = std::move(setter)](float t) { setter(TweenLerp(span->start, span->end, t)); }, duration,
-                std::move(owner));
+                [span, setter = std::move(setter)](float t) { setter(TweenLerp(span->start, span->end, t)); },
+                duration, std::move(owner));
 }
 
 template <class T>
 Tween Tween::FromTo(std::type_identity_t<std::function<void(T)>> setter, T start, T end, float duration,
                     Owner owner) {
-    return Make({}, [setter = std::move(setter), start, end](float t) { setter(TweenLerp(start, end, t)); }, duration,
-                std::move(owner));
+    return Make(
+        {}, [setter = std::move(setter), start, end](float t) { setter(TweenLerp(start, end, t)); }, duration,
+        std::move(owner));
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 
 namespace engine::detail {
 
+/// Frame times summed up to a tween's length fall short of it by rounding; this much short is there.
+inline constexpr float timeTolerance = 1e-5f;  // seconds
+
 class TweenCore {
 public:
     virtual ~TweenCore() = default;

@@ -12,7 +12,9 @@ namespace {
 
 std::vector<std::shared_ptr<detail::TweenCore>> tweens;
 
-bool Gone(const detail::TweenCore& tween) { return tween.killed || tween.nested || !tween.owner.Alive(); }
+bool Gone(const detail::TweenCore& tween) {
+    return tween.killed || tween.nested || !tween.owner.Alive();
+}
 
 void Step(detail::TweenCore& tween) {
     float seconds = tween.unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();

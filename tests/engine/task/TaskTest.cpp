@@ -1,5 +1,3 @@
-#include "engine/task/Task.h"
-
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/task/EveryUpdate.h"
+#include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/task/Waits.h"
 
@@ -28,7 +27,9 @@ void RunFrames(int count = 1) {
     }
 }
 
-std::int64_t Frame() { return Time::FrameCount(); }
+std::int64_t Frame() {
+    return Time::FrameCount();
+}
 
 // Counts how many frames' locals are still alive, to see that frames are freed.
 struct Alive {
@@ -166,7 +167,7 @@ Task<> Catches(std::string& caught) {
     } catch (const std::runtime_error& error) {
         caught = error.what();
     }
-    auto failing = [] () -> bool { throw std::runtime_error("bad condition"); };
+    auto failing = []() -> bool { throw std::runtime_error("bad condition"); };
     try {
         co_await Until(failing);
     } catch (const std::runtime_error& error) {
