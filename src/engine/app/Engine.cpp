@@ -4,6 +4,9 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -32,6 +35,7 @@ void Engine::Frame(float seconds, bool draw) {
     RunStage(FrameStage::Input);
     MainThread::Drain();
     SceneManager::Poll();
+    WebRequests::Poll();
     RunStage(FrameStage::Handover);
     fixedBacklog += Time::DeltaTime();
     while (fixedBacklog >= Time::fixedDeltaTime) {
@@ -40,6 +44,8 @@ void Engine::Frame(float seconds, bool draw) {
     }
     world.RunStart();
     world.RunUpdate();
+    TweenManager::Tick();
+    TaskScheduler::Tick();
     RunStage(FrameStage::AfterUpdate);
     world.RunLateUpdate();
     RunStage(FrameStage::Layout);
@@ -47,6 +53,7 @@ void Engine::Frame(float seconds, bool draw) {
         world.RunGUI();
         RunStage(FrameStage::Draw);
     }
+    TaskScheduler::TickEndOfFrame();
     RunStage(FrameStage::EndOfFrame);
     world.FlushDestroyed();
 }
