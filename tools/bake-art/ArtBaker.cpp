@@ -1,7 +1,5 @@
 #include "tools/bake-art/ArtBaker.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -9,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "tools/bake-art/BakeError.h"
 #include "tools/bake-art/Image.h"
@@ -39,7 +38,9 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-double Rounded(double value, double step) { return std::round(value / step) * step; }
+double Rounded(double value, double step) {
+    return std::round(value / step) * step;
+}
 
 /// A whole number when the value is one, so the index reads 80 rather than 80.0.
 nlohmann::ordered_json Number(double value) {
@@ -91,18 +92,18 @@ std::string BakeGroup(const ArtJob& job) {
         const Box& canvas = source.info.canvas;
         for (const SvgSprite& sprite : source.info.sprites) {
             if (const auto [owner, fresh] = owners.emplace(sprite.name, file); !fresh) {
-                throw BakeError(fmt::format("{}: the sprite {} is also defined in {}", file.string(), sprite.name,
-                                            owner->second.string()));
+                throw BakeError(fmt::format("{}: the sprite {} is also defined in {}", file.string(),
+                                            sprite.name, owner->second.string()));
             }
             const int x = static_cast<int>(std::lround(sprite.box.x - canvas.x));
             const int y = static_cast<int>(std::lround(sprite.box.y - canvas.y));
-            entries.push_back({.source = sources.size(),
-                               .sprite = sprite,
-                               .x = x,
-                               .y = y,
-                               .width = static_cast<int>(std::lround(sprite.box.x + sprite.box.width - canvas.x)) - x,
-                               .height =
-                                   static_cast<int>(std::lround(sprite.box.y + sprite.box.height - canvas.y)) - y});
+            entries.push_back(
+                {.source = sources.size(),
+                 .sprite = sprite,
+                 .x = x,
+                 .y = y,
+                 .width = static_cast<int>(std::lround(sprite.box.x + sprite.box.width - canvas.x)) - x,
+                 .height = static_cast<int>(std::lround(sprite.box.y + sprite.box.height - canvas.y)) - y});
         }
         sources.push_back(std::move(source));
     }
@@ -117,8 +118,8 @@ std::string BakeGroup(const ArtJob& job) {
             if (entry.width + 2 * job.pack.padding > job.pack.maxSize ||
                 entry.height + 2 * job.pack.padding > job.pack.maxSize) {
                 throw BakeError(fmt::format("{}: the sprite {} ({}x{}) is larger than an atlas page",
-                                            sources[entry.source].file.string(), entry.sprite.name, entry.width,
-                                            entry.height));
+                                            sources[entry.source].file.string(), entry.sprite.name,
+                                            entry.width, entry.height));
             }
         }
         throw;
@@ -150,8 +151,8 @@ std::string BakeGroup(const ArtJob& job) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         const Placement& at = packing.placements[i];
-        BlitExtruded(sources[entry.source].image, entry.x, entry.y, entry.width, entry.height, pages[at.page], at.x,
-                     at.y, job.pack.padding);
+        BlitExtruded(sources[entry.source].image, entry.x, entry.y, entry.width, entry.height, pages[at.page],
+                     at.x, at.y, job.pack.padding);
     }
 
     nlohmann::ordered_json index;
@@ -165,7 +166,8 @@ std::string BakeGroup(const ArtJob& job) {
         } catch (const std::runtime_error& error) {
             throw BakeError(fmt::format("{}: {}", job.group.string(), error.what()));
         }
-        index["pages"].push_back({{"file", full}, {"half", half}, {"size", {pages[p].width, pages[p].height}}});
+        index["pages"].push_back(
+            {{"file", full}, {"half", half}, {"size", {pages[p].width, pages[p].height}}});
     }
 
     std::map<std::string, std::size_t> byName;
@@ -176,13 +178,14 @@ std::string BakeGroup(const ArtJob& job) {
         const Placement& at = packing.placements[i];
         const Box& box = entry.sprite.box;
         const Point pivot = entry.sprite.pivot.value_or(Point{box.x + box.width / 2, box.y + box.height / 2});
-        nlohmann::ordered_json sprite = {
-            {"page", at.page},
-            {"rect", {at.x, at.y, entry.width, entry.height}},
-            {"pivot", {Number(Rounded((pivot.x - box.x) / box.width, 0.0001)),
-                       Number(Rounded(1 - (pivot.y - box.y) / box.height, 0.0001))}}};
+        nlohmann::ordered_json sprite = {{"page", at.page},
+                                         {"rect", {at.x, at.y, entry.width, entry.height}},
+                                         {"pivot",
+                                          {Number(Rounded((pivot.x - box.x) / box.width, 0.0001)),
+                                           Number(Rounded(1 - (pivot.y - box.y) / box.height, 0.0001))}}};
         if (const std::optional<Slice>& slice = entry.sprite.slice) {
-            sprite["slice"] = {Number(slice->left), Number(slice->top), Number(slice->right), Number(slice->bottom)};
+            sprite["slice"] = {Number(slice->left), Number(slice->top), Number(slice->right),
+                               Number(slice->bottom)};
         }
         sprites[name] = std::move(sprite);
     }
@@ -192,7 +195,8 @@ std::string BakeGroup(const ArtJob& job) {
     std::string text = "{\"pages\": " + index["pages"].dump() + ",\n \"sprites\": {";
     bool first = true;
     for (const auto& [name, sprite] : index["sprites"].items()) {
-        text += fmt::format("{}\n  {}: {}", first ? "" : ",", nlohmann::ordered_json(name).dump(), sprite.dump());
+        text +=
+            fmt::format("{}\n  {}: {}", first ? "" : ",", nlohmann::ordered_json(name).dump(), sprite.dump());
         first = false;
     }
     text += "}}\n";

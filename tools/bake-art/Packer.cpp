@@ -82,7 +82,9 @@ private:
     std::vector<Rect> free;
 };
 
-int Even(int n) { return (n + 1) & ~1; }
+int Even(int n) {
+    return (n + 1) & ~1;
+}
 
 /// Places as many of `order` (indices into `cells`) as fit on one page; returns the ones left over.
 std::vector<std::size_t> FillPage(const std::vector<PackSize>& cells, const std::vector<std::size_t>& order,
@@ -115,13 +117,14 @@ std::vector<PackSize> Candidates(const PackOptions& options) {
 Packing Pack(const std::vector<PackSize>& sizes, const PackOptions& options) {
     std::vector<PackSize> cells;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const PackSize cell{Even(sizes[i].width + 2 * options.padding), Even(sizes[i].height + 2 * options.padding)};
+        const PackSize cell{Even(sizes[i].width + 2 * options.padding),
+                            Even(sizes[i].height + 2 * options.padding)};
         if (sizes[i].width <= 0 || sizes[i].height <= 0 || cell.width > options.maxSize ||
             cell.height > options.maxSize) {
-            throw std::invalid_argument(fmt::format("sprite {} is {}x{}; a page holds at most {}x{} with padding", i,
-                                                    sizes[i].width, sizes[i].height,
-                                                    options.maxSize - 2 * options.padding,
-                                                    options.maxSize - 2 * options.padding));
+            throw std::invalid_argument(
+                fmt::format("sprite {} is {}x{}; a page holds at most {}x{} with padding", i, sizes[i].width,
+                            sizes[i].height, options.maxSize - 2 * options.padding,
+                            options.maxSize - 2 * options.padding));
         }
         cells.push_back(cell);
     }
@@ -131,7 +134,8 @@ Packing Pack(const std::vector<PackSize>& sizes, const PackOptions& options) {
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const auto key = [&](std::size_t i) {
-            return std::tuple(-std::max(cells[i].width, cells[i].height), -cells[i].width * cells[i].height, i);
+            return std::tuple(-std::max(cells[i].width, cells[i].height), -cells[i].width * cells[i].height,
+                              i);
         };
         return key(a) < key(b);
     });

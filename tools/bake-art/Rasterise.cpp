@@ -1,14 +1,13 @@
 #include "tools/bake-art/Rasterise.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tools/bake-art/BakeError.h"
 
@@ -16,13 +15,19 @@ extern char** environ;
 
 namespace bake {
 
-void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& stylesheet, int width, int height,
-               const std::filesystem::path& png) {
-    std::vector<std::string> args = {"rsvg-convert",        "--stylesheet", stylesheet.string(),
-                                     "--width",             std::to_string(width),
-                                     "--height",            std::to_string(height),
-                                     "--format",            "png",
-                                     "--output",            png.string(),
+void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& stylesheet, int width,
+               int height, const std::filesystem::path& png) {
+    std::vector<std::string> args = {"rsvg-convert",
+                                     "--stylesheet",
+                                     stylesheet.string(),
+                                     "--width",
+                                     std::to_string(width),
+                                     "--height",
+                                     std::to_string(height),
+                                     "--format",
+                                     "png",
+                                     "--output",
+                                     png.string(),
                                      svg.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -42,10 +47,12 @@ void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& st
 
     std::string message;
     char buffer[4096];
-    for (ssize_t n; spawned == 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    for (ssize_t n; spawned == 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
     ::close(pipe[0]);
     if (spawned != 0) {
-        throw BakeError(fmt::format("{}: cannot start rsvg-convert (is librsvg2-bin installed?)", svg.string()));
+        throw BakeError(
+            fmt::format("{}: cannot start rsvg-convert (is librsvg2-bin installed?)", svg.string()));
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

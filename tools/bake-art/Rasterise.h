@@ -8,7 +8,7 @@ namespace bake {
 
 /// Renders `svg` at `width` x `height` pixels with `stylesheet` applied, into `png`. Throws BakeError
 /// naming `svg` with the renderer's own message if it fails.
-void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& stylesheet, int width, int height,
-               const std::filesystem::path& png);
+void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& stylesheet, int width,
+               int height, const std::filesystem::path& png);
 
 }  // namespace bake

@@ -53,8 +53,8 @@ public:
                 SkipSpace();
                 Expect('>');
                 if (open.empty() || open.back() != name) {
-                    throw BakeError(fmt::format("{}:{}:{}: closing tag </{}> does not match <{}>", file, line0,
-                                                column0, name, open.empty() ? "" : open.back()));
+                    throw BakeError(fmt::format("{}:{}:{}: closing tag </{}> does not match <{}>", file,
+                                                line0, column0, name, open.empty() ? "" : open.back()));
                 }
                 open.pop_back();
             } else {
@@ -219,7 +219,8 @@ std::vector<double> Numbers(const std::string& file, const Element& element, con
         }
         double number = 0;
         const auto [end, error] = std::from_chars(value.data() + i, value.data() + value.size(), number);
-        if (error != std::errc()) FailAt(file, attribute, name, fmt::format("'{}' is not a number", value.substr(i)));
+        if (error != std::errc())
+            FailAt(file, attribute, name, fmt::format("'{}' is not a number", value.substr(i)));
         numbers.push_back(number);
         i = end - value.data();
         if (i < value.size() && value[i] != ' ' && value[i] != ',' && value[i] != '\t' && value[i] != '\n') {
@@ -255,7 +256,8 @@ void SpriteAttributes(const std::string& file, const Element& element, SvgSprite
         }
         if (slice.left + slice.right >= sprite.box.width || slice.top + slice.bottom >= sprite.box.height) {
             FailAt(file, found->second, "data-slice",
-                   fmt::format("borders leave no middle in a {}x{} sprite", sprite.box.width, sprite.box.height));
+                   fmt::format("borders leave no middle in a {}x{} sprite", sprite.box.width,
+                               sprite.box.height));
         }
         sprite.slice = slice;
     }
@@ -268,7 +270,8 @@ void SpriteAttributes(const std::string& file, const Element& element, SvgSprite
 Box ViewBox(const std::string& file, const Element& element) {
     const std::vector<double> n = Numbers(file, element, "viewBox", 4);
     if (n[2] <= 0 || n[3] <= 0) {
-        FailAt(file, element.attributes.find("viewBox")->second, "viewBox", "width and height must be positive");
+        FailAt(file, element.attributes.find("viewBox")->second, "viewBox",
+               "width and height must be positive");
     }
     return {n[0], n[1], n[2], n[3]};
 }
@@ -283,8 +286,8 @@ SvgInfo ReadSvg(std::string_view text, const std::string& file, const std::strin
     scanner.Run([&](const Element& element, int depth) {
         if (depth == 0) {
             if (element.name != "svg") {
-                throw BakeError(fmt::format("{}:{}:{}: the root element is <{}>, not <svg>", file, element.line,
-                                            element.column, element.name));
+                throw BakeError(fmt::format("{}:{}:{}: the root element is <{}>, not <svg>", file,
+                                            element.line, element.column, element.name));
             }
             root = element;
         } else if (element.name == "view") {
@@ -313,18 +316,19 @@ SvgInfo ReadSvg(std::string_view text, const std::string& file, const std::strin
     for (const Element& view : views) {
         const auto id = view.attributes.find("id");
         if (id == view.attributes.end() || id->second.value.empty()) {
-            throw BakeError(fmt::format("{}:{}:{}: a <view> needs an id, which names its sprite", file, view.line,
-                                        view.column));
+            throw BakeError(fmt::format("{}:{}:{}: a <view> needs an id, which names its sprite", file,
+                                        view.line, view.column));
         }
         if (!view.attributes.contains("viewBox")) {
-            throw BakeError(fmt::format("{}:{}:{}: <view id=\"{}\"> needs a viewBox", file, view.line, view.column,
-                                        id->second.value));
+            throw BakeError(fmt::format("{}:{}:{}: <view id=\"{}\"> needs a viewBox", file, view.line,
+                                        view.column, id->second.value));
         }
         SvgSprite sprite{.name = id->second.value, .box = ViewBox(file, view)};
         const Box& c = info.canvas;
         const Box& b = sprite.box;
         if (b.x < c.x || b.y < c.y || b.x + b.width > c.x + c.width || b.y + b.height > c.y + c.height) {
-            FailAt(file, view.attributes.find("viewBox")->second, "viewBox", "the view lies outside the canvas");
+            FailAt(file, view.attributes.find("viewBox")->second, "viewBox",
+                   "the view lies outside the canvas");
         }
         SpriteAttributes(file, view, sprite);
         info.sprites.push_back(std::move(sprite));

@@ -1,6 +1,7 @@
 #include "tools/bake-sound/Score.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -47,24 +48,38 @@ public:
         if (words.size() < 3) Fail("usage: instrument NAME WAVE [option value]...");
         Instrument in{.name = words[1]};
         static const std::vector<std::pair<std::string_view, Waveform>> waves = {
-            {"sine", Waveform::Sine},   {"triangle", Waveform::Triangle}, {"square", Waveform::Square},
-            {"noise", Waveform::Noise}, {"pluck", Waveform::Pluck}};
-        const auto wave = std::find_if(waves.begin(), waves.end(), [&](auto& w) { return w.first == words[2]; });
+            {"sine", Waveform::Sine},
+            {"triangle", Waveform::Triangle},
+            {"square", Waveform::Square},
+            {"noise", Waveform::Noise},
+            {"pluck", Waveform::Pluck}};
+        const auto wave =
+            std::find_if(waves.begin(), waves.end(), [&](auto& w) { return w.first == words[2]; });
         if (wave == waves.end()) {
             Fail(fmt::format("unknown waveform '{}' (sine, triangle, square, noise, pluck)", words[2]));
         }
         in.wave = wave->second;
         Options(words, 3, [&](const std::string& key, const std::string& value) {
-            if (key == "attack") in.attack = Number(value, 0.001, 10, key);
-            else if (key == "decay") in.decay = Number(value, 0.001, 10, key);
-            else if (key == "sustain") in.sustain = Number(value, 0, 1, key);
-            else if (key == "release") in.release = Number(value, 0.001, 10, key);
-            else if (key == "bend") in.bend = Number(value, -48, 48, key);
-            else if (key == "bendtime") in.bendTime = Number(value, 0.001, 10, key);
-            else if (key == "softness") in.softness = Number(value, 1, 50, key);
-            else if (key == "damping") in.damping = Number(value, 0, 1, key);
-            else if (key == "gate") in.gate = Number(value, 0.05, 1, key);
-            else return false;
+            if (key == "attack")
+                in.attack = Number(value, 0.001, 10, key);
+            else if (key == "decay")
+                in.decay = Number(value, 0.001, 10, key);
+            else if (key == "sustain")
+                in.sustain = Number(value, 0, 1, key);
+            else if (key == "release")
+                in.release = Number(value, 0.001, 10, key);
+            else if (key == "bend")
+                in.bend = Number(value, -48, 48, key);
+            else if (key == "bendtime")
+                in.bendTime = Number(value, 0.001, 10, key);
+            else if (key == "softness")
+                in.softness = Number(value, 1, 50, key);
+            else if (key == "damping")
+                in.damping = Number(value, 0, 1, key);
+            else if (key == "gate")
+                in.gate = Number(value, 0.05, 1, key);
+            else
+                return false;
             return true;
         });
         return in;
@@ -81,8 +96,10 @@ public:
         if (const std::size_t slash = rest.find('/'); slash != std::string_view::npos) {
             std::string_view size = rest.substr(slash + 1);
             double factor = 1;
-            if (size.ends_with('.')) factor = 1.5, size.remove_suffix(1);
-            else if (size.ends_with('t')) factor = 2.0 / 3, size.remove_suffix(1);
+            if (size.ends_with('.'))
+                factor = 1.5, size.remove_suffix(1);
+            else if (size.ends_with('t'))
+                factor = 2.0 / 3, size.remove_suffix(1);
             int division = 0;
             const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), division);
             if (error != std::errc() || end != size.data() + size.size() || division <= 0 || division > 64 ||
@@ -97,7 +114,8 @@ public:
         for (std::size_t start = 0; start <= rest.size();) {
             const std::size_t plus = std::min(rest.find('+', start), rest.size());
             const std::optional<int> pitch = ParsePitch(rest.substr(start, plus - start));
-            if (!pitch) Fail(fmt::format("'{}' is not a note: write a pitch such as C4, F#5 or Bb3, or r", word));
+            if (!pitch)
+                Fail(fmt::format("'{}' is not a note: write a pitch such as C4, F#5 or Bb3, or r", word));
             note.pitches.push_back(*pitch);
             start = plus + 1;
         }
@@ -133,7 +151,8 @@ public:
             } else if (key == "instrument") {
                 Instrument instrument = ParseInstrument(words);
                 for (const Instrument& other : score.instruments) {
-                    if (other.name == instrument.name) Fail(fmt::format("instrument '{}' defined twice", other.name));
+                    if (other.name == instrument.name)
+                        Fail(fmt::format("instrument '{}' defined twice", other.name));
                 }
                 score.instruments.push_back(std::move(instrument));
             } else if (key == "voice") {
@@ -145,15 +164,19 @@ public:
                 added.instrument = found - score.instruments.begin();
                 added.line = line;
                 Options(words, 2, [&](const std::string& option, const std::string& value) {
-                    if (option == "volume") added.volume = Number(value, 0, 1, option);
-                    else if (option == "pan") added.pan = Number(value, -1, 1, option);
-                    else return false;
+                    if (option == "volume")
+                        added.volume = Number(value, 0, 1, option);
+                    else if (option == "pan")
+                        added.pan = Number(value, -1, 1, option);
+                    else
+                        return false;
                     return true;
                 });
                 voice = &added;
                 at = 0;
                 length = 1;
-            } else if (std::isupper(static_cast<unsigned char>(key[0])) || key[0] == 'r' || key[0] == '|') {
+            } else if ((key[0] >= 'A' && key[0] <= 'G') || key == "r" || key.starts_with("r/") ||
+                       key.starts_with("r@") || key == "|") {
                 if (!voice) Fail("notes before the first 'voice' line");
                 for (const std::string& word : words) {
                     if (word == "|") continue;  // bar lines are for the reader
@@ -166,8 +189,8 @@ public:
                 Fail(fmt::format("unknown line '{}'", key));
             }
         }
-        if (score.voices.empty()) Fail("the score has no voice");
-        if (score.Beats() <= 0) Fail("the score has no notes");
+        if (score.voices.empty()) throw ScoreError(fmt::format("{}: the score has no voice", file));
+        if (score.Beats() <= 0) throw ScoreError(fmt::format("{}: the score has no notes", file));
         return score;
     }
 
@@ -192,16 +215,21 @@ std::optional<int> ParsePitch(std::string_view name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
     int semitone = steps[name[0] - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     int octave = 0;
     const auto [end, error] = std::from_chars(name.data() + i, name.data() + name.size(), octave);
-    if (i >= name.size() || error != std::errc() || end != name.data() + name.size() || octave < 0 || octave > 9) {
+    if (i >= name.size() || error != std::errc() || end != name.data() + name.size() || octave < 0 ||
+        octave > 9) {
         return std::nullopt;
     }
     return (octave + 1) * 12 + semitone;
 }
 
-Score ParseScore(std::string_view text, const std::string& file) { return Parser(file).Parse(text); }
+Score ParseScore(std::string_view text, const std::string& file) {
+    return Parser(file).Parse(text);
+}
 
 }  // namespace bake

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double tau = 2 * std::numbers::pi;
 
-double Frequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+double Frequency(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+}
 
 /// A small deterministic generator, so that a score always bakes to the same bytes.
 class Noise {
@@ -123,7 +125,8 @@ Audio Render(const Score& score, int rate) {
             if (start >= total) continue;
             std::vector<float> sound(total - start, 0.f);
             const double held = note.length * secondsPerBeat * in.gate;
-            for (const int pitch : note.pitches) RenderPitch(in, pitch, held, note.velocity, rate, seed++, sound);
+            for (const int pitch : note.pitches)
+                RenderPitch(in, pitch, held, note.velocity, rate, seed++, sound);
             for (std::size_t i = 0; i < sound.size(); ++i) mono[start + i] += sound[i];
         }
         // Equal-power pan; a mono clip takes the voice at its own volume.
@@ -159,7 +162,8 @@ Audio Render(const Score& score, int rate) {
         frames = std::min(total, last + fade);
         for (std::vector<float>& channel : channels) {
             channel.resize(frames);
-            for (std::size_t i = 0; i < std::min(fade, frames); ++i) channel[frames - 1 - i] *= float(i) / fade;
+            for (std::size_t i = 0; i < std::min(fade, frames); ++i)
+                channel[frames - 1 - i] *= float(i) / fade;
         }
     }
 
@@ -171,7 +175,8 @@ Audio Render(const Score& score, int rate) {
     const float gain = peak > 0.98f ? 0.98f / peak : 1.f;
     audio.samples.resize(frames * score.channels);
     for (std::size_t i = 0; i < frames; ++i) {
-        for (int c = 0; c < score.channels; ++c) audio.samples[i * score.channels + c] = channels[c][i] * gain;
+        for (int c = 0; c < score.channels; ++c)
+            audio.samples[i * score.channels + c] = channels[c][i] * gain;
     }
     return audio;
 }
