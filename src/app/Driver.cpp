@@ -192,9 +192,8 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         return "ok";
     }
     if (verb == "back") {
-        engine::Input::KeyDown(engine::Key::Escape);
+        engine::Input::KeyDown(engine::Key::Back);
         Step(1);
-        engine::Input::KeyUp(engine::Key::Escape);
         return "ok";
     }
     if (verb == "pause" || verb == "resume") {

@@ -28,6 +28,9 @@ void Input::SetPointer(glm::vec2 screen, bool isHeld) {
     pointerHeld = isHeld;
 }
 
-void Input::EndFrame() { pressedNow.fill(false); }
+void Input::EndFrame() {
+    pressedNow.fill(false);
+    held.fill(false);
+}
 
 }  // namespace engine

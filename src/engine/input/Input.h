@@ -1,12 +1,12 @@
 #pragma once
-// Keys and the pointer as the game polls them: a key pressed in this frame, the pointer's place.
-// The window (or the driver) feeds events in before the frame's components run.
+// Keys and the pointer as the game polls them: a key pressed in this frame (Escape is the back key),
+// the pointer's place. The window (or the driver) feeds events in before the frame's components run.
 
 #include <glm/vec2.hpp>
 
-namespace engine {
+#include "engine/input/InputEvent.h"
 
-enum class Key { Escape, Enter, Backspace, Left, Right, Other };
+namespace engine {
 
 namespace Input {
 
@@ -20,7 +20,8 @@ bool PointerHeld();
 void KeyDown(Key key);
 void KeyUp(Key key);
 void SetPointer(glm::vec2 screen, bool held);
-/// Called by the engine at the end of each frame: presses of this frame become old.
+/// Called by the engine at the end of each frame: the window reports presses only, so every key is
+/// up again.
 void EndFrame();
 
 }  // namespace Input
