@@ -2,12 +2,12 @@
 
 #include "engine/render/Png.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/Log.h"
 
@@ -22,12 +22,15 @@ SDL_RWops* GrowingStream(std::vector<std::uint8_t>& bytes) {
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &bytes;
     stream->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
     };
     stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
         // Only asking where the end is makes sense for an append-only stream.
-        const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-        return (offset == 0 && whence != RW_SEEK_SET) || (whence == RW_SEEK_SET && offset == size) ? size : -1;
+        const auto size =
+            static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return (offset == 0 && whence != RW_SEEK_SET) || (whence == RW_SEEK_SET && offset == size) ? size
+                                                                                                   : -1;
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     stream->write = [](SDL_RWops* self, const void* source, size_t size, size_t count) -> size_t {
@@ -54,9 +57,9 @@ std::vector<std::uint8_t> EncodePng(const Capture& capture) {
         return bytes;
     }
     // SDL only reads from the surface, so the const_cast never leads to a write.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(capture.rgba.data()),
-                                                              capture.width, capture.height, 32, capture.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(capture.rgba.data()), capture.width,
+                                           capture.height, 32, capture.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_RWops* stream = surface ? GrowingStream(bytes) : nullptr;
     const bool written = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
     if (!written) {

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_RenderClear(token->renderer);
 }
 
-void SdlRenderDevice::Draw(const Texture& texture, std::span<const Vertex> source, std::span<const int> order) {
+void SdlRenderDevice::Draw(const Texture& texture, std::span<const Vertex> source,
+                           std::span<const int> order) {
     if (source.empty()) return;
     ++stats.draws;
     if (texture.Id() != batchTexture.Id()) {
@@ -52,7 +55,8 @@ void SdlRenderDevice::Draw(const Texture& texture, std::span<const Vertex> sourc
     const int count = static_cast<int>(source.size());
     const std::size_t firstIndex = indices.size();
     if (order.empty()) {
-        for (int i = 0; i + 2 < count; i += 3) indices.insert(indices.end(), {base + i, base + i + 1, base + i + 2});
+        for (int i = 0; i + 2 < count; i += 3)
+            indices.insert(indices.end(), {base + i, base + i + 1, base + i + 2});
     } else {
         indices.resize(firstIndex + order.size());
         int* out = indices.data() + firstIndex;
@@ -70,9 +74,10 @@ void SdlRenderDevice::Draw(const Texture& texture, std::span<const Vertex> sourc
     vertices.resize(vertices.size() + source.size());
     SDL_Vertex* out = vertices.data() + base;
     for (const Vertex& vertex : source) {
-        *out++ = SDL_Vertex{{vertex.position.x, vertex.position.y},
-                            {Byte(vertex.color.r), Byte(vertex.color.g), Byte(vertex.color.b), Byte(vertex.color.a)},
-                            {vertex.uv.x, vertex.uv.y}};
+        *out++ = SDL_Vertex{
+            {vertex.position.x, vertex.position.y},
+            {Byte(vertex.color.r), Byte(vertex.color.g), Byte(vertex.color.b), Byte(vertex.color.a)},
+            {vertex.uv.x, vertex.uv.y}};
     }
 }
 
@@ -130,7 +135,8 @@ Capture SdlRenderDevice::Read() {
     capture.width = size.x;
     capture.height = size.y;
     capture.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
-    if (SDL_RenderReadPixels(token->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), size.x * 4) != 0) {
+    if (SDL_RenderReadPixels(token->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(),
+                             size.x * 4) != 0) {
         LogError("RenderDevice: cannot read the frame back: {}", SDL_GetError());
         return {};
     }

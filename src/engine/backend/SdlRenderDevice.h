@@ -2,11 +2,11 @@
 // The drawing device over an SDL renderer. Draws are gathered into one vertex and index list while the
 // texture and clip stay the same and go out as one SDL_RenderGeometry call.
 
-#include <SDL.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/backend/TextureData.h"
 #include "engine/render/RenderDevice.h"
@@ -23,7 +23,8 @@ public:
 
     glm::ivec2 Size() const override;
     void Clear(Color color) override;
-    void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void Draw(const Texture& texture, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
     void SetClip(std::optional<PixelRect> clip) override;
     void Present() override;
     Capture Read() override;

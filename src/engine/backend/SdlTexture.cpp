@@ -1,10 +1,10 @@
 // Texture storage, device copies and image decoding through SDL_image.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/backend/TextureData.h"
 #include "engine/core/Log.h"
@@ -34,9 +34,10 @@ Texture FromSurface(SDL_Surface* surface, const std::string& name) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        std::memcpy(
+            pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
     const int width = rgba->w, height = rgba->h;
@@ -72,8 +73,8 @@ SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
     }
     if (!copy) {
         std::erase_if(copies, [](const DeviceCopy& each) { return each.device.expired(); });
-        SDL_Texture* texture =
-            SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_Texture* texture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) {
             LogError("{}: cannot make a device texture of {}x{}: {}", name, width, height, SDL_GetError());
             return nullptr;
@@ -94,8 +95,8 @@ SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
 
 Texture Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
-        LogError("{}: {} bytes do not make an RGBA picture of {}x{}", name.empty() ? "texture" : name, rgba.size(),
-                 width, height);
+        LogError("{}: {} bytes do not make an RGBA picture of {}x{}", name.empty() ? "texture" : name,
+                 rgba.size(), width, height);
         return {};
     }
     Texture texture;
@@ -135,9 +136,15 @@ Texture Texture::Load(const std::string& path) {
     return FromSurface(surface, path);
 }
 
-int Texture::Width() const { return data ? data->width : 0; }
-int Texture::Height() const { return data ? data->height : 0; }
-const std::string& Texture::Name() const { return data ? data->name : noName; }
+int Texture::Width() const {
+    return data ? data->width : 0;
+}
+int Texture::Height() const {
+    return data ? data->height : 0;
+}
+const std::string& Texture::Name() const {
+    return data ? data->name : noName;
+}
 std::span<const std::uint8_t> Texture::Pixels() const {
     return data ? std::span<const std::uint8_t>(data->rgba) : std::span<const std::uint8_t>();
 }
@@ -146,13 +153,14 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     if (!data || width <= 0 || height <= 0) return;
     if (x < 0 || y < 0 || x + width > data->width || y + height > data->height ||
         rgba.size() != static_cast<std::size_t>(width) * height * 4) {
-        LogError("{}: update of {}x{} at {},{} does not fit {}x{}", data->name, width, height, x, y, data->width,
-                 data->height);
+        LogError("{}: update of {}x{} at {},{} does not fit {}x{}", data->name, width, height, x, y,
+                 data->width, data->height);
         return;
     }
     for (int row = 0; row < height; ++row) {
         std::memcpy(data->rgba.data() + (static_cast<std::size_t>(y + row) * data->width + x) * 4,
-                    rgba.data() + static_cast<std::size_t>(row) * width * 4, static_cast<std::size_t>(width) * 4);
+                    rgba.data() + static_cast<std::size_t>(row) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
     }
     const SDL_Rect changed{x, y, width, height};
     for (Data::DeviceCopy& copy : data->copies) copy.dirty = Union(copy.dirty, changed);

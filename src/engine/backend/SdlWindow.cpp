@@ -1,9 +1,9 @@
 // The window over SDL: video start-up, the device, and SDL events turned into engine input events.
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <map>
+
+#include <SDL.h>
 
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Log.h"
@@ -129,7 +129,8 @@ private:
                 if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 const auto button = ButtonOf(event.button.button);
                 if (!button) break;
-                const glm::vec2 at = FromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                const glm::vec2 at =
+                    FromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     events.emplace_back(PointerDown{0, at, *button});
                 } else {
@@ -162,9 +163,9 @@ private:
             }
             case SDL_MOUSEWHEEL: {
                 const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                events.emplace_back(
-                    Wheel{glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip,
-                          FromPoints(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY))});
+                events.emplace_back(Wheel{glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip,
+                                          FromPoints(static_cast<float>(event.wheel.mouseX),
+                                                     static_cast<float>(event.wheel.mouseY))});
                 break;
             }
             case SDL_KEYDOWN: {
@@ -247,8 +248,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
     if (!window) {
         reason = fmt::format("cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -256,8 +257,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_Renderer* renderer = nullptr;
     if (!options.software) {
-        renderer = SDL_CreateRenderer(window, -1,
-                                      SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -268,7 +269,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    LogInfo("Window: drawing with {}{}", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " and vsync" : "");
+    LogInfo("Window: drawing with {}{}", info.name,
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " and vsync" : "");
     // Text input starts on desktops by default; only a focused text field should have it.
     SDL_StopTextInput();
     return std::make_unique<SdlWindow>(window, std::make_unique<SdlRenderDevice>(renderer));

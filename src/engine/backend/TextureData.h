@@ -2,12 +2,12 @@
 // What a Texture holds: its pixels on the CPU side and, made lazily on first draw, one copy on each
 // drawing device that has drawn it. A device copy is refreshed from the rectangle that Update touched.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/render/Texture.h"
 

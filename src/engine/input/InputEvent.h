@@ -68,7 +68,7 @@ struct FocusLost {};
 /// The window was closed, or SIGINT or SIGTERM arrived: leave in good order.
 struct Quit {};
 
-using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, KeyDown, TextInput, TextEditing, Paste,
-                                Resize, Pause, Resume, FocusGained, FocusLost, Quit>;
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, KeyDown, TextInput, TextEditing,
+                                Paste, Resize, Pause, Resume, FocusGained, FocusLost, Quit>;
 
 }  // namespace engine

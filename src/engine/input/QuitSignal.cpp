@@ -1,8 +1,8 @@
 #include "engine/input/QuitSignal.h"
 
-#include <signal.h>
-
 #include <atomic>
+
+#include <signal.h>
 
 namespace engine {
 
@@ -35,6 +35,8 @@ bool QuitSignal::Take() {
     return true;
 }
 
-bool QuitSignal::Arrived() { return arrived != 0; }
+bool QuitSignal::Arrived() {
+    return arrived != 0;
+}
 
 }  // namespace engine

@@ -37,8 +37,8 @@ struct Capture {
 /// What the device has sent to the back end since the last Present: consecutive draws with the same
 /// texture and clip go out as one call.
 struct RenderStats {
-    int draws = 0;      // Draw calls received
-    int batches = 0;    // calls made to the back end
+    int draws = 0;    // Draw calls received
+    int batches = 0;  // calls made to the back end
     int triangles = 0;
 };
 
@@ -51,7 +51,8 @@ public:
     virtual void Clear(Color color) = 0;
     /// Triangles of `indices` over `vertices` (or of the vertices in threes when there are no indices);
     /// an empty texture draws plain colour. Colours are straight alpha and multiply the texture.
-    virtual void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void Draw(const Texture& texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) = 0;
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     /// Sends the frame to the screen and starts counting a new one.
     virtual void Present() = 0;

@@ -27,8 +27,8 @@ struct FontMetrics {
 /// The coverage of one glyph, trimmed to its ink.
 struct GlyphImage {
     int width = 0, height = 0;
-    int left = 0;  // from the pen to the image's left edge
-    int top = 0;   // from the baseline up to the image's top edge
+    int left = 0;                     // from the pen to the image's left edge
+    int top = 0;                      // from the baseline up to the image's top edge
     std::vector<std::uint8_t> alpha;  // row by row from the top
 };
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int padding = 1;  // empty pixels around each glyph, so that filtering never bleeds in a neighbour
 
 std::uint64_t Pack(const FontKey& key, int outline, char32_t code) {
-    return (static_cast<std::uint64_t>(code) & 0x1FFFFF) | (static_cast<std::uint64_t>(key.pixelSize & 0xFFFF) << 21) |
+    return (static_cast<std::uint64_t>(code) & 0x1FFFFF) |
+           (static_cast<std::uint64_t>(key.pixelSize & 0xFFFF) << 21) |
            (static_cast<std::uint64_t>(key.bold) << 37) | (static_cast<std::uint64_t>(key.italic) << 38) |
            (static_cast<std::uint64_t>(outline & 0xFF) << 39);
 }
@@ -42,8 +43,8 @@ GlyphImage Outline(const GlyphImage& glyph, int radius) {
             const float alpha = glyph.alpha[static_cast<std::size_t>(y) * glyph.width + x];
             if (alpha == 0) continue;
             for (const Tap& tap : taps) {
-                std::uint8_t& target =
-                    out.alpha[static_cast<std::size_t>(y + radius + tap.dy) * out.width + (x + radius + tap.dx)];
+                std::uint8_t& target = out.alpha[static_cast<std::size_t>(y + radius + tap.dy) * out.width +
+                                                 (x + radius + tap.dx)];
                 target = std::max(target, static_cast<std::uint8_t>(alpha * tap.weight + 0.5f));
             }
         }
@@ -53,7 +54,8 @@ GlyphImage Outline(const GlyphImage& glyph, int radius) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(std::shared_ptr<FontFace> face, int pageSize) : face(std::move(face)), pageSize(pageSize) {}
+GlyphCache::GlyphCache(std::shared_ptr<FontFace> face, int pageSize)
+    : face(std::move(face)), pageSize(pageSize) {}
 
 GlyphCache& GlyphCache::Default() {
     static GlyphCache cache(FontFace::Default());
@@ -109,7 +111,8 @@ const AtlasGlyph& GlyphCache::Glyph(char32_t code, const FontKey& key, int outli
 AtlasGlyph GlyphCache::Pack(const GlyphImage& image) {
     const int width = image.width + 2 * padding, height = image.height + 2 * padding;
     if (width > pageSize || height > pageSize) {
-        LogWarning("Text: a glyph of {}x{} pixels does not fit an atlas page; not drawn", image.width, image.height);
+        LogWarning("Text: a glyph of {}x{} pixels does not fit an atlas page; not drawn", image.width,
+                   image.height);
         return {};
     }
     Page* page = pages.empty() ? nullptr : &pages.back();
@@ -120,7 +123,8 @@ AtlasGlyph GlyphCache::Pack(const GlyphImage& image) {
     }
     if (!page || page->shelfY + height > pageSize) {
         const std::vector<std::uint8_t> clear(static_cast<std::size_t>(pageSize) * pageSize * 4, 0);
-        pages.push_back({Texture::FromPixels(pageSize, pageSize, clear, fmt::format("glyphs {}", pages.size()))});
+        pages.push_back(
+            {Texture::FromPixels(pageSize, pageSize, clear, fmt::format("glyphs {}", pages.size()))});
         page = &pages.back();
     }
     const int x = page->cursorX + padding, y = page->shelfY + padding;

@@ -11,7 +11,9 @@ constexpr std::u32string_view closing =
     U"，。、；：？！）》」』】〕〗〙〛〉｝］…‥・·ー々〜～％‰℃°’”〞﹚﹜﹞，．：；？！),.;:?!%]}";
 constexpr std::u32string_view opening = U"（《「『【〔〖〘〚〈｛［“‘〝﹙﹛﹝([{＄￥$£¥€";
 
-bool In(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
+bool In(std::u32string_view set, char32_t code) {
+    return set.find(code) != std::u32string_view::npos;
+}
 
 bool IsAlphanumeric(char32_t code) {
     return (code >= U'0' && code <= U'9') || (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
@@ -41,9 +43,15 @@ bool LineBreak::IsCjk(char32_t code) {
                        [code](const Range& range) { return code >= range.first && code <= range.last; });
 }
 
-bool LineBreak::IsClosing(char32_t code) { return In(closing, code); }
-bool LineBreak::IsOpening(char32_t code) { return In(opening, code); }
-bool LineBreak::IsSpace(char32_t code) { return code == U' ' || code == U'\t'; }
+bool LineBreak::IsClosing(char32_t code) {
+    return In(closing, code);
+}
+bool LineBreak::IsOpening(char32_t code) {
+    return In(opening, code);
+}
+bool LineBreak::IsSpace(char32_t code) {
+    return code == U' ' || code == U'\t';
+}
 
 bool LineBreak::CanBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after) || after == U'\n') return false;
@@ -61,10 +69,10 @@ std::vector<LineBreak::Line> LineBreak::Break(std::span<const char32_t> text, st
     const bool wrapping = maxWidth > 0;
     int start = 0;
     while (true) {
-        float width = 0;         // of everything from `start`, spaces included
-        int shownEnd = start;    // past the last character that is not a space
+        float width = 0;       // of everything from `start`, spaces included
+        int shownEnd = start;  // past the last character that is not a space
         float shownWidth = 0;
-        int breakAt = -1;        // the latest place where the next line could start
+        int breakAt = -1;  // the latest place where the next line could start
         Line atBreak;
         int i = start;
         bool ended = false;

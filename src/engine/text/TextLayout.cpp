@@ -13,8 +13,12 @@ namespace {
 
 constexpr float truncateSlack = 0.5f;  // canvas units a line may reach below the box and still count as in it
 
-int Column(TextAlignment alignment) { return static_cast<int>(alignment) % 3; }
-int Row(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }
+int Column(TextAlignment alignment) {
+    return static_cast<int>(alignment) % 3;
+}
+int Row(TextAlignment alignment) {
+    return static_cast<int>(alignment) / 3;
+}
 
 /// What takes a place in the line: tabs count as spaces, other control characters as nothing.
 char32_t Shown(char32_t code) {
@@ -25,7 +29,8 @@ char32_t Shown(char32_t code) {
 
 }  // namespace
 
-TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, float pixelScale, GlyphCache* cache) {
+TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, float pixelScale,
+                             GlyphCache* cache) {
     if (!cache) cache = &GlyphCache::Default();
     TextLayout layout;
     const float fontSize = std::max(style.fontSize, 1.0f);
@@ -74,7 +79,9 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, floa
         line.height = lineHeight;
         line.top = offsetY + static_cast<float>(index) * lineStep;
         line.baseline = line.top + ascent;
-        line.left = column == 0 ? 0 : column == 1 ? (style.box.x - range.width) / 2 : style.box.x - range.width;
+        line.left = column == 0   ? 0
+                    : column == 1 ? (style.box.x - range.width) / 2
+                                  : style.box.x - range.width;
         line.firstChar = range.begin;
         line.firstByte = range.begin < count ? decoded[range.begin].byte : static_cast<int>(text.size());
         line.charCount = range.end - range.begin;
@@ -89,11 +96,13 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, floa
     layout.size.y = layout.lines.empty() ? 0 : textHeight;
 
     // Glyph images come from the font at the drawn size; their placement is scaled back to canvas units.
-    const FontKey rasterKey{std::max(1, static_cast<int>(std::lround(fontSize * std::max(pixelScale, 0.01f)))),
-                            style.bold, style.italic};
+    const FontKey rasterKey{
+        std::max(1, static_cast<int>(std::lround(fontSize * std::max(pixelScale, 0.01f)))), style.bold,
+        style.italic};
     const float rasterScale = fontSize / static_cast<float>(rasterKey.pixelSize);
-    const int outline =
-        style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / rasterScale))) : 0;
+    const int outline = style.outlineWidth > 0
+                            ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / rasterScale)))
+                            : 0;
     const auto emit = [&](int outlinePixels, Color color) {
         for (std::size_t index = 0; index < layout.lines.size(); ++index) {
             const LineMetrics& line = layout.lines[index];
@@ -109,8 +118,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, floa
                 const AtlasGlyph& glyph = cache->Glyph(code, rasterKey, outlinePixels);
                 if (glyph.page) {
                     const glm::vec2 min = glm::vec2(x, line.baseline) + glyph.offset * rasterScale;
-                    layout.quads.push_back(
-                        {min, min + glyph.size * rasterScale, glyph.uvMin, glyph.uvMax, glyph.page, color, i});
+                    layout.quads.push_back({min, min + glyph.size * rasterScale, glyph.uvMin, glyph.uvMax,
+                                            glyph.page, color, i});
                 }
                 x += advance;
             }

@@ -61,6 +61,8 @@ void Utf8::Append(std::string& text, char32_t code) {
     }
 }
 
-int Utf8::Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
+int Utf8::Length(std::string_view text) {
+    return static_cast<int>(Decode(text).size());
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/render/RenderDevice.h"
+#include <array>
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,8 @@ std::array<std::uint8_t, 4> PixelAt(const Capture& capture, int x, int y) {
 void DrawQuad(RenderDevice& device, const Texture& texture, float x, float y, float w, float h,
               Color color = Color::White()) {
     const std::array<Vertex, 4> vertices{Vertex{{x, y}, color, {0, 0}}, Vertex{{x + w, y}, color, {1, 0}},
-                                         Vertex{{x + w, y + h}, color, {1, 1}}, Vertex{{x, y + h}, color, {0, 1}}};
+                                         Vertex{{x + w, y + h}, color, {1, 1}},
+                                         Vertex{{x, y + h}, color, {0, 1}}};
     const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     device.Draw(texture, vertices, indices);
 }
@@ -28,7 +29,8 @@ TEST(RenderDevice, OffscreenDrawsAColouredTriangleAndReadsItBack) {
     device->Clear(Color::Black());
     // Lower-left half of the left square, red; the right square, a texture of two colours.
     const Color red{1, 0, 0, 1};
-    const std::array<Vertex, 3> triangle{Vertex{{0, 0}, red, {}}, Vertex{{32, 32}, red, {}}, Vertex{{0, 32}, red, {}}};
+    const std::array<Vertex, 3> triangle{Vertex{{0, 0}, red, {}}, Vertex{{32, 32}, red, {}},
+                                         Vertex{{0, 32}, red, {}}};
     device->Draw(Texture(), triangle, {});
     const std::array<std::uint8_t, 8> pixels{0, 0, 255, 255, 0, 255, 0, 255};  // blue | green
     const Texture texture = Texture::FromPixels(2, 1, pixels, "two");
@@ -73,14 +75,25 @@ TEST(RenderDevice, BatchesDrawsThatShareTextureAndClip) {
         int batches;
     };
     const std::vector<Case> cases{
-        {"one texture", [&](RenderDevice& d) { for (int i = 0; i < 100; ++i) DrawQuad(d, i % 2 ? a : aCopy, i, 0, 4, 4); }, 1},
-        {"alternating", [&](RenderDevice& d) { for (int i = 0; i < 10; ++i) DrawQuad(d, i % 2 ? a : b, i, 0, 4, 4); }, 10},
-        {"runs", [&](RenderDevice& d) {
+        {"one texture",
+         [&](RenderDevice& d) {
+             for (int i = 0; i < 100; ++i) DrawQuad(d, i % 2 ? a : aCopy, i, 0, 4, 4);
+         },
+         1},
+        {"alternating",
+         [&](RenderDevice& d) {
+             for (int i = 0; i < 10; ++i) DrawQuad(d, i % 2 ? a : b, i, 0, 4, 4);
+         },
+         10},
+        {"runs",
+         [&](RenderDevice& d) {
              for (int i = 0; i < 10; ++i) DrawQuad(d, a, i, 0, 4, 4);
              for (int i = 0; i < 10; ++i) DrawQuad(d, Texture(), i, 0, 4, 4);
              for (int i = 0; i < 10; ++i) DrawQuad(d, a, i, 0, 4, 4);
-         }, 3},
-        {"clip splits", [&](RenderDevice& d) {
+         },
+         3},
+        {"clip splits",
+         [&](RenderDevice& d) {
              DrawQuad(d, a, 0, 0, 4, 4);
              d.SetClip(PixelRect{0, 0, 8, 8});
              DrawQuad(d, a, 0, 0, 4, 4);
@@ -88,7 +101,8 @@ TEST(RenderDevice, BatchesDrawsThatShareTextureAndClip) {
              DrawQuad(d, a, 0, 0, 4, 4);
              d.SetClip(std::nullopt);
              DrawQuad(d, a, 0, 0, 4, 4);
-         }, 3},
+         },
+         3},
     };
     for (const Case& test : cases) {
         const auto device = RenderDevice::Offscreen(128, 16);
@@ -104,7 +118,8 @@ TEST(RenderDevice, BatchesDrawsThatShareTextureAndClip) {
 TEST(RenderDevice, ADrawWithBadIndicesIsSkippedAlone) {
     const auto device = RenderDevice::Offscreen(8, 8);
     device->Clear(Color::Black());
-    const std::array<Vertex, 3> vertices{Vertex{{0, 0}, Color::White(), {}}, Vertex{{8, 0}, Color::White(), {}},
+    const std::array<Vertex, 3> vertices{Vertex{{0, 0}, Color::White(), {}},
+                                         Vertex{{8, 0}, Color::White(), {}},
                                          Vertex{{0, 8}, Color::White(), {}}};
     const std::array<int, 3> bad{0, 1, 3};
     device->Draw(Texture(), vertices, bad);

@@ -1,12 +1,11 @@
-#include "engine/render/Texture.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,8 @@ Capture Sample() {
     Capture capture{3, 2, {}};
     for (int i = 0; i < 6; ++i) {
         const auto v = static_cast<std::uint8_t>(i * 40);
-        capture.rgba.insert(capture.rgba.end(), {v, static_cast<std::uint8_t>(255 - v), 7, static_cast<std::uint8_t>(i * 50)});
+        capture.rgba.insert(capture.rgba.end(),
+                            {v, static_cast<std::uint8_t>(255 - v), 7, static_cast<std::uint8_t>(i * 50)});
     }
     return capture;
 }
@@ -59,11 +59,20 @@ TEST(Texture, BadImagesGiveAnEmptyTextureAndAnErrorNamingTheFile) {
         std::function<Texture()> make;
     };
     const std::vector<Case> cases{
-        {"garbage.png", [] { const std::string bytes = "not a picture"; return Texture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "garbage.png"); }},
+        {"garbage.png",
+         [] {
+             const std::string bytes = "not a picture";
+             return Texture::Decode(
+                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "garbage.png");
+         }},
         {"empty.jpg", [] { return Texture::Decode({}, "empty.jpg"); }},
         {path.string(), [&] { return Texture::Load(path.string()); }},
         {"/no/such/dir/x.png", [] { return Texture::Load("/no/such/dir/x.png"); }},
-        {"pixels", [] { const std::vector<std::uint8_t> few(5); return Texture::FromPixels(2, 2, few, "pixels"); }},
+        {"pixels",
+         [] {
+             const std::vector<std::uint8_t> few(5);
+             return Texture::FromPixels(2, 2, few, "pixels");
+         }},
     };
     for (const Case& test : cases) {
         Texture texture;

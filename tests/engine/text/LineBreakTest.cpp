@@ -1,7 +1,6 @@
-#include "engine/text/LineBreak.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/text/LineBreak.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

@@ -1,8 +1,7 @@
-#include "engine/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,9 @@ protected:
     }
 };
 
-TEST_F(TextLayoutTest, TheGameFontOpens) { ASSERT_TRUE(FontFace::Default()); }
+TEST_F(TextLayoutTest, TheGameFontOpens) {
+    ASSERT_TRUE(FontFace::Default());
+}
 
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     TextStyle style;
@@ -86,7 +87,10 @@ TEST_F(TextLayoutTest, WrapsToTheBoxAndTruncatesLinesBelowIt) {
 TEST_F(TextLayoutTest, BadBytesAndMissingGlyphsStillDraw) {
     TextStyle style;
     style.box = {600, 100};
-    const TextLayout bad = Build("a\xFF\xFE" "b", style);
+    const TextLayout bad = Build(
+        "a\xFF\xFE"
+        "b",
+        style);
     EXPECT_EQ(bad.codePoints, 4);
     EXPECT_EQ(bad.quads.size(), 4u);
     const TextLayout missing = Build("\U0001F600\u0378", style);  // not in the font
