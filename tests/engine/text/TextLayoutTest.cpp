@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderDevice.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
 
@@ -137,6 +138,40 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedOnceAndMetricsDoNotDependOnPixelScale)
     EXPECT_EQ(outlined.quads.back().color, style.color);
     EXPECT_NEAR(outlined.quads[0].max.x - outlined.quads[0].min.x,
                 first.quads[0].max.x - first.quads[0].min.x + 6, 0.01f);
+}
+
+TEST_F(TextLayoutTest, GlyphQuadsDrawTheirInkFromTheAtlas) {
+    TextStyle style;
+    style.fontSize = 40;
+    style.box = {120, 60};
+    const TextLayout layout = Build("奶茶", style);
+    const auto device = RenderDevice::Offscreen(120, 60);
+    device->Clear(Color::Black());
+    for (const GlyphQuad& quad : layout.quads) {
+        const std::array<Vertex, 4> corners{
+            Vertex{quad.min, quad.color, quad.uvMin},
+            Vertex{{quad.max.x, quad.min.y}, quad.color, {quad.uvMax.x, quad.uvMin.y}},
+            Vertex{quad.max, quad.color, quad.uvMax},
+            Vertex{{quad.min.x, quad.max.y}, quad.color, {quad.uvMin.x, quad.uvMax.y}}};
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        device->Draw(quad.texture, corners, indices);
+    }
+    EXPECT_EQ(device->Stats().batches, 0);  // still gathering: both glyphs share a page
+    const Capture frame = device->Read();
+    EXPECT_EQ(device->Stats().batches, 1);
+    // Ink only inside the glyph boxes, and a fair share of them covered.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4] < 128) continue;
+            const bool covered = std::ranges::any_of(layout.quads, [&](const GlyphQuad& quad) {
+                return x + 1 >= quad.min.x && x <= quad.max.x && y + 1 >= quad.min.y && y <= quad.max.y;
+            });
+            ++(covered ? inside : outside);
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 200);
 }
 
 }  // namespace
