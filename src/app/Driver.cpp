@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/TextEntry.h"
 
 namespace app {
 namespace {
@@ -114,7 +114,7 @@ std::string Driver::Query(const std::string& query, std::string& error) {
             error = "no node " + argument;
             return {};
         }
-        return json(engine::TextInput::TextOf(*node)).dump();
+        return json(engine::TextEntry::TextOf(*node)).dump();
     }
     if (what == "state") {
         if (!game.state) {
@@ -166,7 +166,7 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         engine::EventSystem::PointerUp(at);
         Step(1);
         if (verb == "type") {
-            if (!engine::TextInput::Type(text)) return "error " + tail + " takes no text";
+            if (!engine::TextEntry::Type(text)) return "error " + tail + " takes no text";
             Step(1);
         }
         return "ok";
@@ -206,7 +206,7 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
     if (verb == "text") {
         Node* node = FindNode(rest);
         if (!node) return "error no node " + rest;
-        return "ok " + json(engine::TextInput::TextOf(*node)).dump();
+        return "ok " + json(engine::TextEntry::TextOf(*node)).dump();
     }
     if (verb == "state") {
         if (!game.state) return "error no game state";

@@ -20,7 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/TextEntry.h"
 
 namespace app {
 namespace {
@@ -91,12 +91,12 @@ void GameHost::RunWindow() {
                            [](const engine::Wheel& e) { engine::EventSystem::Scroll(e.position, e.delta); },
                            [](const engine::KeyDown& e) {
                                engine::Input::KeyDown(e.key);
-                               if (e.key == engine::Key::Backspace) engine::TextInput::Backspace();
-                               if (e.key == engine::Key::Enter) engine::TextInput::Submit();
+                               if (e.key == engine::Key::Backspace) engine::TextEntry::Backspace();
+                               if (e.key == engine::Key::Enter) engine::TextEntry::Submit();
                            },
-                           [](const engine::TextInput& e) { engine::TextInput::Type(e.text); },
-                           [](const engine::TextEditing& e) { engine::TextInput::Compose(e.text); },
-                           [](const engine::Paste& e) { engine::TextInput::Type(e.text); },
+                           [](const engine::TextInput& e) { engine::TextEntry::Type(e.text); },
+                           [](const engine::TextEditing& e) { engine::TextEntry::Compose(e.text); },
+                           [](const engine::Paste& e) { engine::TextEntry::Type(e.text); },
                            [](const engine::Resize& e) { engine::Screen::SetSize(e.size); },
                            [](const engine::Pause&) {
                                engine::Engine::SetPaused(true);

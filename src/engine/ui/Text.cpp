@@ -3,7 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/TextEntry.h"
 
 namespace engine {
 ENGINE_COMPONENT(Text);
@@ -12,7 +12,7 @@ namespace {
 
 /// The driver and tests read a node's text through this.
 const bool textHook = [] {
-    TextInput::GetHooks().textOf = [](const Node& node) -> std::string {
+    TextEntry::GetHooks().textOf = [](const Node& node) -> std::string {
         if (const Text* own = node.GetComponent<Text>()) return own->GetText();
         if (const Text* below = node.GetComponentInChildren<Text>(true)) return below->GetText();
         return {};

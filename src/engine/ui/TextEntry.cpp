@@ -1,31 +1,31 @@
-#include "engine/ui/TextInput.h"
+#include "engine/ui/TextEntry.h"
 
 namespace engine {
 
-TextInput::Hooks& TextInput::GetHooks() {
+TextEntry::Hooks& TextEntry::GetHooks() {
     static Hooks hooks;
     return hooks;
 }
 
-std::string TextInput::TextOf(const Node& node) {
+std::string TextEntry::TextOf(const Node& node) {
     const auto& hook = GetHooks().textOf;
     return hook ? hook(node) : std::string();
 }
 
-bool TextInput::Type(const std::string& utf8) {
+bool TextEntry::Type(const std::string& utf8) {
     const auto& hook = GetHooks().type;
     return hook && hook(utf8);
 }
 
-void TextInput::Compose(const std::string& utf8) {
+void TextEntry::Compose(const std::string& utf8) {
     if (const auto& hook = GetHooks().compose) hook(utf8);
 }
 
-void TextInput::Backspace() {
+void TextEntry::Backspace() {
     if (const auto& hook = GetHooks().backspace) hook();
 }
 
-void TextInput::Submit() {
+void TextEntry::Submit() {
     if (const auto& hook = GetHooks().submit) hook();
 }
 

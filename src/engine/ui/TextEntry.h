@@ -9,7 +9,7 @@ namespace engine {
 
 class Node;
 
-namespace TextInput {
+namespace TextEntry {
 
 /// The text a node shows (its own text component, or the first one below it); empty when none.
 std::string TextOf(const Node& node);
@@ -30,6 +30,6 @@ struct Hooks {
 /// Set once by the text components.
 Hooks& GetHooks();
 
-}  // namespace TextInput
+}  // namespace TextEntry
 
 }  // namespace engine
