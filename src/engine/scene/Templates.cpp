@@ -98,13 +98,18 @@ void Merge(json& base, const json& over) {
         if (key == "children") {
             json& children = base["children"];
             if (!children.is_array()) children = json::array();
+            // Only inherited children take part, each at most once, so that siblings of one name in
+            // the same list stay apart.
+            const std::size_t inherited = children.size();
+            std::vector<bool> taken(inherited, false);
             for (const auto& child : value) {
-                json* match = nullptr;
+                std::size_t match = inherited;
                 if (child.contains("name"))
-                    for (auto& inherited : children)
-                        if (inherited.value("name", "") == child["name"]) match = &inherited;
-                if (match) {
-                    Merge(*match, child);
+                    for (std::size_t i = 0; i < inherited && match == inherited; ++i)
+                        if (!taken[i] && children[i].value("name", "") == child["name"]) match = i;
+                if (match < inherited) {
+                    taken[match] = true;
+                    Merge(children[match], child);
                 } else {
                     children.push_back(child);
                 }

@@ -53,6 +53,8 @@ void DrawNode(const Node& node, DrawList& list, const glm::mat3& worldToScreen, 
 
 }  // namespace
 
+void Canvas::Describe(Fields& f) { f("camera", camera)("sortingOrder", sortingOrder); }
+
 void Canvas::Awake() {
     Node& node = GetNode();
     if (!node.Parent()) {

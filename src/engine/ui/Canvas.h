@@ -25,7 +25,7 @@ public:
     Ref<Camera> camera;   // the UI camera; none: the default view of the world
     int sortingOrder = 0;  // canvases draw by this, lower first
 
-    void Describe(Fields& f) override { f("camera", camera)("sortingOrder", sortingOrder); }
+    void Describe(Fields& f) override;
 
     /// Canvas-local to window pixels for a node of this canvas.
     glm::mat3 WorldToScreen() const;
