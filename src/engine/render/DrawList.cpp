@@ -10,12 +10,10 @@ void DrawList::Add(const Texture& meshTexture, const Mesh& mesh, const glm::mat3
         textureId = meshTexture.Id();
     }
     const int base = static_cast<int>(vertices.size());
-    vertices.reserve(vertices.size() + mesh.vertices.size());
     for (const MeshVertex& v : mesh.vertices) {
         const glm::vec3 p = toScreen * glm::vec3(v.position, 1);
         vertices.push_back({{p.x, p.y}, v.color * tint, v.uv});
     }
-    indices.reserve(indices.size() + mesh.indices.size());
     for (const int index : mesh.indices) indices.push_back(base + index);
 }
 
