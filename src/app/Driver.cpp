@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/QuitSignal.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextEntry.h"
@@ -253,7 +254,7 @@ std::string Driver::Execute(const std::string& line) {
 
 bool Driver::Run(std::istream& in, std::ostream& out) {
     bool allOk = true;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; !engine::QuitSignal::Arrived() && std::getline(in, line);) {
         // "#" at the start or after a space begins a comment; "#" inside a word (a colour) does not.
         std::size_t hash = line.find('#');
         while (hash != std::string::npos && hash > 0 && line[hash - 1] != ' ' && line[hash - 1] != '\t')

@@ -13,10 +13,12 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/QuitSignal.h"
 #include "engine/input/Window.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/Png.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/MessageReceiver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -61,9 +63,12 @@ bool GameHost::Start() {
             return false;
         }
         engine::Screen::SetSize(window->PixelSize());
+        engine::ScreenCapture::SetDevice(&window->Device());
     } else {
+        engine::QuitSignal::Install();
         engine::Screen::SetSize(shotSize);
     }
+    engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (!engine::SceneManager::Load(firstScene)) return false;
     return true;
@@ -135,12 +140,7 @@ void GameHost::Stop() {
     engine::SoundPlayer::Close();
 }
 
-bool GameHost::Shot(const std::string& file) {
-    if (!offscreen) offscreen = engine::RenderDevice::Offscreen(shotSize.x, shotSize.y);
-    if (!offscreen) return false;
-    engine::RenderSystem::Draw(*offscreen, false);
-    return engine::SavePng(file, offscreen->Read());
-}
+bool GameHost::Shot(const std::string& file) { return engine::ScreenCapture::ToFile(file); }
 
 Driver::Game GameHost::DriverHooks() {
     Driver::Game game;

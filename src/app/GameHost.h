@@ -40,7 +40,6 @@ private:
     Mode mode;
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::RenderDevice> offscreen;
     bool stopped = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
 namespace engine {
 
 void DrawList::Add(const Texture& meshTexture, const Mesh& mesh, const glm::mat3& toScreen, Color tint) {
@@ -11,8 +13,10 @@ void DrawList::Add(const Texture& meshTexture, const Mesh& mesh, const glm::mat3
     }
     const int base = static_cast<int>(vertices.size());
     for (const MeshVertex& v : mesh.vertices) {
+        // Whole pixels: neighbouring quads (nine-slices, glyphs) then meet without hairline gaps, and
+        // text lands on the pixel grid.
         const glm::vec3 p = toScreen * glm::vec3(v.position, 1);
-        vertices.push_back({{p.x, p.y}, v.color * tint, v.uv});
+        vertices.push_back({{std::round(p.x), std::round(p.y)}, v.color * tint, v.uv});
     }
     for (const int index : mesh.indices) indices.push_back(base + index);
 }

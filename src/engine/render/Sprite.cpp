@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -54,6 +55,8 @@ std::array<float, 4> Sprite::Uv() const {
 }
 
 namespace {
+
+constexpr float smallWindow = 0.55f;  // window pixels per canvas unit at or below which half pages do
 
 struct Atlas {
     std::map<std::string, Sprite, std::less<>> sprites;
