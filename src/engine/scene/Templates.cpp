@@ -592,6 +592,18 @@ std::vector<std::string> Templates::Check(std::string_view path) {
     return {};
 }
 
+std::vector<std::string> Templates::CheckScene(std::string_view name) {
+    try {
+        const std::string file = fmt::format("assets/Scenes/{}.scene.json", name);
+        const json resolved = Resolve(ReadFile(file), file, std::string(name), 0);
+        if (const auto children = resolved.find("children"); children != resolved.end())
+            for (const auto& child : *children) Builder(file).Build(child, child.value("name", "Node"));
+    } catch (const std::exception& problem) {
+        return {problem.what()};
+    }
+    return {};
+}
+
 void Templates::ClearCache() {
     fileCache.clear();
     styleTable = json::object();

@@ -31,6 +31,8 @@ Node& Clone(const Node& original, Node& parent);
 /// Checks a template without keeping it: the first problem found, naming the file and the place;
 /// empty when the template is sound.
 std::vector<std::string> Check(std::string_view path);
+/// The same for the scene "Scenes/<name>".
+std::vector<std::string> CheckScene(std::string_view name);
 /// Forgets cached files and styles (after assets change, and in tests).
 void ClearCache();
 
