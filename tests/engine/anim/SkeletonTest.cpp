@@ -243,5 +243,14 @@ TEST(SkeletonTest, AFigureWithABadFileStaysEmpty) {
     SceneManager::Reset();
 }
 
+TEST(SkeletonTest, TheSampleFigureLoads) {
+    // The figure shipped under assets/ parses; its sprites are not needed for that.
+    const auto text = Assets::ReadText("assets/Figures/Sample.skeleton.json");
+    ASSERT_TRUE(text);
+    const auto parsed = Skeletons::Parse(*text, "Figures/Sample.skeleton.json");
+    ASSERT_EQ(parsed.error, "");
+    for (const char* name : {"stand", "walk", "wave"}) EXPECT_TRUE(parsed.data->FindAnimation(name)) << name;
+}
+
 }  // namespace
 }  // namespace engine
