@@ -52,7 +52,8 @@ std::shared_ptr<TrackEntry> AnimationState::Current(int track) const {
     return index < tracks.size() ? tracks[index] : nullptr;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::Make(int track, const AnimationData* animation, bool loop, float mix) {
+std::shared_ptr<TrackEntry> AnimationState::Make(int track, const AnimationData* animation, bool loop,
+                                                 float mix) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animation = animation;
     entry->track = std::max(0, track);
@@ -123,7 +124,6 @@ void AnimationState::SetCurrent(int track, std::shared_ptr<TrackEntry> entry, bo
         }
     }
     slot = entry;
-    entry->started = true;
     Queue(Kind::Start, entry);
 }
 
@@ -140,7 +140,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop,
+                                                         float delay) {
     const AnimationData* animation = data->FindAnimation(name);
     if (!animation) {
         LogError("{}: no animation named \"{}\"", data->file, name);
@@ -209,15 +210,16 @@ void AnimationState::Advance(TrackEntry& entry, const std::shared_ptr<TrackEntry
     entry.trackTime = after;
     entry.updated = true;
     const float duration = entry.Duration();
-    const auto events = entry.animation ? std::span<const EventData>(entry.animation->events)
-                                        : std::span<const EventData>();
+    const auto events =
+        entry.animation ? std::span<const EventData>(entry.animation->events) : std::span<const EventData>();
     if (duration <= 0) {
         if (!entry.emptyCompleted) Queue(Kind::Complete, self);
         entry.emptyCompleted = true;
     } else if (entry.loop) {
         // Each pass raises its events, then its completion; a long step can cover several passes.
         const auto first = static_cast<long long>(std::floor(before / duration));
-        const auto last = std::min(first + maxPassesPerUpdate, static_cast<long long>(std::floor(after / duration)));
+        const auto last =
+            std::min(first + maxPassesPerUpdate, static_cast<long long>(std::floor(after / duration)));
         for (long long pass = first; pass <= last; ++pass) {
             const float start = static_cast<float>(pass) * duration;
             for (const EventData& event : events)
@@ -241,8 +243,8 @@ void AnimationState::Update(float seconds) {
         Advance(*entry, entry, delta * entry->timeScale);
         // Queued entries take over once the one before has played for their delay; the time past that
         // point is played on the new entry, so a queue keeps its rhythm whatever the frame length.
-        for (int guard = 0; guard < maxPassesPerUpdate && entry->next && entry->trackTime >= entry->next->delay;
-             ++guard) {
+        for (int guard = 0;
+             guard < maxPassesPerUpdate && entry->next && entry->trackTime >= entry->next->delay; ++guard) {
             const float leftover = entry->trackTime - entry->next->delay;
             std::shared_ptr<TrackEntry> next = entry->next;
             entry->next = nullptr;
@@ -251,7 +253,8 @@ void AnimationState::Update(float seconds) {
             entry = next;
         }
         // An empty entry that has finished fading leaves the track free.
-        if (entry->IsEmpty() && !entry->mixingFrom && !entry->next) EndChain(std::exchange(tracks[i], nullptr));
+        if (entry->IsEmpty() && !entry->mixingFrom && !entry->next)
+            EndChain(std::exchange(tracks[i], nullptr));
     }
     Drain();
 }

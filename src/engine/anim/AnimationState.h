@@ -20,8 +20,8 @@ struct TrackEntry {
     const AnimationData* animation = nullptr;  // null for the empty animation
     int track = 0;
     bool loop = false;
-    float delay = 0;       // queued: the previous entry's track time at which this one takes over
-    float trackTime = 0;   // seconds played, scaled
+    float delay = 0;      // queued: the previous entry's track time at which this one takes over
+    float trackTime = 0;  // seconds played, scaled
     float timeScale = 1;
     float mixDuration = 0;  // seconds of crossfade from the entry it replaces
     float mixTime = 0;
@@ -42,7 +42,6 @@ struct TrackEntry {
 
 private:
     friend class AnimationState;
-    bool started = false;
     bool updated = false;
     bool emptyCompleted = false;
 };

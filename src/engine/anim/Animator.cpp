@@ -47,7 +47,8 @@ void ReadState(const std::string& name, const json& value, const std::string& pa
                 state.frames.push_back(frame.get<std::string>());
             }
         } else if (key == "fps") {
-            if (!field.is_number() || field.get<float>() <= 0) throw Problem(at, "expected a positive number");
+            if (!field.is_number() || field.get<float>() <= 0)
+                throw Problem(at, "expected a positive number");
             state.fps = field.get<float>();
         } else if (key == "loop") {
             if (!field.is_boolean()) throw Problem(at, "expected true or false");
@@ -77,7 +78,8 @@ void ReadTransition(const json& value, const std::string& path, AnimatorData& da
     if (!when.is_array()) throw Problem(path + "/when", "expected a list of parameter names");
     for (const json& condition : when) {
         if (!condition.is_string() || condition.get<std::string>().empty() || condition == "!")
-            throw Problem(path + "/when", "expected a list of parameter names, \"!\" before one that must be false");
+            throw Problem(path + "/when",
+                          "expected a list of parameter names, \"!\" before one that must be false");
         std::string name = condition.get<std::string>();
         const bool wanted = name[0] != '!';
         if (!wanted) name.erase(0, 1);
@@ -86,7 +88,8 @@ void ReadTransition(const json& value, const std::string& path, AnimatorData& da
         transition.when.emplace_back(std::move(name), wanted);
     }
     for (const auto& [key, field] : value.items())
-        if (key != "from" && key != "to" && key != "when") throw Problem(path, fmt::format("unknown key \"{}\"", key));
+        if (key != "from" && key != "to" && key != "when")
+            throw Problem(path, fmt::format("unknown key \"{}\"", key));
     data.transitions.push_back(std::move(transition));
 }
 
@@ -103,7 +106,8 @@ AnimatorControllers::Parsed AnimatorControllers::Parse(std::string_view text, st
                 throw Problem("/", fmt::format("unknown key \"{}\"", key));
         if (!root.contains("states") || !root["states"].is_object() || root["states"].empty())
             throw Problem("/states", "expected an object of named states");
-        for (const auto& [name, state] : root["states"].items()) ReadState(name, state, "/states/" + name, *data);
+        for (const auto& [name, state] : root["states"].items())
+            ReadState(name, state, "/states/" + name, *data);
         data->defaultState = data->states.front().name;
         if (root.contains("default")) {
             if (!root["default"].is_string() || !data->Find(root["default"].get<std::string>()))
@@ -141,7 +145,9 @@ std::shared_ptr<const AnimatorData> AnimatorControllers::Load(std::string_view p
     return parsed.data;
 }
 
-void Animator::Describe(Fields& f) { f("controller", controller); }
+void Animator::Describe(Fields& f) {
+    f("controller", controller);
+}
 
 void Animator::Awake() {
     if (!data && !controller.empty()) SetController(AnimatorControllers::Load(controller));
@@ -215,8 +221,9 @@ void Animator::TakeTransition() {
     for (const AnimatorTransition& transition : data->transitions) {
         if (transition.to == current->name) continue;
         if (transition.from != "*" && transition.from != current->name) continue;
-        if (std::all_of(transition.when.begin(), transition.when.end(),
-                        [this](const auto& condition) { return GetBool(condition.first) == condition.second; })) {
+        if (std::all_of(transition.when.begin(), transition.when.end(), [this](const auto& condition) {
+                return GetBool(condition.first) == condition.second;
+            })) {
             Enter(*data->Find(transition.to));
             return;
         }

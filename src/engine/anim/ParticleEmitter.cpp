@@ -14,20 +14,24 @@ namespace {
 
 constexpr int maxCyclesPerStep = 100;  // a very long step on a short loop births at most this many cycles
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 Color Lerp(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
-float Between(glm::vec2 range) { return Random::Range(std::min(range.x, range.y), std::max(range.x, range.y)); }
+float Between(glm::vec2 range) {
+    return Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
+}
 
 }  // namespace
 
 void ParticleSettings::Describe(Fields& f) {
     f("sprite", sprite)("duration", duration)("loop", loop)("playOnAwake", playOnAwake)("rate", rate)(
-        "burstTimes", burstTimes)("burstCounts", burstCounts)("maxParticles", maxParticles)("lifetime", lifetime)(
-        "speed", speed)("size", size)("colorA", colorA)("colorB", colorB)("angle", angle)("spread", spread)(
-        "radius", radius)("gravity", gravity)("startTint", startTint)("endTint", endTint)("sizeOverLife",
-                                                                                          sizeOverLife);
+        "burstTimes", burstTimes)("burstCounts", burstCounts)("maxParticles", maxParticles)(
+        "lifetime", lifetime)("speed", speed)("size", size)("colorA", colorA)("colorB", colorB)(
+        "angle", angle)("spread", spread)("radius", radius)("gravity", gravity)("startTint", startTint)(
+        "endTint", endTint)("sizeOverLife", sizeOverLife);
 }
 
 void ParticleEmitter::Play() {
@@ -36,9 +40,13 @@ void ParticleEmitter::Play() {
     owed = 0;
 }
 
-void ParticleEmitter::Stop() { emitting = false; }
+void ParticleEmitter::Stop() {
+    emitting = false;
+}
 
-void ParticleEmitter::Clear() { particles.clear(); }
+void ParticleEmitter::Clear() {
+    particles.clear();
+}
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles.size()) < settings.maxParticles; ++i) {

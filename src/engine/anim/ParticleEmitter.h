@@ -17,7 +17,7 @@ namespace engine {
 class Fields;
 
 struct ParticleSettings {
-    Sprite sprite;  // none: plain squares
+    Sprite sprite;       // none: plain squares
     float duration = 1;  // seconds of one emission cycle
     bool loop = true;    // start the cycle again, or stop emitting after one
     bool playOnAwake = true;
@@ -28,13 +28,13 @@ struct ParticleSettings {
     glm::vec2 lifetime{1, 1};  // seconds, min and max
     glm::vec2 speed{100, 100};
     glm::vec2 size{20, 20};
-    Color colorA, colorB;     // a start colour between the two
-    float angle = 90;         // direction of travel, degrees counter-clockwise from +x
-    float spread = 30;        // width of the cone of directions, degrees
-    float radius = 0;         // births lie in a disc of this radius around the node
-    glm::vec2 gravity{0, 0};  // units per second squared
-    Color startTint, endTint;          // colour over life, multiplied in
-    glm::vec2 sizeOverLife{1, 1};      // size factor at birth and at death
+    Color colorA, colorB;          // a start colour between the two
+    float angle = 90;              // direction of travel, degrees counter-clockwise from +x
+    float spread = 30;             // width of the cone of directions, degrees
+    float radius = 0;              // births lie in a disc of this radius around the node
+    glm::vec2 gravity{0, 0};       // units per second squared
+    Color startTint, endTint;      // colour over life, multiplied in
+    glm::vec2 sizeOverLife{1, 1};  // size factor at birth and at death
 
     void Describe(Fields& f);
 };

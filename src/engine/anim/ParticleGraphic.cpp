@@ -15,7 +15,9 @@ void ParticleGraphic::Awake() {
     if (emitter.settings.playOnAwake) emitter.Play();
 }
 
-void ParticleGraphic::Update() { emitter.Simulate(Time::DeltaTime()); }
+void ParticleGraphic::Update() {
+    emitter.Simulate(Time::DeltaTime());
+}
 
 void ParticleGraphic::Render(DrawList& list, const glm::mat3& localToScreen, float alpha) {
     if (emitter.Count() == 0 || alpha <= 0) return;

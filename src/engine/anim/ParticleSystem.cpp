@@ -17,7 +17,9 @@ void ParticleSystem::Awake() {
     if (emitter.settings.playOnAwake) emitter.Play();
 }
 
-void ParticleSystem::Update() { emitter.Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    emitter.Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::Render(DrawList& list, const glm::mat3& worldToScreen) {
     if (emitter.Count() == 0) return;

@@ -13,11 +13,13 @@ glm::mat3 LocalMatrix(const BonePose& pose) {
     const float radians = glm::radians(pose.rotation);
     const float c = std::cos(radians), s = std::sin(radians);
     // Translate * rotate * scale, column-major.
-    return glm::mat3(glm::vec3(c * pose.scaleX, s * pose.scaleX, 0), glm::vec3(-s * pose.scaleY, c * pose.scaleY, 0),
-                     glm::vec3(pose.x, pose.y, 1));
+    return glm::mat3(glm::vec3(c * pose.scaleX, s * pose.scaleX, 0),
+                     glm::vec3(-s * pose.scaleY, c * pose.scaleY, 0), glm::vec3(pose.x, pose.y, 1));
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 Color Lerp(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
@@ -66,8 +68,8 @@ void Pose::Blend(const Pose& from, const Pose& to, float t, Pose& out) {
         const BonePose& b = to.bones[i];
         // The shorter way round, so that a mix from 350 to 10 degrees turns 20 degrees, not 340.
         float turn = std::remainder(b.rotation - a.rotation, 360.0f);
-        out.bones[i] = {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), a.rotation + turn * t, Lerp(a.scaleX, b.scaleX, t),
-                        Lerp(a.scaleY, b.scaleY, t)};
+        out.bones[i] = {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), a.rotation + turn * t,
+                        Lerp(a.scaleX, b.scaleX, t), Lerp(a.scaleY, b.scaleY, t)};
         out.boneKeys[i] = from.boneKeys[i] | to.boneKeys[i];
     }
     for (std::size_t i = 0; i < to.slots.size(); ++i) {
@@ -112,7 +114,8 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view sprite) {
             attachment = static_cast<int>(found - names.begin());
         } else {
             const auto extra = std::find(extraAttachments.begin(), extraAttachments.end(), sprite);
-            attachment = static_cast<int>(names.size() + static_cast<std::size_t>(extra - extraAttachments.begin()));
+            attachment =
+                static_cast<int>(names.size() + static_cast<std::size_t>(extra - extraAttachments.begin()));
             if (extra == extraAttachments.end()) extraAttachments.emplace_back(sprite);
         }
     }
@@ -135,9 +138,10 @@ void ApplyAnimation(const AnimationData& animation, float time, const Pose& setu
         const BonePose& base = setup.bones[b];
         BonePose& out = pose.bones[b];
         if (!timeline.rotate.empty()) {
-            out.rotation = base.rotation + Sample(
-                                               timeline.rotate, time, [](const FloatKey& k) { return k.value; },
-                                               [](float a, float c, float t) { return Lerp(a, c, t); });
+            out.rotation =
+                base.rotation + Sample(
+                                    timeline.rotate, time, [](const FloatKey& k) { return k.value; },
+                                    [](float a, float c, float t) { return Lerp(a, c, t); });
             pose.boneKeys[b] |= Pose::Rotate;
         }
         const auto vec = [](const Vec2Key& k) { return k.value; };
@@ -160,8 +164,8 @@ void ApplyAnimation(const AnimationData& animation, float time, const Pose& setu
         if (!timeline.attachment.empty()) {
             // Before its first key a slot shows its setup attachment.
             const int i = KeyAt(timeline.attachment, time);
-            pose.slots[s].attachment =
-                i < 0 ? setup.slots[s].attachment : timeline.attachment[static_cast<std::size_t>(i)].attachment;
+            pose.slots[s].attachment = i < 0 ? setup.slots[s].attachment
+                                             : timeline.attachment[static_cast<std::size_t>(i)].attachment;
             pose.slotKeys[s] |= Pose::Attachment;
         }
         if (!timeline.color.empty()) {

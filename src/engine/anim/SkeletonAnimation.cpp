@@ -13,7 +13,9 @@ void SkeletonAnimation::Describe(Fields& f) {
     f("skeleton", skeleton)("animation", animation)("loop", loop)("timeScale", timeScale)("color", color);
 }
 
-void SkeletonAnimation::Awake() { Initialize(); }
+void SkeletonAnimation::Awake() {
+    Initialize();
+}
 
 bool SkeletonAnimation::Initialize() {
     if (instance.Valid()) return true;

@@ -67,8 +67,12 @@ struct Problem : std::runtime_error {
     Problem(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
 };
 
-std::string Join(const std::string& path, std::string_view key) { return fmt::format("{}/{}", path, key); }
-std::string Join(const std::string& path, std::size_t index) { return fmt::format("{}/{}", path, index); }
+std::string Join(const std::string& path, std::string_view key) {
+    return fmt::format("{}/{}", path, key);
+}
+std::string Join(const std::string& path, std::size_t index) {
+    return fmt::format("{}/{}", path, index);
+}
 
 const json& Need(const json& object, const char* key, const std::string& path) {
     const auto found = object.find(key);
@@ -117,12 +121,11 @@ Curve CurveOf(const json& key, const std::string& path) {
         if (*found == "stepped") return {CurveType::Stepped};
         throw Problem(where, "expected \"linear\", \"stepped\" or [x1, y1, x2, y2], not " + found->dump());
     }
-    if (!found->is_array() || found->size() != 4 || !std::all_of(found->begin(), found->end(), [](const json& v) {
-            return v.is_number();
-        }))
+    if (!found->is_array() || found->size() != 4 ||
+        !std::all_of(found->begin(), found->end(), [](const json& v) { return v.is_number(); }))
         throw Problem(where, "expected \"linear\", \"stepped\" or [x1, y1, x2, y2]");
-    Curve curve{CurveType::Bezier, (*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
-                (*found)[3].get<float>()};
+    Curve curve{CurveType::Bezier, (*found)[0].get<float>(), (*found)[1].get<float>(),
+                (*found)[2].get<float>(), (*found)[3].get<float>()};
     if (curve.x1 < 0 || curve.x1 > 1 || curve.x2 < 0 || curve.x2 > 1)
         throw Problem(where, "control times must lie between 0 and 1");
     return curve;
@@ -139,7 +142,8 @@ public:
         data.defaultMix = std::max(0.0f, Number(root, "defaultMix", "", 0));
         if (root.contains("animations")) {
             const json& animations = root["animations"];
-            if (!animations.is_object()) throw Problem("/animations", "expected an object of named animations");
+            if (!animations.is_object())
+                throw Problem("/animations", "expected an object of named animations");
             for (const auto& [name, animation] : animations.items())
                 ReadAnimation(name, animation, Join("/animations", name));
         }
@@ -155,7 +159,8 @@ private:
             CheckKeys(bone, path, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
             BoneData out;
             out.name = Text(Need(bone, "name", path), Join(path, "name"));
-            if (data.FindBone(out.name) >= 0) throw Problem(Join(path, "name"), "a second bone named " + out.name);
+            if (data.FindBone(out.name) >= 0)
+                throw Problem(Join(path, "name"), "a second bone named " + out.name);
             if (bone.contains("parent")) {
                 const std::string parent = Text(bone["parent"], Join(path, "parent"));
                 out.parent = data.FindBone(parent);
@@ -190,11 +195,13 @@ private:
             CheckKeys(slot, path, {"name", "bone", "attachment", "color"});
             SlotData out;
             out.name = Text(Need(slot, "name", path), Join(path, "name"));
-            if (data.FindSlot(out.name) >= 0) throw Problem(Join(path, "name"), "a second slot named " + out.name);
+            if (data.FindSlot(out.name) >= 0)
+                throw Problem(Join(path, "name"), "a second slot named " + out.name);
             const std::string bone = Text(Need(slot, "bone", path), Join(path, "bone"));
             out.bone = data.FindBone(bone);
             if (out.bone < 0) throw Problem(Join(path, "bone"), fmt::format("no bone named \"{}\"", bone));
-            if (slot.contains("attachment")) out.attachment = Attachment(slot["attachment"], Join(path, "attachment"));
+            if (slot.contains("attachment"))
+                out.attachment = Attachment(slot["attachment"], Join(path, "attachment"));
             if (slot.contains("color")) out.color = ColorOf(slot["color"], Join(path, "color"));
             data.slots.push_back(std::move(out));
         }
@@ -202,8 +209,8 @@ private:
 
     /// Walks a key list, checking that times are numbers that do not go backwards.
     template <class Key, class Fill>
-    std::vector<Key> Keys(const json& list, const std::string& path, std::initializer_list<std::string_view> known,
-                          Fill fill) {
+    std::vector<Key> Keys(const json& list, const std::string& path,
+                          std::initializer_list<std::string_view> known, Fill fill) {
         std::vector<Key> keys;
         for (std::size_t i = 0; i < List(list, path).size(); ++i) {
             const std::string at = Join(path, i);
@@ -234,19 +241,21 @@ private:
                 if (timeline.bone < 0) throw Problem(at, "no such bone");
                 CheckKeys(timelines, at, {"rotate", "translate", "scale"});
                 if (timelines.contains("rotate"))
-                    timeline.rotate = Keys<FloatKey>(timelines["rotate"], Join(at, "rotate"), {"time", "angle", "curve"},
-                                                     [](const json& k, const std::string& p, FloatKey& key) {
-                                                         key.value = Number(k, "angle", p, 0);
-                                                         key.curve = CurveOf(k, p);
-                                                     });
+                    timeline.rotate =
+                        Keys<FloatKey>(timelines["rotate"], Join(at, "rotate"), {"time", "angle", "curve"},
+                                       [](const json& k, const std::string& p, FloatKey& key) {
+                                           key.value = Number(k, "angle", p, 0);
+                                           key.curve = CurveOf(k, p);
+                                       });
                 for (const char* kind : {"translate", "scale"}) {
                     if (!timelines.contains(kind)) continue;
                     const float fallback = kind[0] == 's' ? 1.0f : 0.0f;
-                    auto keys = Keys<Vec2Key>(timelines[kind], Join(at, kind), {"time", "x", "y", "curve"},
-                                              [fallback](const json& k, const std::string& p, Vec2Key& key) {
-                                                  key.value = {Number(k, "x", p, fallback), Number(k, "y", p, fallback)};
-                                                  key.curve = CurveOf(k, p);
-                                              });
+                    auto keys = Keys<Vec2Key>(
+                        timelines[kind], Join(at, kind), {"time", "x", "y", "curve"},
+                        [fallback](const json& k, const std::string& p, Vec2Key& key) {
+                            key.value = {Number(k, "x", p, fallback), Number(k, "y", p, fallback)};
+                            key.curve = CurveOf(k, p);
+                        });
                     (kind[0] == 's' ? timeline.scale : timeline.translate) = std::move(keys);
                 }
                 for (const auto* keys : {&timeline.translate, &timeline.scale})
@@ -271,11 +280,12 @@ private:
                             key.attachment = Attachment(Need(k, "name", p), Join(p, "name"));
                         });
                 if (timelines.contains("color"))
-                    timeline.color = Keys<ColorKey>(timelines["color"], Join(at, "color"), {"time", "color", "curve"},
-                                                    [](const json& k, const std::string& p, ColorKey& key) {
-                                                        key.color = ColorOf(Need(k, "color", p), Join(p, "color"));
-                                                        key.curve = CurveOf(k, p);
-                                                    });
+                    timeline.color =
+                        Keys<ColorKey>(timelines["color"], Join(at, "color"), {"time", "color", "curve"},
+                                       [](const json& k, const std::string& p, ColorKey& key) {
+                                           key.color = ColorOf(Need(k, "color", p), Join(p, "color"));
+                                           key.curve = CurveOf(k, p);
+                                       });
                 if (!timeline.attachment.empty()) end = std::max(end, timeline.attachment.back().time);
                 if (!timeline.color.empty()) end = std::max(end, timeline.color.back().time);
                 out.slots.push_back(std::move(timeline));
@@ -286,7 +296,8 @@ private:
             out.events = Keys<EventData>(animation["events"], at, {"time", "name", "text"},
                                          [](const json& k, const std::string& p, EventData& event) {
                                              event.name = Text(Need(k, "name", p), Join(p, "name"));
-                                             if (k.contains("text")) event.text = Text(k["text"], Join(p, "text"));
+                                             if (k.contains("text"))
+                                                 event.text = Text(k["text"], Join(p, "text"));
                                          });
             if (!out.events.empty()) end = std::max(end, out.events.back().time);
         }
@@ -304,7 +315,8 @@ private:
             mix.to = Text(Need(mixes[i], "to", path), Join(path, "to"));
             for (const std::string* name : {&mix.from, &mix.to})
                 if (!data.FindAnimation(*name))
-                    throw Problem(Join(path, name == &mix.from ? "from" : "to"), "no animation named " + *name);
+                    throw Problem(Join(path, name == &mix.from ? "from" : "to"),
+                                  "no animation named " + *name);
             mix.duration = std::max(0.0f, Number(mixes[i], "duration", path, 0));
             data.mixes.push_back(std::move(mix));
         }
@@ -372,6 +384,8 @@ std::shared_ptr<const SkeletonData> Skeletons::Load(std::string_view path) {
     return parsed.data;
 }
 
-void Skeletons::ClearCache() { Cache().clear(); }
+void Skeletons::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ void SkeletonGraphic::Describe(Fields& f) {
     f("skeleton", skeleton)("animation", animation)("loop", loop)("timeScale", timeScale);
 }
 
-void SkeletonGraphic::Awake() { Initialize(); }
+void SkeletonGraphic::Awake() {
+    Initialize();
+}
 
 bool SkeletonGraphic::Initialize() {
     if (instance.Valid()) return true;

@@ -12,7 +12,9 @@ std::array<glm::vec2, 4> Corners(const Sprite& sprite) {
     return {min, glm::vec2(min.x, max.y), max, glm::vec2(max.x, min.y)};
 }
 
-glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1)); }
+glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return glm::vec2(m * glm::vec3(p, 1));
+}
 
 }  // namespace
 
@@ -66,8 +68,9 @@ void SkeletonInstance::Render(DrawList& list, const glm::mat3& toScreen, Color t
         const auto uv = sprite.Uv();
         std::array<glm::vec2, 4> corners = Corners(sprite);
         for (glm::vec2& corner : corners) corner = Apply(bone, corner);
-        mesh.AddQuad(corners, {glm::vec2(uv[0], uv[3]), glm::vec2(uv[0], uv[1]), glm::vec2(uv[2], uv[1]),
-                               glm::vec2(uv[2], uv[3])},
+        mesh.AddQuad(corners,
+                     {glm::vec2(uv[0], uv[3]), glm::vec2(uv[0], uv[1]), glm::vec2(uv[2], uv[1]),
+                      glm::vec2(uv[2], uv[3])},
                      slots[i].color);
     }
     if (current) list.Add(*current, mesh, toScreen, tint);

@@ -34,7 +34,8 @@ protected:
         node = &SceneManager::Active().AddRoot("cat");
         node->AddComponent<SpriteRenderer>();
         auto skeleton = Skeletons::Parse(
-            R"({"bones": [{"name": "root"}], "animations": {"walk": {"duration": 1}, "stand": {}}})", "Cat.skeleton.json");
+            R"({"bones": [{"name": "root"}], "animations": {"walk": {"duration": 1}, "stand": {}}})",
+            "Cat.skeleton.json");
         node->AddComponent<SkeletonAnimation>().SetSkeletonData(skeleton.data);
         animator = &node->AddComponent<Animator>();
         animator->SetController(parsed.data);
@@ -97,8 +98,10 @@ TEST(AnimatorFileTest, MalformedControllersNameThePlace) {
         {R"({"states": {}})", "/states: expected an object of named states"},
         {R"({"states": {"a": {"fps": 0}}})", "/states/a/fps"},
         {R"({"states": {"a": {}}, "default": "b"})", "/default"},
-        {R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "b"}]})", "/transitions/0/to: no state named b"},
-        {R"({"states": {"a": {}}, "transitions": [{"from": "*", "to": "a", "when": "x"}]})", "/transitions/0/when"},
+        {R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "b"}]})",
+         "/transitions/0/to: no state named b"},
+        {R"({"states": {"a": {}}, "transitions": [{"from": "*", "to": "a", "when": "x"}]})",
+         "/transitions/0/when"},
     };
     for (const auto& [json, place] : cases) {
         const auto parsed = AnimatorControllers::Parse(json, "Cat.animator.json");

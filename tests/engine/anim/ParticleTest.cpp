@@ -62,7 +62,8 @@ TEST(ParticleTest, ASeedRepeatsARun) {
             emitter.Simulate(0.05f);
             counts.push_back(emitter.Count());
         }
-        return std::pair(counts, emitter.Particles().empty() ? glm::vec2(0) : emitter.Particles()[0].position);
+        return std::pair(counts,
+                         emitter.Particles().empty() ? glm::vec2(0) : emitter.Particles()[0].position);
     };
     EXPECT_EQ(run(3), run(3));
     EXPECT_NE(run(3).first, run(4).first);
@@ -74,7 +75,7 @@ TEST(ParticleTest, TheComponentRunsWithGameTime) {
     node.SetActive(false);
     auto& system = node.AddComponent<ParticleSystem>();
     system.emitter.settings = Emitter().settings;
-    node.SetActive(true);  // plays on waking
+    node.SetActive(true);                                 // plays on waking
     for (int i = 0; i < 10; ++i) Engine::Frame(0.0625f);  // the first frame starts and updates it
     EXPECT_EQ(system.ParticleCount(), 14u);               // both bursts and 6 by rate
     SceneManager::Reset();

@@ -1,8 +1,8 @@
 // Skeleton files, bone world transforms, and tracks: set, queue, empty, crossfades and their events.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -63,8 +63,9 @@ TEST(SkeletonTest, BonesComposeWithTheirParents) {
 
     state.SetAnimation(0, "steps", false);
     Pose(state, skeleton, 0.9f);
-    EXPECT_NEAR(skeleton.Local().bones[static_cast<std::size_t>(arm)].rotation, 90, 1e-3);  // stepped: no in-between
-    EXPECT_EQ(skeleton.AttachmentName(0), "");                                                // hidden from 0.5 s
+    EXPECT_NEAR(skeleton.Local().bones[static_cast<std::size_t>(arm)].rotation, 90,
+                1e-3);                          // stepped: no in-between
+    EXPECT_EQ(skeleton.AttachmentName(0), "");  // hidden from 0.5 s
 }
 
 TEST(SkeletonTest, CurvesShapeTheWayBetweenKeys) {
@@ -84,7 +85,8 @@ public:
         state.onInterrupt.AddListener([this](TrackEntry& e) { Add("interrupt", e); });
         state.onEnd.AddListener([this](TrackEntry& e) { Add("end", e); });
         state.onComplete.AddListener([this](TrackEntry& e) { Add("complete", e); });
-        state.onEvent.AddListener([this](TrackEntry& e, const EventData& event) { Add("event " + event.name, e); });
+        state.onEvent.AddListener(
+            [this](TrackEntry& e, const EventData& event) { Add("event " + event.name, e); });
     }
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 
@@ -113,7 +115,8 @@ TEST(SkeletonTest, TracksSetQueueAndEmptyInEventOrder) {
     state.Update(0.9f);
     EXPECT_EQ(trace.Take(), Lines{});
     state.Update(0.7f);  // lift completes at 1 s; swing takes over and plays the 0.6 s past it
-    EXPECT_EQ(trace.Take(), (Lines{"complete lift", "interrupt lift", "end lift", "start swing", "event mid swing"}));
+    EXPECT_EQ(trace.Take(),
+              (Lines{"complete lift", "interrupt lift", "end lift", "start swing", "event mid swing"}));
     EXPECT_NEAR(state.Current(0)->trackTime, 0.6f, 1e-5);
 
     state.SetEmptyAnimation(0, 0);
@@ -187,7 +190,8 @@ TEST(SkeletonTest, MalformedFilesNameTheFileAndThePlace) {
         {R"({"bones": [)", "line 1, column 12: malformed JSON"},
         {R"({"bonez": []})", "/: unknown key \"bonez\""},
         {R"({"slots": []})", "/: missing \"bones\""},
-        {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}]})", "/bones/1/parent: no earlier bone"},
+        {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}]})",
+         "/bones/1/parent: no earlier bone"},
         {R"({"bones": [{"name": "root", "x": "1"}]})", "/bones/0/x: expected a number"},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "leg"}]})", "/slots/0/bone"},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "red"}]})",
@@ -198,7 +202,8 @@ TEST(SkeletonTest, MalformedFilesNameTheFileAndThePlace) {
          "/animations/a/bones/root/rotate/1/time: keys must come in order"},
         {R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"scale": [{"curve": "wobbly"}]}}}}})",
          "/animations/a/bones/root/scale/0/curve"},
-        {R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"leg": {}}}}})", "/animations/a/bones/leg: no such bone"},
+        {R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"leg": {}}}}})",
+         "/animations/a/bones/leg: no such bone"},
         {R"({"bones": [{"name": "root"}], "animations": {"a": {"events": [{"time": 1}]}}})",
          "/animations/a/events/0: missing \"name\""},
         {R"({"bones": [{"name": "root"}], "animations": {"a": {}}, "mixes": [{"from": "a", "to": "b"}]})",

@@ -67,8 +67,9 @@ TEST(SpriteRendererTest, DrawnAroundItsPivotAtAHundredthOfItsSize) {
         renderer.Render(list, glm::mat3(1.0f));
     }
     ASSERT_EQ(device.vertices.size(), 4u);
-    const auto left = std::min_element(device.vertices.begin(), device.vertices.end(),
-                                       [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
+    const auto left =
+        std::min_element(device.vertices.begin(), device.vertices.end(),
+                         [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
     EXPECT_FLOAT_EQ(left->position.x, -0.5f);
     EXPECT_FLOAT_EQ(left->uv.x, 1);
     EXPECT_EQ(left->color, (Color{1, 0, 0, 0.5f}));
