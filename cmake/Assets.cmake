@@ -11,7 +11,7 @@ function(milktea_baked target)
 endfunction()
 
 file(GLOB_RECURSE plain CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-    assets/*.node.json assets/*.scene.json assets/*.style.json assets/*.skeleton.json assets/*.html
+    assets/*.node.json assets/*.scene.json assets/*.style.json assets/*.skeleton.json assets/*.animator.json assets/*.html
     config/*.json)
 foreach(file IN LISTS plain)
     add_custom_command(OUTPUT ${MILKTEA_SHARE}/${file} DEPENDS ${file} COMMENT "Copying ${file}"
