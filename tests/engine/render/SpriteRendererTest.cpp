@@ -20,6 +20,7 @@ public:
     void SetClip(std::optional<PixelRect>) override {}
     void Present() override {}
     Capture Read() override { return {}; }
+    RenderStats Stats() const override { return {}; }
 };
 
 Sprite MakeSprite() {
@@ -64,13 +65,16 @@ TEST(SpriteRendererTest, DrawnAroundItsPivotAtAHundredthOfItsSize) {
     Recorder device;
     {
         DrawList list(device);
-        renderer.Render(list, glm::mat3(1.0f));
+        // A hundred pixels to a world unit: the draw list puts vertices on whole pixels.
+        glm::mat3 toScreen(1.0f);
+        toScreen[0][0] = toScreen[1][1] = 100;
+        renderer.Render(list, toScreen);
     }
     ASSERT_EQ(device.vertices.size(), 4u);
     const auto left =
         std::min_element(device.vertices.begin(), device.vertices.end(),
                          [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
-    EXPECT_FLOAT_EQ(left->position.x, -0.5f);
+    EXPECT_FLOAT_EQ(left->position.x, -50);
     EXPECT_FLOAT_EQ(left->uv.x, 1);
     EXPECT_EQ(left->color, (Color{1, 0, 0, 0.5f}));
     SceneManager::Reset();
