@@ -4,6 +4,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -56,6 +57,7 @@ void Engine::Frame(float seconds, bool draw) {
     TaskScheduler::TickEndOfFrame();
     RunStage(FrameStage::EndOfFrame);
     world.FlushDestroyed();
+    Input::EndFrame();
 }
 
 float Engine::FixedBacklog() {

@@ -34,7 +34,7 @@ public:
     /// already known to lie in the rectangle.
     virtual bool AcceptsTouch(glm::vec2 screen, const glm::mat3& localToScreen) const;
     /// Draws it; called by the canvas with the node's local-to-window transform and inherited alpha.
-    void Render(DrawList& list, const glm::mat3& localToScreen, float alpha);
+    virtual void Render(DrawList& list, const glm::mat3& localToScreen, float alpha);
     /// The mesh as last built (for tests).
     const Mesh& CurrentMesh();
 

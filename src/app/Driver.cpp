@@ -1,0 +1,270 @@
+#include "app/Driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextEntry.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::json;
+using engine::Node;
+
+constexpr float frameSeconds = 1.0f / 60;
+constexpr double defaultUntil = 30;  // seconds of game time before `until` gives up
+
+std::string Trim(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+/// Splits off the first word.
+std::pair<std::string, std::string> Word(const std::string& text) {
+    const std::string trimmed = Trim(text);
+    const auto space = trimmed.find_first_of(" \t");
+    if (space == std::string::npos) return {trimmed, {}};
+    return {trimmed.substr(0, space), Trim(trimmed.substr(space + 1))};
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size() && std::isfinite(value);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Collect(const Node& node, std::vector<const Node*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    out.push_back(&node);
+    for (const auto& child : node.Children()) Collect(*child, out);
+}
+
+}  // namespace
+
+std::string Driver::IndexedPath(const Node& node) {
+    std::string segment = node.Name();
+    const auto siblingsOf = [&]() -> std::vector<const Node*> {
+        std::vector<const Node*> list;
+        if (const Node* parent = node.Parent()) {
+            for (const auto& child : parent->Children()) list.push_back(child.get());
+        } else if (engine::Scene* scene = node.GetScene()) {
+            for (const auto& root : scene->Roots()) list.push_back(root.get());
+        }
+        return list;
+    };
+    std::size_t index = 0;
+    for (const Node* sibling : siblingsOf()) {
+        if (sibling == &node) break;
+        if (sibling->Name() == node.Name() && !sibling->Destroying()) ++index;
+    }
+    if (index > 0) segment += fmt::format("[{}]", index);
+    return node.Parent() ? IndexedPath(*node.Parent()) + "/" + segment : segment;
+}
+
+Node* Driver::FindNode(const std::string& tail) {
+    std::vector<const Node*> nodes;
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        for (const auto& root : scene->Roots()) Collect(*root, nodes);
+    for (const Node* node : nodes) {
+        const std::string path = IndexedPath(*node);
+        if (path == tail || (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/'))
+            return const_cast<Node*>(node);
+    }
+    return nullptr;
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        engine::Engine::Frame(frameSeconds, false);
+        // While the network or a worker is busy, simulated time must not outrun it.
+        if (engine::WebRequests::Running() > 0)
+            std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
+    }
+}
+
+bool Driver::Reachable(Node& node) {
+    return node.ActiveInHierarchy() && engine::EventSystem::HitTest(engine::EventSystem::CenterOnScreen(node)) == &node;
+}
+
+std::string Driver::Query(const std::string& query, std::string& error) {
+    const auto [what, argument] = Word(query);
+    if (what == "views") {
+        return json(game.views ? game.views() : std::vector<std::string>{}).dump();
+    }
+    if (what == "text") {
+        Node* node = FindNode(argument);
+        if (!node) {
+            error = "no node " + argument;
+            return {};
+        }
+        return json(engine::TextEntry::TextOf(*node)).dump();
+    }
+    if (what == "state") {
+        if (!game.state) {
+            error = "no game state";
+            return {};
+        }
+        const json state = json::parse(game.state());
+        const std::string pointer = argument.empty() ? "" : argument;
+        try {
+            return state.at(json::json_pointer(pointer)).dump();
+        } catch (const std::exception& failure) {
+            error = fmt::format("no value at {}: {}", pointer, failure.what());
+            return {};
+        }
+    }
+    error = "unknown query " + what;
+    return {};
+}
+
+std::string Driver::Command(const std::string& verb, std::string rest) {
+    double number = 0;
+    if (verb == "run") {
+        if (!ParseNumber(rest, number) || number < 0) return "error run takes seconds";
+        Step(static_cast<int>(std::lround(number / frameSeconds)));
+        return "ok";
+    }
+    if (verb == "until") {
+        auto [tail, seconds] = Word(rest);
+        double limit = defaultUntil;
+        if (!seconds.empty() && !ParseNumber(seconds, limit)) return "error until takes a node and seconds";
+        const int frames = static_cast<int>(std::lround(limit / frameSeconds));
+        for (int i = 0; i <= frames; ++i) {
+            if (Node* node = FindNode(tail); node && Reachable(*node)) return "ok";
+            Step(1);
+        }
+        return fmt::format("error {} not reachable after {} s", tail, limit);
+    }
+    if (verb == "tap" || verb == "type") {
+        auto [tail, text] = verb == "type" ? Word(rest) : std::pair<std::string, std::string>{rest, {}};
+        Node* node = FindNode(tail);
+        if (!node) return "error no node " + tail;
+        const glm::vec2 at = engine::EventSystem::CenterOnScreen(*node);
+        Node* hit = engine::EventSystem::HitTest(at);
+        if (hit != node) return fmt::format("error the tap would reach {}", hit ? IndexedPath(*hit) : "nothing");
+        engine::Input::SetPointer(at, true);
+        engine::EventSystem::PointerDown(at);
+        Step(1);
+        engine::Input::SetPointer(at, false);
+        engine::EventSystem::PointerUp(at);
+        Step(1);
+        if (verb == "type") {
+            if (!engine::TextEntry::Type(text)) return "error " + tail + " takes no text";
+            Step(1);
+        }
+        return "ok";
+    }
+    if (verb == "scroll") {
+        std::istringstream words(rest);
+        std::string tail;
+        double dx = 0, dy = 0;
+        if (!(words >> tail >> dx >> dy)) return "error scroll takes a node and two distances";
+        Node* node = FindNode(tail);
+        if (!node) return "error no node " + tail;
+        // A drag in window pixels, spread over a few frames as a finger would move.
+        const glm::vec2 from = engine::EventSystem::CenterOnScreen(*node);
+        const glm::vec2 by{static_cast<float>(dx), static_cast<float>(-dy)};
+        constexpr int steps = 8;
+        engine::EventSystem::PointerDown(from);
+        for (int i = 1; i <= steps; ++i) {
+            engine::EventSystem::PointerMove(from + by * (static_cast<float>(i) / steps));
+            Step(1);
+        }
+        engine::EventSystem::PointerUp(from + by);
+        Step(1);
+        return "ok";
+    }
+    if (verb == "back") {
+        engine::Input::KeyDown(engine::Key::Back);
+        Step(1);
+        return "ok";
+    }
+    if (verb == "pause" || verb == "resume") {
+        engine::Engine::SetPaused(verb == "pause");
+        Step(1);
+        return "ok";
+    }
+    if (verb == "targets") return "ok " + json(engine::EventSystem::Targets()).dump();
+    if (verb == "views") return "ok " + json(game.views ? game.views() : std::vector<std::string>{}).dump();
+    if (verb == "text") {
+        Node* node = FindNode(rest);
+        if (!node) return "error no node " + rest;
+        return "ok " + json(engine::TextEntry::TextOf(*node)).dump();
+    }
+    if (verb == "state") {
+        if (!game.state) return "error no game state";
+        return "ok " + game.state();
+    }
+    if (verb == "expect") {
+        const auto equals = rest.find(" = ");
+        if (equals == std::string::npos) return "error expect takes QUERY = JSON";
+        std::string error;
+        const std::string actual = Query(rest.substr(0, equals), error);
+        if (!error.empty()) return "error " + error;
+        json wanted;
+        try {
+            wanted = json::parse(rest.substr(equals + 3));
+        } catch (const std::exception&) {
+            return "error the expected value is not JSON";
+        }
+        const json got = json::parse(actual);
+        if (got != wanted) return fmt::format("error expected {} but found {}", wanted.dump(), got.dump());
+        return "ok";
+    }
+    if (verb == "clock") {
+        if (!ParseNumber(rest, number)) return "error clock takes seconds";
+        engine::Clock::Advance(number);
+        Step(1);
+        return "ok";
+    }
+    if (verb == "shot") {
+        if (rest.empty()) return "error shot takes a file";
+        if (!game.shot || !game.shot(rest)) return "error cannot write " + rest;
+        return "ok";
+    }
+    return "error unknown command " + verb;
+}
+
+std::string Driver::Execute(const std::string& line) {
+    const auto [verb, rest] = Word(line);
+    try {
+        return Command(verb, rest);
+    } catch (const std::exception& failure) {
+        return fmt::format("error {}", failure.what());
+    }
+}
+
+bool Driver::Run(std::istream& in, std::ostream& out) {
+    bool allOk = true;
+    for (std::string line; std::getline(in, line);) {
+        // "#" at the start or after a space begins a comment; "#" inside a word (a colour) does not.
+        std::size_t hash = line.find('#');
+        while (hash != std::string::npos && hash > 0 && line[hash - 1] != ' ' && line[hash - 1] != '\t')
+            hash = line.find('#', hash + 1);
+        const std::string command = Trim(line.substr(0, hash));
+        if (command.empty()) continue;
+        const std::string answer = Execute(command);
+        if (!answer.starts_with("ok")) allOk = false;
+        out << answer << std::endl;
+    }
+    return allOk;
+}
+
+}  // namespace app

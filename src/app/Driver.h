@@ -1,0 +1,47 @@
+#pragma once
+// The command interpreter of milktea-drive: a command a line, one answer a line ("ok", "ok <JSON>" or
+// "error <reason>"). Time is simulated in steps of 1/60 s; taps go through the real hit test.
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace app {
+
+class Driver {
+public:
+    /// Where the driver gets what belongs to the game rather than the engine.
+    struct Game {
+        std::function<std::vector<std::string>()> views;           // shown view paths
+        std::function<std::string()> state;                         // Global.userData as JSON text
+        std::function<bool(const std::string& file)> shot;          // draws the frame into a PNG
+    };
+
+    explicit Driver(Game game) : game(std::move(game)) {}
+
+    /// Runs every line of `in`; false when any command failed.
+    bool Run(std::istream& in, std::ostream& out);
+    /// One command line; the answer without its newline.
+    std::string Execute(const std::string& line);
+
+    /// The node whose indexed path ends with `tail` ("GameView/userData/red/redBtn", "Item[2]").
+    static engine::Node* FindNode(const std::string& tail);
+    /// "Canvas/GameView/Item[1]": the path with indexes for siblings that share a name.
+    static std::string IndexedPath(const engine::Node& node);
+
+private:
+    std::string Command(const std::string& verb, std::string rest);
+    void Step(int frames);
+    bool Reachable(engine::Node& node);
+    std::string Query(const std::string& query, std::string& error);
+
+    Game game;
+};
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#include "app/GameHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <variant>
+
+#include <BuildInfo.h>
+#include <fmt/format.h>
+
+#include "engine/app/Engine.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Window.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextEntry.h"
+
+namespace app {
+namespace {
+
+constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a second
+constexpr glm::ivec2 shotSize{540, 960};                          // the driver's pictures, half the canvas
+const char* const firstScene = "Title";
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace
+
+GameHost::GameHost(Options options, Mode mode) : options(std::move(options)), mode(mode) {}
+
+GameHost::~GameHost() { Stop(); }
+
+bool GameHost::Start() {
+    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
+    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock->Held()) {
+        fmt::print(stderr, "milktea: {}\n", lock->Error());
+        return false;
+    }
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    if (mode == Mode::Windowed) {
+        std::string reason;
+        engine::WindowOptions windowOptions;
+        windowOptions.title = "我的奶茶店";
+        window = engine::Window::Open(windowOptions, reason);
+        if (!window) {
+            fmt::print(stderr, "milktea: {}\n", reason);
+            return false;
+        }
+        engine::Screen::SetSize(window->PixelSize());
+    } else {
+        engine::Screen::SetSize(shotSize);
+    }
+    engine::SoundPlayer::Open();
+    if (!engine::SceneManager::Load(firstScene)) return false;
+    return true;
+}
+
+void GameHost::RunWindow() {
+    auto last = std::chrono::steady_clock::now();
+    bool quit = false;
+    while (!quit) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        for (const engine::InputEvent& event : window->PollEvents()) {
+            std::visit(Overloaded{
+                           [](const engine::PointerDown& e) {
+                               engine::Input::SetPointer(e.position, true);
+                               if (e.button == engine::PointerButton::Primary) engine::EventSystem::PointerDown(e.position);
+                           },
+                           [](const engine::PointerMove& e) {
+                               engine::Input::SetPointer(e.position, e.pressed);
+                               engine::EventSystem::PointerMove(e.position);
+                           },
+                           [](const engine::PointerUp& e) {
+                               engine::Input::SetPointer(e.position, false);
+                               if (e.button == engine::PointerButton::Primary) engine::EventSystem::PointerUp(e.position);
+                           },
+                           [](const engine::Wheel& e) { engine::EventSystem::Scroll(e.position, e.delta); },
+                           [](const engine::KeyDown& e) {
+                               engine::Input::KeyDown(e.key);
+                               if (e.key == engine::Key::Backspace) engine::TextEntry::Backspace();
+                               if (e.key == engine::Key::Enter) engine::TextEntry::Submit();
+                           },
+                           [](const engine::TextInput& e) { engine::TextEntry::Type(e.text); },
+                           [](const engine::TextEditing& e) { engine::TextEntry::Compose(e.text); },
+                           [](const engine::Paste& e) { engine::TextEntry::Type(e.text); },
+                           [](const engine::Resize& e) { engine::Screen::SetSize(e.size); },
+                           [](const engine::Pause&) {
+                               engine::Engine::SetPaused(true);
+                               engine::SoundPlayer::PauseAll();
+                           },
+                           [](const engine::Resume&) {
+                               engine::Engine::SetPaused(false);
+                               engine::SoundPlayer::ResumeAll();
+                           },
+                           [](const engine::FocusGained&) { engine::Engine::SetFocus(true); },
+                           [](const engine::FocusLost&) {
+                               engine::EventSystem::Cancel();
+                               engine::Engine::SetFocus(false);
+                           },
+                           [&quit](const engine::Quit&) { quit = true; },
+                       },
+                       event);
+        }
+        if (quit) break;
+        const auto now = std::chrono::steady_clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Engine::Frame(seconds);
+        engine::RenderSystem::Draw(window->Device());
+        // Pace at 60 frames a second whether or not the device waits for the screen.
+        std::this_thread::sleep_until(frameStart + framePeriod);
+    }
+}
+
+void GameHost::Stop() {
+    if (stopped || !lock || !lock->Held()) return;
+    stopped = true;
+    engine::Engine::Quit();
+    engine::Prefs::Save();
+    engine::SceneManager::Reset();
+    engine::SoundPlayer::Close();
+}
+
+bool GameHost::Shot(const std::string& file) {
+    if (!offscreen) offscreen = engine::RenderDevice::Offscreen(shotSize.x, shotSize.y);
+    if (!offscreen) return false;
+    engine::RenderSystem::Draw(*offscreen, false);
+    return engine::SavePng(file, offscreen->Read());
+}
+
+Driver::Game GameHost::DriverHooks() {
+    Driver::Game game;
+    game.shot = [this](const std::string& file) { return Shot(file); };
+    return game;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Starts and runs the game for both programs: the data folder and its lock, preferences, sound, the
+// first scene, and then either the window's frame loop or the driver's simulated frames.
+
+#include <memory>
+#include <optional>
+
+#include "app/Driver.h"
+#include "app/Options.h"
+
+namespace engine {
+class DataFolderLock;
+class RenderDevice;
+class Window;
+}  // namespace engine
+
+namespace app {
+
+class GameHost {
+public:
+    enum class Mode { Windowed, Headless };
+
+    GameHost(Options options, Mode mode);
+    ~GameHost();
+
+    /// Everything before the first frame; false (after one line on standard error) when the game
+    /// cannot start: a data folder in use, no display.
+    bool Start();
+    /// The window's loop until the player quits (windowed mode).
+    void RunWindow();
+    /// Quits in good order: tells the components, saves preferences, closes sound.
+    void Stop();
+    /// What the driver needs of the game.
+    Driver::Game DriverHooks();
+
+private:
+    bool Shot(const std::string& file);
+
+    Options options;
+    Mode mode;
+    std::unique_ptr<engine::DataFolderLock> lock;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::RenderDevice> offscreen;
+    bool stopped = false;
+};
+
+}  // namespace app

@@ -1,0 +1,169 @@
+// Texture storage, device copies and image decoding through SDL_image.
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/TextureData.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+namespace engine {
+
+namespace {
+
+const std::string noName;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    SDL_Rect result;
+    SDL_UnionRect(&a, &b, &result);
+    return result;
+}
+
+/// Copies an SDL surface of any format into a new texture; empty (with a logged reason) on failure.
+Texture FromSurface(SDL_Surface* surface, const std::string& name) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        LogError("{}: cannot convert the image: {}", name, SDL_GetError());
+        return {};
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(
+            pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    const int width = rgba->w, height = rgba->h;
+    SDL_FreeSurface(rgba);
+    return Texture::FromPixels(width, height, pixels, name);
+}
+
+}  // namespace
+
+Texture::Data::~Data() {
+    std::vector<std::pair<std::weak_ptr<RendererToken>, SDL_Texture*>> owned;
+    for (const DeviceCopy& copy : copies) {
+        if (!copy.device.expired()) owned.emplace_back(copy.device, copy.texture);
+    }
+    if (owned.empty()) return;
+    // Device textures belong to the thread that draws; a picture let go elsewhere frees them there.
+    auto release = [owned = std::move(owned)] {
+        for (const auto& [device, texture] : owned) {
+            if (!device.expired()) SDL_DestroyTexture(texture);
+        }
+    };
+    if (MainThread::IsMain()) {
+        release();
+    } else {
+        MainThread::Post(std::move(release));
+    }
+}
+
+SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
+    DeviceCopy* copy = nullptr;
+    for (DeviceCopy& each : copies) {
+        if (each.device.lock() == device) copy = &each;
+    }
+    if (!copy) {
+        std::erase_if(copies, [](const DeviceCopy& each) { return each.device.expired(); });
+        SDL_Texture* texture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) {
+            LogError("{}: cannot make a device texture of {}x{}: {}", name, width, height, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        copies.push_back({device, texture, SDL_Rect{0, 0, width, height}});
+        copy = &copies.back();
+    }
+    if (copy->dirty.w > 0 && copy->dirty.h > 0) {
+        const SDL_Rect& rect = copy->dirty;
+        const std::uint8_t* first = rgba.data() + (static_cast<std::size_t>(rect.y) * width + rect.x) * 4;
+        SDL_UpdateTexture(copy->texture, &rect, first, width * 4);
+        copy->dirty = {0, 0, 0, 0};
+    }
+    return copy->texture;
+}
+
+Texture Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        LogError("{}: {} bytes do not make an RGBA picture of {}x{}", name.empty() ? "texture" : name,
+                 rgba.size(), width, height);
+        return {};
+    }
+    Texture texture;
+    texture.data = std::make_shared<Data>();
+    texture.data->width = width;
+    texture.data->height = height;
+    texture.data->name = std::move(name);
+    texture.data->rgba.assign(rgba.begin(), rgba.end());
+    return texture;
+}
+
+Texture Texture::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    if (bytes.empty()) {
+        LogError("{}: not an image: no bytes", name);
+        return {};
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        LogError("{}: not an image: {}", name, IMG_GetError());
+        return {};
+    }
+    return FromSurface(surface, name);
+}
+
+Texture Texture::Load(const std::string& path) {
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (!stream) {
+        LogError("{}: cannot read the image: {}", path, SDL_GetError());
+        return {};
+    }
+    SDL_Surface* surface = IMG_Load_RW(stream, 1);
+    if (!surface) {
+        LogError("{}: not an image: {}", path, IMG_GetError());
+        return {};
+    }
+    return FromSurface(surface, path);
+}
+
+int Texture::Width() const {
+    return data ? data->width : 0;
+}
+int Texture::Height() const {
+    return data ? data->height : 0;
+}
+const std::string& Texture::Name() const {
+    return data ? data->name : noName;
+}
+std::span<const std::uint8_t> Texture::Pixels() const {
+    return data ? std::span<const std::uint8_t>(data->rgba) : std::span<const std::uint8_t>();
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> rgba) {
+    if (!data || width <= 0 || height <= 0) return;
+    if (x < 0 || y < 0 || x + width > data->width || y + height > data->height ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        LogError("{}: update of {}x{} at {},{} does not fit {}x{}", data->name, width, height, x, y,
+                 data->width, data->height);
+        return;
+    }
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(data->rgba.data() + (static_cast<std::size_t>(y + row) * data->width + x) * 4,
+                    rgba.data() + static_cast<std::size_t>(row) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    const SDL_Rect changed{x, y, width, height};
+    for (Data::DeviceCopy& copy : data->copies) copy.dirty = Union(copy.dirty, changed);
+}
+
+}  // namespace engine

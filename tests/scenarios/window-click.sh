@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Opens the game in a real window under a virtual display, clicks the start button with the mouse and
+# checks that the game answered, then closes the window and expects a clean exit.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+log=$data/stderr.txt
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break || sleep 0.1; done
+
+"$game" --data-dir "$data/game" 2>"$log" &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
+sleep 1
+# The start button sits at canvas (0, -660) of 1080 x 1920; the window is 540 x 960 points.
+xdotool mousemove --window "$window" 270 810 click 1
+for _ in $(seq 50); do grep -q "Title: start tapped" "$log" && break || sleep 0.1; done
+grep -q "Title: start tapped" "$log" || { echo "the click did not reach the start button" >&2; cat "$log" >&2; exit 1; }
+kill -TERM "$pid"
+wait "$pid"
