@@ -27,7 +27,7 @@ LayoutSizes LayoutUtility::Sizes(const Node& node, int axis) {
     } min, preferred, flexible;
     for (const auto& component : node.Components()) {
         if (!component->ActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        auto* element = dynamic_cast<ILayoutElement*>(component.get());
         if (!element) continue;
         const int priority = element->LayoutPriority();
         if (const auto* group = dynamic_cast<const LayoutGroup*>(element)) {

@@ -1,7 +1,8 @@
 #pragma once
 // What a node says about its own size to the layout around it. Anything that knows how big it wants
 // to be (a text, a layout group, a LayoutElement) implements ILayoutElement; layout groups and size
-// fitters read the combined answer through LayoutUtility. A value below zero means "no opinion".
+// fitters read the combined answer through LayoutUtility. A value below zero means "no opinion". The
+// getters are not const, so that an element may build and cache what it measures (a text's layout).
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -13,13 +14,13 @@ class Node;
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
-    virtual float MinWidth() const { return -1; }
-    virtual float MinHeight() const { return -1; }
-    virtual float PreferredWidth() const { return -1; }
-    virtual float PreferredHeight() const { return -1; }
+    virtual float MinWidth() { return -1; }
+    virtual float MinHeight() { return -1; }
+    virtual float PreferredWidth() { return -1; }
+    virtual float PreferredHeight() { return -1; }
     /// Share of the space left over after every child has its preferred size.
-    virtual float FlexibleWidth() const { return -1; }
-    virtual float FlexibleHeight() const { return -1; }
+    virtual float FlexibleWidth() { return -1; }
+    virtual float FlexibleHeight() { return -1; }
     /// Among the elements of one node, answers of the highest priority win.
     virtual int LayoutPriority() const { return 0; }
 };
@@ -52,12 +53,12 @@ public:
     void SetPreferredSize(float width, float height);
     void SetFlexibleSize(float width, float height);
 
-    float MinWidth() const override { return minWidth; }
-    float MinHeight() const override { return minHeight; }
-    float PreferredWidth() const override { return preferredWidth; }
-    float PreferredHeight() const override { return preferredHeight; }
-    float FlexibleWidth() const override { return flexibleWidth; }
-    float FlexibleHeight() const override { return flexibleHeight; }
+    float MinWidth() override { return minWidth; }
+    float MinHeight() override { return minHeight; }
+    float PreferredWidth() override { return preferredWidth; }
+    float PreferredHeight() override { return preferredHeight; }
+    float FlexibleWidth() override { return flexibleWidth; }
+    float FlexibleHeight() override { return flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
 
 protected:

@@ -38,12 +38,12 @@ public:
     /// What the group asks for along an axis, from its children.
     virtual LayoutSizes Calc(int axis) const = 0;
 
-    float MinWidth() const override { return Calc(0).min; }
-    float MinHeight() const override { return Calc(1).min; }
-    float PreferredWidth() const override { return Calc(0).preferred; }
-    float PreferredHeight() const override { return Calc(1).preferred; }
-    float FlexibleWidth() const override { return Calc(0).flexible; }
-    float FlexibleHeight() const override { return Calc(1).flexible; }
+    float MinWidth() override { return Calc(0).min; }
+    float MinHeight() override { return Calc(1).min; }
+    float PreferredWidth() override { return Calc(0).preferred; }
+    float PreferredHeight() override { return Calc(1).preferred; }
+    float FlexibleWidth() override { return Calc(0).flexible; }
+    float FlexibleHeight() override { return Calc(1).flexible; }
 
 protected:
     void OnChildrenChanged() override { SetDirty(); }
