@@ -52,6 +52,14 @@ void RecycleList::OnDisable() {
     listener = 0;
 }
 
+void RecycleList::SetSpacing(float between, float start, float end) {
+    spacing = between;
+    paddingStart = start;
+    paddingEnd = end;
+    SizeContent();
+    UpdateShown(false);
+}
+
 void RecycleList::SetItemCount(int value) {
     count = std::max(0, value);
     SizeContent();

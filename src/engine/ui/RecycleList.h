@@ -27,6 +27,9 @@ public:
 
     /// Called whenever an item node starts showing an index (and for every shown item on Refresh).
     void SetFill(Fill callback) { fill = std::move(callback); }
+    void SetDirection(ListDirection value) { direction = value; }
+    /// Canvas units between items, and before the first and after the last.
+    void SetSpacing(float between, float start = 0, float end = 0);
     /// Sizes the content for `count` items and fills what is in view.
     void SetItemCount(int count);
     int ItemCount() const { return count; }
