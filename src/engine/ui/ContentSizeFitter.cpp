@@ -20,7 +20,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     const LayoutSizes sizes = LayoutUtility::Sizes(node, axis);
     const float wanted = mode == FitMode::MinSize ? sizes.min : sizes.preferred;
     // Keep the anchors: on a stretched axis the parent's share stays and the rest is the delta.
-    const float parentShare = node.Parent() ? node.Parent()->Size()[axis] * (node.AnchorMax() - node.AnchorMin())[axis] : 0;
+    const float parentShare =
+        node.Parent() ? node.Parent()->Size()[axis] * (node.AnchorMax() - node.AnchorMin())[axis] : 0;
     glm::vec2 sizeDelta = node.SizeDelta();
     sizeDelta[axis] = wanted - parentShare;
     node.SetSizeDelta(sizeDelta);

@@ -4,8 +4,8 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 

@@ -89,14 +89,16 @@ glm::ivec2 GridLayoutGroup::CellCounts(int children) const {
         case GridConstraint::FixedRowCount: return {CeilDiv(children, count), count};
         case GridConstraint::Flexible: break;
     }
-    return {Fit(size.x - PaddingOn(0), cellSize.x, spacing.x), Fit(size.y - PaddingOn(1), cellSize.y, spacing.y)};
+    return {Fit(size.x - PaddingOn(0), cellSize.x, spacing.x),
+            Fit(size.y - PaddingOn(1), cellSize.y, spacing.y)};
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
     const std::vector<Node*> children = RectChildren();
     // Widths go in the first pass; heights and every position once the heights are known.
     if (axis == 0) {
-        for (Node* child : children) SetChildAlongAxis(*child, 0, child->Position().x - cellSize.x * child->Pivot().x, cellSize.x);
+        for (Node* child : children)
+            SetChildAlongAxis(*child, 0, child->Position().x - cellSize.x * child->Pivot().x, cellSize.x);
         return;
     }
     const int n = static_cast<int>(children.size());
@@ -110,7 +112,8 @@ void GridLayoutGroup::SetLayout(int axis) {
     const glm::vec2 required = glm::vec2(used) * cellSize + glm::vec2(used - 1) * spacing;
     const glm::vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
-        const glm::ivec2 at = rowsFirst ? glm::ivec2(i % perLine, i / perLine) : glm::ivec2(i / perLine, i % perLine);
+        const glm::ivec2 at =
+            rowsFirst ? glm::ivec2(i % perLine, i / perLine) : glm::ivec2(i / perLine, i % perLine);
         SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 0,
                           start.x + (cellSize.x + spacing.x) * static_cast<float>(at.x), cellSize.x);
         SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 1,

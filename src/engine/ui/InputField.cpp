@@ -36,8 +36,8 @@ bool IsDigit(char32_t c) {
 
 void InputField::Describe(Fields& f) {
     Selectable::Describe(f);
-    f("text", text)("characterLimit", characterLimit)("contentType", contentType)("textComponent", textComponent)(
-        "placeholder", placeholder);
+    f("text", text)("characterLimit", characterLimit)("contentType", contentType)(
+        "textComponent", textComponent)("placeholder", placeholder);
 }
 
 void InputField::OnEnable() {
@@ -85,7 +85,8 @@ bool InputField::Accepts(char32_t c) const {
         case ContentType::Standard: return c >= 0x20 && c != 0x7F && c != Utf8::replacement;  // one line
         case ContentType::IntegerNumber: return IsDigit(c) || (c == U'-' && text.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == U'-' && text.empty()) || (c == U'.' && text.find('.') == std::string::npos);
+            return IsDigit(c) || (c == U'-' && text.empty()) ||
+                   (c == U'.' && text.find('.') == std::string::npos);
         case ContentType::Alphanumeric:
             return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }

@@ -54,9 +54,9 @@ bool LayoutUtility::IgnoresLayout(const Node& node) {
 }
 
 void LayoutElement::Describe(Fields& f) {
-    f("ignoreLayout", ignoreLayout)("minWidth", minWidth)("minHeight", minHeight)("preferredWidth", preferredWidth)(
-        "preferredHeight", preferredHeight)("flexibleWidth", flexibleWidth)("flexibleHeight", flexibleHeight)(
-        "layoutPriority", layoutPriority);
+    f("ignoreLayout", ignoreLayout)("minWidth", minWidth)("minHeight", minHeight)(
+        "preferredWidth", preferredWidth)("preferredHeight", preferredHeight)("flexibleWidth", flexibleWidth)(
+        "flexibleHeight", flexibleHeight)("layoutPriority", layoutPriority);
 }
 
 void LayoutElement::Changed() {

@@ -36,7 +36,9 @@ namespace LayoutUtility {
 
 /// The node's sizes from its layout elements; zero where none has an opinion.
 LayoutSizes Sizes(const Node& node, int axis);
-inline float PreferredSize(const Node& node, int axis) { return Sizes(node, axis).preferred; }
+inline float PreferredSize(const Node& node, int axis) {
+    return Sizes(node, axis).preferred;
+}
 /// Whether a layout group should leave the node where it is.
 bool IgnoresLayout(const Node& node);
 

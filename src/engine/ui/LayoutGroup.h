@@ -15,8 +15,8 @@
 namespace engine {
 
 /// Where the children sit in the group's rectangle when they do not fill it.
-BOOST_DEFINE_ENUM_CLASS(ChildAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight)
+BOOST_DEFINE_ENUM_CLASS(ChildAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+                        MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 /// Space kept free inside a group's edges, canvas units.
 struct Padding {
@@ -48,7 +48,9 @@ public:
 protected:
     void OnChildrenChanged() override { SetDirty(); }
     /// Padding along an axis, both sides together.
-    float PaddingOn(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float PaddingOn(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     /// 0 at the left or top, 1 at the right or bottom.
     float AlignmentOn(int axis) const;
     /// From the left or top edge to where a block of `required` units (padding not counted) starts.

@@ -36,14 +36,16 @@ void JoinStage() {
 template <class T>
 T* Live(const Node& node) {
     for (const auto& component : node.Components())
-        if (auto* match = dynamic_cast<T*>(component.get()); match && component->ActiveAndEnabled()) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()); match && component->ActiveAndEnabled())
+            return match;
     return nullptr;
 }
 
 /// The topmost node whose layout depends on `node`: up through parents that are layout groups.
 Node* LayoutRoot(Node& node) {
     Node* root = Live<LayoutController>(node) ? &node : nullptr;
-    for (Node* at = &node; at->Parent() && Live<LayoutGroup>(*at->Parent()); at = at->Parent()) root = at->Parent();
+    for (Node* at = &node; at->Parent() && Live<LayoutGroup>(*at->Parent()); at = at->Parent())
+        root = at->Parent();
     return root;
 }
 

@@ -133,7 +133,8 @@ void RecycleList::UpdateShown(bool refill) {
     }
     std::erase_if(slots, [](const Slot& slot) { return !slot.node; });
     for (int index = first; index <= last; ++index) {
-        auto shown = std::find_if(slots.begin(), slots.end(), [index](const Slot& s) { return s.index == index; });
+        auto shown =
+            std::find_if(slots.begin(), slots.end(), [index](const Slot& s) { return s.index == index; });
         if (shown != slots.end()) {
             if (refill && fill) fill(index, *shown->node);
             continue;
@@ -160,7 +161,8 @@ void RecycleList::ScrollToIndex(int index) {
     const ScrollRect::Bounds all = scroll->ContentBounds();
     const float hidden = all.Size()[axis] - view.Size()[axis];
     if (hidden <= 0) return;
-    const float offset = paddingStart + static_cast<float>(std::clamp(index, 0, count - 1)) * (ItemSize() + spacing);
+    const float offset =
+        paddingStart + static_cast<float>(std::clamp(index, 0, count - 1)) * (ItemSize() + spacing);
     const float share = std::clamp(offset / hidden, 0.0f, 1.0f);
     scroll->StopMovement();
     if (axis == 1)

@@ -40,15 +40,16 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 /// How far content pulled `overStretch` past an edge shows: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 }  // namespace
 
 void ScrollRect::Describe(Fields& f) {
-    f("content", content)("viewport", viewport)("horizontal", horizontal)("vertical", vertical)("movement", movement)(
-        "elasticity", elasticity)("inertia", inertia)("decelerationRate", decelerationRate)(
-        "scrollSensitivity", scrollSensitivity);
+    f("content", content)("viewport", viewport)("horizontal", horizontal)("vertical", vertical)(
+        "movement", movement)("elasticity", elasticity)("inertia", inertia)(
+        "decelerationRate", decelerationRate)("scrollSensitivity", scrollSensitivity);
 }
 
 Node& ScrollRect::Viewport() const {
@@ -90,7 +91,8 @@ void ScrollRect::UpdateBounds() {
     const glm::mat3 toView = view.WorldToLocal() * node->LocalToWorld();
     const Rect rect = node->LocalRect();
     glm::vec2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
-    for (const glm::vec2 corner : {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y), glm::vec2(rect.Max().x, rect.min.y)}) {
+    for (const glm::vec2 corner :
+         {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y), glm::vec2(rect.Max().x, rect.min.y)}) {
         const glm::vec2 at = glm::vec2(toView * glm::vec3(corner, 1));
         min = glm::min(min, at);
         max = glm::max(max, at);
@@ -180,7 +182,8 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
 
 bool ScrollRect::LocalCursor(const PointerEvent& event, glm::vec2& local) const {
     const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
-    const glm::mat3 toScreen = (canvas ? canvas->WorldToScreen() : DefaultWorldToScreen()) * Viewport().LocalToWorld();
+    const glm::mat3 toScreen =
+        (canvas ? canvas->WorldToScreen() : DefaultWorldToScreen()) * Viewport().LocalToWorld();
     if (std::abs(glm::determinant(toScreen)) < 1e-12f) return false;
     local = glm::vec2(glm::inverse(toScreen) * glm::vec3(event.position, 1));
     return true;
@@ -258,7 +261,8 @@ void ScrollRect::LateUpdate() {
             if (movement == ScrollMovement::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
                 const float smoothTime = scrolling ? elasticity * 3 : elasticity;
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, deltaTime);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, deltaTime);
                 if (std::abs(speed) < restingSpeed) speed = 0;
                 velocity[axis] = speed;
             } else if (inertia) {

@@ -13,8 +13,8 @@ ENGINE_COMPONENT(Slider);
 
 void Slider::Describe(Fields& f) {
     Selectable::Describe(f);
-    f("minValue", minValue)("maxValue", maxValue)("value", value)("wholeNumbers", wholeNumbers)("direction", direction)(
-        "fillRect", fillRect)("handleRect", handleRect);
+    f("minValue", minValue)("maxValue", maxValue)("value", value)("wholeNumbers", wholeNumbers)(
+        "direction", direction)("fillRect", fillRect)("handleRect", handleRect);
 }
 
 void Slider::OnEnable() {
@@ -112,7 +112,8 @@ namespace {
 /// A window point in a node's own units.
 glm::vec2 ToLocal(const Node& node, glm::vec2 screen) {
     const Canvas* canvas = node.GetComponentInParent<Canvas>();
-    const glm::mat3 toScreen = (canvas ? canvas->WorldToScreen() : DefaultWorldToScreen()) * node.LocalToWorld();
+    const glm::mat3 toScreen =
+        (canvas ? canvas->WorldToScreen() : DefaultWorldToScreen()) * node.LocalToWorld();
     return glm::vec2(glm::inverse(toScreen) * glm::vec3(screen, 1));
 }
 
@@ -127,8 +128,9 @@ void Slider::OnPointerDown(PointerEvent& event) {
         const glm::vec2 onHandle = ToLocal(*handle, event.position);
         if (handle->LocalRect().Contains(onHandle)) {
             const Node& track = *Track();
-            grabOffset = ToLocal(track, event.position)[Axis()] -
-                         track.InverseTransformPoint(handle->TransformPoint(handle->LocalRect().Center()))[Axis()];
+            grabOffset =
+                ToLocal(track, event.position)[Axis()] -
+                track.InverseTransformPoint(handle->TransformPoint(handle->LocalRect().Center()))[Axis()];
             return;
         }
     }

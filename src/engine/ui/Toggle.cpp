@@ -56,7 +56,8 @@ void Toggle::Set(bool value, bool notify) {
     if (value == isOn) return;
     ToggleGroup* owner = registered ? group.Get() : nullptr;
     // In a group that must keep one on, the one that is on stays on.
-    if (!value && owner && !owner->AllowSwitchOff() && owner->ActiveToggles() == std::vector<Toggle*>{this}) return;
+    if (!value && owner && !owner->AllowSwitchOff() && owner->ActiveToggles() == std::vector<Toggle*>{this})
+        return;
     isOn = value;
     ShowState();
     if (isOn && owner) owner->NotifyOn(*this, notify);

@@ -1,10 +1,9 @@
 // Text fields: focus by a tap, typed and composed text through the entry points, filtering by
 // content type and the character limit, the placeholder, and the end of an edit.
 
-#include "engine/ui/InputField.h"
-
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
 

@@ -150,12 +150,9 @@ TEST_F(LayoutTest, RebuildsOnlyWhenSomethingChanged) {
     EXPECT_EQ(LayoutRebuilder::RebuildCount(), start);
 
     const std::function<void()> changes[] = {
-        [&] { layout.SetSpacing(8); },
-        [&] { Child(group, {10, 10}); },
-        [&] { child.SetActive(false); },
-        [&] { child.SetActive(true); },
-        [&] { child.SetSizeDelta({100, 70}); },
-        [&] { group.SetSizeDelta({300, 500}); },
+        [&] { layout.SetSpacing(8); },          [&] { Child(group, {10, 10}); },
+        [&] { child.SetActive(false); },        [&] { child.SetActive(true); },
+        [&] { child.SetSizeDelta({100, 70}); }, [&] { group.SetSizeDelta({300, 500}); },
         [&] { group.Child(1)->Destroy(); },
     };
     std::size_t expected = start;

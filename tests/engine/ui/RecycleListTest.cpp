@@ -1,11 +1,10 @@
 // A long list makes only the item nodes that fit in view plus one, and fills the same nodes again as
 // it scrolls.
 
-#include "engine/ui/RecycleList.h"
-
 #include <map>
 
 #include "UiFixture.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -28,7 +27,10 @@ protected:
         auto& list = view.AddComponent<RecycleList>();
         list.SetDirection(direction);
         list.SetSpacing(20);
-        list.SetFill([this](int index, Node& node) { shown[&node] = index; ++fills; });
+        list.SetFill([this](int index, Node& node) {
+            shown[&node] = index;
+            ++fills;
+        });
         return list;
     }
     /// Where a node's pivot is on the canvas, canvas units.

@@ -1,9 +1,8 @@
 // Scroll views driven through the pointer routing: drags, momentum after a release, the elastic pull
 // back past an edge, the wheel and the normalized position.
 
-#include "engine/ui/ScrollRect.h"
-
 #include "UiFixture.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 namespace {

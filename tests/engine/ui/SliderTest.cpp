@@ -1,9 +1,8 @@
 // A slider takes its value from a tap on the track, keeps the handle under the finger when the handle
 // itself is dragged, and moves its fill and handle with the value.
 
-#include "engine/ui/Slider.h"
-
 #include "UiFixture.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {

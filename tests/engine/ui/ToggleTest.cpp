@@ -1,9 +1,8 @@
 // Toggles flip on a tap; in a group only one is on at a time.
 
-#include "engine/ui/Toggle.h"
-
 #include "UiFixture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,8 @@ protected:
         Toggle& toggle = node.AddComponent<Toggle>();
         toggle.SetGraphic(&check);
         toggle.SetGroup(&group);
-        toggle.onValueChanged.AddListener([this, x](bool on) { events.push_back(std::to_string(int(x)) + (on ? " on" : " off")); });
+        toggle.onValueChanged.AddListener(
+            [this, x](bool on) { events.push_back(std::to_string(int(x)) + (on ? " on" : " off")); });
         return toggle;
     }
     static bool CheckShown(const Toggle& toggle) {
