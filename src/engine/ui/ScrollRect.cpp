@@ -197,11 +197,10 @@ void ScrollRect::OnPointerDown(PointerEvent&) {
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!content || !ActiveAndEnabled()) return;
     UpdateBounds();
-    if (!LocalCursor(event, pointerStart)) return;
-    // Start from where the press was, so that the threshold distance is not lost.
+    // Start from where the press was, so that the distance before a drag begins is not lost.
     PointerEvent press = event;
     press.position = event.pressPosition;
-    LocalCursor(press, pointerStart);
+    if (!LocalCursor(press, pointerStart)) return;
     contentStart = content->Position();
     velocity = {0, 0};
     dragging = true;

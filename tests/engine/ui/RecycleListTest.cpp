@@ -4,6 +4,8 @@
 #include <map>
 
 #include "UiFixture.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -89,6 +91,25 @@ TEST_F(RecycleListTest, MakesOnlyWhatShowsAndReusesItToTheEnd) {
         shown.clear();
         Frames(1);
     }
+}
+
+TEST_F(RecycleListTest, BuiltFromTemplateWithItsFields) {
+    auto built = Templates::BuildFromText(R"({ "size": [400, 600], "RectMask": {},
+        "ScrollRect": { "content": "content", "horizontal": false, "movement": "Clamped", "inertia": false },
+        "RecycleList": { "spacing": 20, "paddingStart": 10 },
+        "children": [{ "name": "content", "anchor": "stretch",
+            "children": [{ "name": "item", "size": [400, 100],
+                "HorizontalLayoutGroup": { "spacing": 4, "childAlignment": "MiddleCenter" } }] }] })",
+                                          "list.node.json", "list");
+    ASSERT_NE(built, nullptr);
+    Node& view = root->Adopt(std::move(built));
+    auto* list = view.GetComponent<RecycleList>();
+    ASSERT_NE(list, nullptr);
+    list->SetItemCount(50);
+    EXPECT_EQ(list->ItemNodeCount(), 6u);
+    EXPECT_NEAR(view.GetComponent<ScrollRect>()->ContentBounds().Size().y, 10 + 50 * 100 + 49 * 20, 1e-2);
+    EXPECT_EQ(view.GetComponent<ScrollRect>()->Movement(), ScrollMovement::Clamped);
+    EXPECT_NE(list->ItemAt(0)->GetComponent<HorizontalLayoutGroup>(), nullptr);  // items are whole copies
 }
 
 }  // namespace
