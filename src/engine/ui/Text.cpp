@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextEntry.h"
 
 namespace engine {
@@ -31,6 +32,12 @@ void Text::Describe(Fields& f) {
     f("text", text)("fontSize", fontSize)("lineSpacing", lineSpacing)("alignment", alignment)("bold", bold)(
         "italic", italic)("outlineWidth", outlineWidth)("outlineColor", outlineColor)("wrap", wrap)(
         "overflow", overflow);
+}
+
+void Text::Invalidate() {
+    layoutDirty = true;
+    // A layout or size fitter around the text may want to follow its new size.
+    LayoutRebuilder::MarkDirty(GetNode());
 }
 
 void Text::OnFieldsLoaded() {

@@ -38,7 +38,7 @@ bool Covered(const Mesh& mesh, glm::vec2 p) {
         const glm::vec2 b = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 1])].position;
         const glm::vec2 c = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 2])].position;
         const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-        const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
         if (!(negative && positive)) return true;
     }
     return false;
@@ -68,7 +68,7 @@ TEST_F(ImageTest, NineSlicesKeepTheirBordersAndShrinkWhenTooSmall) {
     }
     EXPECT_EQ(xs, (std::set<float>{-200, -180, 170, 200}));  // left 20, right 30 kept
     EXPECT_EQ(ys, (std::set<float>{-100, -60, 90, 100}));    // bottom 40, top 10 kept
-    node->SetSizeDelta({25, 200});                            // narrower than both borders
+    node->SetSizeDelta({25, 200});                           // narrower than both borders
     const auto [lo, hi] = Extent(image->CurrentMesh());
     EXPECT_FLOAT_EQ(lo.x, -12.5f);
     EXPECT_FLOAT_EQ(hi.x, 12.5f);
@@ -87,7 +87,7 @@ TEST_F(ImageTest, FillsCutThePicture) {
     image->SetFillMethod(FillMethod::Radial360, 2, true);
     image->SetFillAmount(0.5f);
     const Mesh& radial = image->CurrentMesh();
-    EXPECT_TRUE(Covered(radial, {100, 0}));    // from the top, clockwise: the right half
+    EXPECT_TRUE(Covered(radial, {100, 0}));  // from the top, clockwise: the right half
     EXPECT_FALSE(Covered(radial, {-100, 0}));
     image->SetFillAmount(0);
     EXPECT_TRUE(image->CurrentMesh().Empty());
