@@ -19,8 +19,10 @@ std::string AsciiBytes(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (unsigned char c : text) {
-        if (c < 0x80) bytes += static_cast<char>(c);
-        else if (c >= 0xC0) bytes += '?';  // the lead byte of a character; its continuations are dropped
+        if (c < 0x80)
+            bytes += static_cast<char>(c);
+        else if (c >= 0xC0)
+            bytes += '?';  // the lead byte of a character; its continuations are dropped
     }
     return bytes;
 }
@@ -91,7 +93,8 @@ void TransformFile(const std::filesystem::path& from, const std::filesystem::pat
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(result.data()), static_cast<std::streamsize>(result.size()));
     if (!out.flush())
-        throw std::filesystem::filesystem_error("cannot write", to, std::make_error_code(std::errc::io_error));
+        throw std::filesystem::filesystem_error("cannot write", to,
+                                                std::make_error_code(std::errc::io_error));
 }
 
 }  // namespace
@@ -240,7 +243,8 @@ std::string GetMD532(std::string_view myString) {
 namespace StringExtend {
 
 std::optional<std::string> LoadEncryptionData(std::string_view data, EncryptionType encryptionType,
-                                              bool isLoadEncryptionData, std::optional<std::string_view> key) {
+                                              bool isLoadEncryptionData,
+                                              std::optional<std::string_view> key) {
     if (!isLoadEncryptionData) return std::string(data);
     return EncryptionData(data, encryptionType, key);
 }
@@ -284,7 +288,7 @@ std::string EncodeStr(std::string_view str, bool isKey) {
     std::string pool = settings.scrambleLetters;
     std::string result;
     result.reserve(text.size() + settings.scrambleChunks.size());
-    for (const auto [start, length] : settings.scrambleChunks) {
+    for (const auto& [start, length] : settings.scrambleChunks) {
         const auto from = static_cast<std::size_t>(start);
         if (length == 0) {
             if (from > text.size()) throw std::out_of_range("text shorter than the scrambler's chunks");
@@ -305,12 +309,14 @@ std::string DecodeStr(std::string_view str) {
     std::string text;
     text.reserve(str.size());
     std::size_t taken = 0;
-    for (const auto [start, length] : settings.scrambleChunks) {
+    for (const auto& [start, length] : settings.scrambleChunks) {
         const std::size_t from = static_cast<std::size_t>(start) + taken;
         if (from > str.size() || (length > 0 && from + static_cast<std::size_t>(length) > str.size()))
             throw std::out_of_range("text shorter than the scrambler's chunks");
-        if (length == 0) text.append(str.substr(from));
-        else text.append(str.substr(from, static_cast<std::size_t>(length)));
+        if (length == 0)
+            text.append(str.substr(from));
+        else
+            text.append(str.substr(from, static_cast<std::size_t>(length)));
         ++taken;
     }
     return DecodeBase64String(text);

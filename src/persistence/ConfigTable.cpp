@@ -33,13 +33,15 @@ std::string Encipher(std::string_view json, TableLayers layers) {
 std::optional<std::string> Decipher(std::string_view text, TableLayers layers) {
     std::string json(text);
     if (layers == TableLayers::Des || layers == TableLayers::DesAes)
-        json = *StringExtend::EncryptionData(json, EncryptionType::DES, GlobalGameData::GetKEY(EncryptionType::DES));
+        json = *StringExtend::EncryptionData(json, EncryptionType::DES,
+                                             GlobalGameData::GetKEY(EncryptionType::DES));
     if (layers == TableLayers::Aes || layers == TableLayers::DesAes)
         return StringExtend::EncryptionData(json, EncryptionType::AES);
     return json;
 }
 
-std::optional<std::string> Read(std::string_view resourcePath, std::string_view text, bool loadEncryptionData) {
+std::optional<std::string> Read(std::string_view resourcePath, std::string_view text,
+                                bool loadEncryptionData) {
     return Decipher(text, Applied(FormOf(resourcePath), loadEncryptionData));
 }
 

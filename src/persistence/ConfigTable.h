@@ -33,7 +33,8 @@ std::string Encipher(std::string_view json, TableLayers layers);
 /// (Crypto::CipherError, or std::invalid_argument for text that is not hex).
 std::optional<std::string> Decipher(std::string_view text, TableLayers layers);
 /// The JSON of the text loaded from `resourcePath`.
-std::optional<std::string> Read(std::string_view resourcePath, std::string_view text, bool loadEncryptionData);
+std::optional<std::string> Read(std::string_view resourcePath, std::string_view text,
+                                bool loadEncryptionData);
 
 }  // namespace ConfigTable
 

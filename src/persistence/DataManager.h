@@ -31,7 +31,7 @@ class DataManager {
 public:
     /// How the manager reaches the client record (`Global.userData.cUserData`).
     struct Record {
-        std::function<std::string()> toJson;              // the record as JSON
+        std::function<std::string()> toJson;               // the record as JSON
         std::function<void(std::string)> setTaskProgress;  // sets its `TaskProgress`
     };
 

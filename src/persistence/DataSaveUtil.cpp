@@ -20,8 +20,10 @@ bool HaveData() {
 
 void SaveLocalGameData() {
     if (!HasGuide()) return;
-    if (saveMessage) saveMessage();
-    else DataManager::Instance().SaveUserData();
+    if (saveMessage)
+        saveMessage();
+    else
+        DataManager::Instance().SaveUserData();
 }
 
 bool HasGuide() {

@@ -29,7 +29,8 @@ bool IsAscii(const std::string& text) {
 std::string Problem(const GameSettings& settings) {
     const auto decoded = Crypto::Base64Decode(settings.dataKey);
     bool alphanumeric = settings.dataKey.size() == 32;
-    for (char c : settings.dataKey) alphanumeric = alphanumeric && std::isalnum(static_cast<unsigned char>(c));
+    for (char c : settings.dataKey)
+        alphanumeric = alphanumeric && std::isalnum(static_cast<unsigned char>(c));
     if (!alphanumeric || !decoded || decoded->size() != 24)
         return "dataKey must be 32 letters and digits that are Base64 of 24 bytes";
     const std::pair<const char*, const std::string*> eights[] = {{"layerKey", &settings.layerKey},
@@ -46,7 +47,8 @@ std::string Problem(const GameSettings& settings) {
     if (!allLetters) return "scrambleLetters must hold each of the 52 ASCII letters once";
 
     const auto& chunks = settings.scrambleChunks;
-    if (chunks.empty() || chunks.back().second != 0) return "scrambleChunks must end with a chunk of length 0";
+    if (chunks.empty() || chunks.back().second != 0)
+        return "scrambleChunks must end with a chunk of length 0";
     int next = 0, inserted = 0;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const auto [start, length] = chunks[i];
@@ -80,8 +82,8 @@ GameSettings Read(const std::filesystem::path& file) {
             settings.scrambleChunks.emplace_back(chunk.at(0).get<int>(), chunk.at(1).get<int>());
     } catch (const nlohmann::json::exception& error) {
         // The library's message may quote the text around the fault, which can be a key.
-        throw std::runtime_error(fmt::format("settings {}: malformed or missing a value (error {})",
-                                             file.string(), error.id));
+        throw std::runtime_error(
+            fmt::format("settings {}: malformed or missing a value (error {})", file.string(), error.id));
     }
     if (auto problem = Problem(settings); !problem.empty())
         throw std::runtime_error(fmt::format("settings {}: {}", file.string(), problem));

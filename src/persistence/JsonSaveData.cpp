@@ -40,7 +40,8 @@ std::string JsonSaveData::Seal(std::string_view json) {
 
 std::optional<std::string> JsonSaveData::Open(std::string_view line) {
     try {
-        const std::string inner = DESEncryption::DESDnScript(line, GlobalGameData::GetKEY(EncryptionType::DES));
+        const std::string inner =
+            DESEncryption::DESDnScript(line, GlobalGameData::GetKEY(EncryptionType::DES));
         return AESEncrypt::AesDecryptor_Base64(inner, GlobalGameData::GetKEY(EncryptionType::AES));
     } catch (const std::exception&) {
         return std::nullopt;

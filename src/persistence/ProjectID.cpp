@@ -15,7 +15,8 @@ std::map<BannerHeightType, std::string> ProjectID::GetbannerInfo(ReadIDType read
     if (readIDType == ReadIDType::ASSET) {
         for (const BannerInfo& info : bannerInfo)
             if (!banners.emplace(static_cast<BannerHeightType>(info.bannerType), info.bannerID).second)
-                throw std::invalid_argument("a banner kind appears twice: " + std::to_string(info.bannerType));
+                throw std::invalid_argument("a banner kind appears twice: " +
+                                            std::to_string(info.bannerType));
     } else if (readIDType == ReadIDType::JSON) {
         for (const auto& [name, id] : bannerMap) {
             BannerHeightType kind{};
@@ -31,7 +32,8 @@ namespace ProjectIDUtil {
 namespace {
 
 std::optional<std::string> ReadPackaged(std::string_view resourcePath, std::string_view ending) {
-    const auto file = engine::DataPaths::Packaged() / "assets" / (std::string(resourcePath) + std::string(ending));
+    const auto file =
+        engine::DataPaths::Packaged() / "assets" / (std::string(resourcePath) + std::string(ending));
     std::string content;
     if (!engine::ReadWholeFile(file, content)) return std::nullopt;
     return content;
@@ -67,7 +69,8 @@ std::optional<ProjectID> FromJson(std::string_view text) {
         ProjectID record;
         boost::mp11::mp_for_each<boost::describe::describe_members<ProjectID, boost::describe::mod_public>>(
             [&](auto member) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(record.*member.pointer)>, std::vector<BannerInfo>>) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(record.*member.pointer)>,
+                                             std::vector<BannerInfo>>) {
                     if (auto list = json.find(member.name); list != json.end() && list->is_array())
                         for (const auto& entry : *list) {
                             BannerInfo info;

@@ -47,8 +47,8 @@ struct ProjectID {
     std::map<BannerHeightType, std::string> GetbannerInfo(ReadIDType readIDType) const;
 };
 BOOST_DESCRIBE_STRUCT(ProjectID, (),
-                      (channel, m_wxAppID, m_wxAppSecret, gromoreAPPID, gromoreAPPName, rewardID, interstitialID,
-                       quanPingID, bannerInfo, DebugUri, ReleaseUri, bannerMap))
+                      (channel, m_wxAppID, m_wxAppSecret, gromoreAPPID, gromoreAPPName, rewardID,
+                       interstitialID, quanPingID, bannerInfo, DebugUri, ReleaseUri, bannerMap))
 
 namespace ProjectIDUtil {
 
@@ -57,7 +57,8 @@ inline constexpr std::string_view path = "Data/ID/SettingIDCfg";
 
 /// Loads a packaged file by resource path and ending; none when it is missing. By default it reads
 /// the baked assets folder; the resource loader of a later layer replaces it.
-using Loader = std::function<std::optional<std::string>(std::string_view resourcePath, std::string_view ending)>;
+using Loader =
+    std::function<std::optional<std::string>(std::string_view resourcePath, std::string_view ending)>;
 void SetLoader(Loader loader);
 /// Chooses the form (the launch value `readIDType`) and forgets the cached record.
 void SetReadIDType(ReadIDType type);

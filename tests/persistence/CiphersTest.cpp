@@ -1,10 +1,9 @@
-#include "persistence/Ciphers.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/core/Random.h"
+#include "persistence/Ciphers.h"
 #include "tests/persistence/OpenSslCommand.h"
 #include "tests/persistence/TestSettings.h"
 #include "tests/support/TempFolder.h"
@@ -36,7 +35,8 @@ TEST(Ciphers, BlockCiphersMatchPublishedVectors) {
          "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51",
          "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
         // The classic single-DES example; with a zero vector the first CBC block is the plain block cipher.
-        {Crypto::Block::DesCbc, "133457799bbcdff1", "0000000000000000", "0123456789abcdef", "85e813540f0ab405"},
+        {Crypto::Block::DesCbc, "133457799bbcdff1", "0000000000000000", "0123456789abcdef",
+         "85e813540f0ab405"},
     };
     for (const Case& c : cases) {
         const auto plain = Hex(c.plain);
@@ -65,13 +65,18 @@ TEST(Ciphers, DigestsAndBase64MatchPublishedVectors) {
     const std::pair<const char*, const char*> sha1[] = {
         {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"}};
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"}};
     for (const auto& [text, digest] : sha1)
         EXPECT_EQ(Crypto::ToHex(Crypto::Sha1(Crypto::AsBytes(text)), false), digest) << text;
 
     // RFC 4648, section 10.
-    const std::pair<const char*, const char*> base64[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
-                                                          {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> base64[] = {{"", ""},
+                                                          {"f", "Zg=="},
+                                                          {"fo", "Zm8="},
+                                                          {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg=="},
+                                                          {"fooba", "Zm9vYmE="},
                                                           {"foobar", "Zm9vYmFy"}};
     for (const auto& [text, encoded] : base64) {
         EXPECT_EQ(Encrypt::EncodeBase64String(text), encoded);
@@ -86,9 +91,12 @@ TEST(Ciphers, DigestsAndBase64MatchPublishedVectors) {
 TEST(Ciphers, AgreeWithTheOpensslCommand) {
     TempFolder folder;
     const auto input = folder / "in", output = folder / "out";
-    const std::string text = "{\"gSignInDay\":3,\"gSignInTime\":\"签到\",\"pad\":\"" + std::string(40, 'x') + "\"}";
+    const std::string text =
+        "{\"gSignInDay\":3,\"gSignInTime\":\"签到\",\"pad\":\"" + std::string(40, 'x') + "\"}";
     std::ofstream(input) << text;
-    auto openssl = [&](std::vector<std::string> args) { return RunOpenssl(args, input, output).value_or("?"); };
+    auto openssl = [&](std::vector<std::string> args) {
+        return RunOpenssl(args, input, output).value_or("?");
+    };
     auto trim = [](std::string s) {
         while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
         return s;
@@ -102,13 +110,15 @@ TEST(Ciphers, AgreeWithTheOpensslCommand) {
     const std::string layer = TestSettings().layerKey;
     const std::string layerHex = Crypto::ToHex(Crypto::AsBytes(layer), false);
     const std::string des = DESEncryption::DESEncrypt(text, layer, true);
-    const std::string raw = openssl({"enc", "-des-ede3-cbc", "-K", layerHex + layerHex + layerHex, "-iv", layerHex});
+    const std::string raw =
+        openssl({"enc", "-des-ede3-cbc", "-K", layerHex + layerHex + layerHex, "-iv", layerHex});
     EXPECT_EQ(des, Crypto::ToHex(Crypto::AsBytes(raw), true));
 
     const std::string md5 = MD5Encrypt::GetMD532("pass phrase");
     const auto file = AESEncrypt::AESEncryptFile(Crypto::AsBytes(text), "pass phrase");
-    EXPECT_EQ(Crypto::AsText(file), openssl({"enc", "-aes-256-cbc", "-K", Crypto::ToHex(Crypto::AsBytes(md5), false),
-                                             "-iv", Crypto::ToHex(Crypto::AsBytes(md5.substr(8, 16)), false)}));
+    EXPECT_EQ(Crypto::AsText(file),
+              openssl({"enc", "-aes-256-cbc", "-K", Crypto::ToHex(Crypto::AsBytes(md5), false), "-iv",
+                       Crypto::ToHex(Crypto::AsBytes(md5.substr(8, 16)), false)}));
 
     EXPECT_EQ(MD5Encrypt::Md5(text), trim(openssl({"dgst", "-md5", "-r"})).substr(0, 32));
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha1(Crypto::AsBytes(text)), false),
@@ -131,7 +141,8 @@ TEST(Ciphers, TextFormsAndTheirFailures) {
         opened += AESEncrypt::AesDecryptor_Base64(*sealed, std::string(31, c) + "A").has_value();
     EXPECT_LE(opened, 1);
     EXPECT_FALSE(AESEncrypt::AesEncrypt("", "0123456789abcdef"));
-    EXPECT_EQ(AESEncrypt::AesDecrypt(*AESEncrypt::AesEncrypt("x", "0123456789abcdef"), "0123456789abcdef"), "x");
+    EXPECT_EQ(AESEncrypt::AesDecrypt(*AESEncrypt::AesEncrypt("x", "0123456789abcdef"), "0123456789abcdef"),
+              "x");
     const auto hex = AESEncrypt::AesEncryptor_Hex("x", "000102030405060708090a0b0c0d0e0f");
     ASSERT_TRUE(hex);
     EXPECT_EQ(*hex, AESEncrypt::ToHexString(AESEncrypt::StrToHexByte(*hex)));  // upper case
@@ -178,7 +189,8 @@ TEST(Ciphers, TwoLayerTextRoundTrips) {
     const std::string dataKey = GlobalGameData::GetKEY(EncryptionType::AES);
     const std::string layer = GlobalGameData::GetKEY(EncryptionType::DES);
     const std::string json = R"({"gSignInTime":"","TaskProgress":null,"gSkillLevel":{"1":2},"名":"茶"})";
-    const std::string line = DESEncryption::DESEncrypt(*AESEncrypt::AesEncryptor_Base64(json, dataKey), layer);
+    const std::string line =
+        DESEncryption::DESEncrypt(*AESEncrypt::AesEncryptor_Base64(json, dataKey), layer);
     EXPECT_EQ(line.size() % 16, 0u);
     EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(AESEncrypt::AesDecryptor_Base64(DESEncryption::DESDnScript(line, layer), dataKey), json);
@@ -196,8 +208,10 @@ TEST(Ciphers, ScramblerInsertsOneLetterAfterEachChunkAndTakesThemOut) {
     // Apart from the inserted letters at 2, 6, 11 and 15, two encodings are the same.
     std::string inserted;
     for (std::size_t i = 0; i < once.size(); ++i) {
-        if (i == 2 || i == 6 || i == 11 || i == 15) inserted += once[i];
-        else EXPECT_EQ(once[i], twice[i]) << i;
+        if (i == 2 || i == 6 || i == 11 || i == 15)
+            inserted += once[i];
+        else
+            EXPECT_EQ(once[i], twice[i]) << i;
     }
     EXPECT_EQ(std::set<char>(inserted.begin(), inserted.end()).size(), 4u);  // no letter twice
 
@@ -230,9 +244,18 @@ TEST(Ciphers, BuildSettingsAreValidAndTheTableFitsARequestKey) {
         {"dataKey", [](GameSettings& s) { s.dataKey = "tooShort"; }},
         {"layerKey", [](GameSettings& s) { s.layerKey = "seven77"; }},
         {"scrambleLetters", [](GameSettings& s) { s.scrambleLetters[1] = s.scrambleLetters[0]; }},
-        {"12 characters", [](GameSettings& s) { s.scrambleChunks = {{0, 6}, {6, 7}, {13, 0}}; }},
-        {"without gaps", [](GameSettings& s) { s.scrambleChunks = {{0, 2}, {3, 2}, {5, 0}}; }},
-        {"length 0", [](GameSettings& s) { s.scrambleChunks = {{0, 2}, {2, 2}}; }},
+        {"12 characters",
+         [](GameSettings& s) {
+             s.scrambleChunks = {{0, 6}, {6, 7}, {13, 0}};
+         }},
+        {"without gaps",
+         [](GameSettings& s) {
+             s.scrambleChunks = {{0, 2}, {3, 2}, {5, 0}};
+         }},
+        {"length 0",
+         [](GameSettings& s) {
+             s.scrambleChunks = {{0, 2}, {2, 2}};
+         }},
     };
     for (const Broken& b : broken) {
         GameSettings spoilt = TestSettings();

@@ -1,4 +1,5 @@
-#include "persistence/JsonSaveData.h"
+#include <fstream>
+#include <random>
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,15 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <random>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
+#include "persistence/JsonSaveData.h"
 #include "tests/persistence/TestSettings.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,7 +38,8 @@ protected:
         GlobalGameData::Use(TestSettings());
         engine::DataPaths::SetData(folder / "data");
         engine::Prefs::Open(folder / "prefs.json");
-        DataManager::Instance().Bind({[this] { return json; }, [this](std::string value) { progress = value; }});
+        DataManager::Instance().Bind(
+            {[this] { return json; }, [this](std::string value) { progress = value; }});
         DataSaveUtil::SetGuideCheck([this] { return guideDone; });
     }
     void TearDown() override {

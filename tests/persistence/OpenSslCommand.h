@@ -2,14 +2,14 @@
 // Runs the `openssl` command on fixed arguments, without a shell, feeding it a file and handing back
 // what it printed, so that the game's ciphers can be checked against an outside implementation.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/platform/AtomicFile.h"
 
@@ -35,7 +35,8 @@ inline std::optional<std::string> RunOpenssl(const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return std::nullopt;
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
     std::string text;
     if (!engine::ReadWholeFile(output, text)) return std::nullopt;
     return text;

@@ -13,8 +13,10 @@ namespace {
 std::pair<int, int> Place(std::string_view text, std::size_t offset) {
     int line = 1, column = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line, column = 1;
-        else ++column;
+        if (text[i] == '\n')
+            ++line, column = 1;
+        else
+            ++column;
     }
     return {line, column};
 }
@@ -42,7 +44,8 @@ std::vector<BakedTable> Bake(std::string_view resourcePath, std::string_view jso
     const auto layers = ConfigTable::Applied(ConfigTable::FormOf(resourcePath), loadEncryptionData);
     std::vector<BakedTable> baked;
     baked.push_back({std::string(resourcePath) + ".txt", ConfigTable::Encipher(compact, layers)});
-    if (resourcePath == ProjectIDUtil::path) baked.push_back({std::string(resourcePath) + ".asset.json", compact});
+    if (resourcePath == ProjectIDUtil::path)
+        baked.push_back({std::string(resourcePath) + ".asset.json", compact});
     return baked;
 }
 

@@ -1,9 +1,9 @@
 // The byte-level primitives over OpenSSL 3. Cipher implementations are fetched once and one cipher
 // context is kept per thread, so that a save, which runs two ciphers, pays no set-up beyond the keys.
 
-#include <openssl/evp.h>
-
 #include <memory>
+
+#include <openssl/evp.h>
 
 #include "persistence/Crypto.h"
 

@@ -1,5 +1,3 @@
-#include "tools/bake-tables/TableBaker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/AtomicFile.h"
@@ -8,6 +6,7 @@
 #include "persistence/ConfigTable.h"
 #include "persistence/ProjectID.h"
 #include "tests/persistence/TestSettings.h"
+#include "tools/bake-tables/TableBaker.h"
 
 namespace {
 
@@ -22,10 +21,13 @@ TEST(TableBaker, EachLayeringRoundTripsThroughTheBake) {
         bool hexOuter;  // the outer layer is DES (hex), else AES (Base64)
     };
     const Case cases[] = {
-        {"Data/GameData/Level", true, false, true},     {"Data/GameData/Level", false, true, false},
-        {"Data/GameData/skill", true, false, false},    {"Data/GameData/task", false, true, false},
+        {"Data/GameData/Level", true, false, true},
+        {"Data/GameData/Level", false, true, false},
+        {"Data/GameData/skill", true, false, false},
+        {"Data/GameData/task", false, true, false},
         {"Data/GameData/GuideMsg", false, false, false},  // enciphered whatever the switch
-        {"Data/ID/SettingIDCfg", false, false, true},   {"GameConfigSimulation", false, false, true},
+        {"Data/ID/SettingIDCfg", false, false, true},
+        {"GameConfigSimulation", false, false, true},
         {"RewardVideoCheckBackSimulationGuideGaoJi", true, false, true},
     };
     for (const Case& c : cases) {
@@ -34,7 +36,9 @@ TEST(TableBaker, EachLayeringRoundTripsThroughTheBake) {
         EXPECT_EQ(baked[0].file, std::string(c.path) + ".txt");
         const std::string& text = baked[0].content;
         EXPECT_EQ(text == json, c.plain) << c.path;
-        if (!c.plain) EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF") == std::string::npos, c.hexOuter) << c.path;
+        if (!c.plain) {
+            EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF") == std::string::npos, c.hexOuter) << c.path;
+        }
         EXPECT_EQ(ConfigTable::Read(c.path, text, c.switchOn), json) << c.path << " " << c.switchOn;
     }
 
@@ -69,12 +73,13 @@ TEST(TableBaker, TheProjectRecordReadsInBothForms) {
         files[baked.file.string()] = baked.content;
     ASSERT_EQ(files.size(), 2u);
     int loads = 0;
-    ProjectIDUtil::SetLoader([&](std::string_view path, std::string_view ending) -> std::optional<std::string> {
-        ++loads;
-        const auto file = files.find(std::string(path) + std::string(ending));
-        if (file == files.end()) return std::nullopt;
-        return file->second;
-    });
+    ProjectIDUtil::SetLoader(
+        [&](std::string_view path, std::string_view ending) -> std::optional<std::string> {
+            ++loads;
+            const auto file = files.find(std::string(path) + std::string(ending));
+            if (file == files.end()) return std::nullopt;
+            return file->second;
+        });
 
     for (ReadIDType type : {ReadIDType::JSON, ReadIDType::ASSET}) {
         ProjectIDUtil::SetReadIDType(type);
@@ -111,7 +116,8 @@ TEST(TableBaker, TheProjectRecordReadsInBothForms) {
 // What the build baked reads back with the build's own settings.
 TEST(TableBaker, TheBuildsBakedTablesRead) {
     std::string text;
-    ASSERT_TRUE(engine::ReadWholeFile(engine::DataPaths::Packaged() / "assets/Data/GameData/Level.txt", text));
+    ASSERT_TRUE(
+        engine::ReadWholeFile(engine::DataPaths::Packaged() / "assets/Data/GameData/Level.txt", text));
     const auto json = ConfigTable::Read("Data/GameData/Level", text, true);
     ASSERT_TRUE(json);
     EXPECT_NE(json->find("小小奶茶铺"), std::string::npos);
