@@ -304,8 +304,9 @@ void Node::Recompute() const {
     if (parent && parent->dirty) parent->Recompute();
     const Rect parentRect = parent ? parent->rect : Rect{};
     const glm::vec2 size = sizeDelta + parentRect.size * (anchorMax - anchorMin);
-    if (size != rect.size) ++rectVersion;
-    rect = {-pivot * size, size};
+    const Rect next{-pivot * size, size};
+    if (next.size != rect.size || next.min != rect.min) ++rectVersion;
+    rect = next;
     const glm::vec2 anchorPoint =
         parentRect.min + parentRect.size * (anchorMin + (anchorMax - anchorMin) * pivot);
     glm::mat3 local = glm::translate(glm::mat3(1.0f), anchorPoint + position);

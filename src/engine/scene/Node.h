@@ -50,7 +50,7 @@ public:
     /// Takes ownership of `child` and puts it at `index` (the end by default).
     Node& Adopt(std::unique_ptr<Node> child, std::size_t index = static_cast<std::size_t>(-1));
     /// Moves this node under `newParent` (null: a root of its scene). With `keepWorld` the world
-    /// position, angle and scale stay where they are.
+    /// position stays where it is.
     void SetParent(Node* newParent, bool keepWorld = false);
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
@@ -149,7 +149,8 @@ public:
     void SetWorldPosition(glm::vec2 world);
     /// World corners of the rectangle: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec2, 4> WorldCorners() const;
-    /// Counts changes of the rectangle's size, so that graphics and layouts see when to rebuild.
+    /// Counts changes of the rectangle (its size or its place around the pivot), so that graphics and
+    /// layouts see when to rebuild.
     std::uint32_t RectVersion() const;
 
 private:
