@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 class ServerValue {
@@ -32,8 +33,12 @@ public:
     template <std::same_as<bool> B>
     ServerValue(B flag) : value(flag) {}
     template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>) ServerValue(I number)
-        : value(static_cast<std::int64_t>(number)) {}
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) ServerValue(I number) {
+        if (std::in_range<std::int64_t>(number))
+            value = static_cast<std::int64_t>(number);
+        else
+            value = Raw{std::to_string(number)};  // past 64 signed bits: kept as its digits
+    }
     ServerValue(float number) : value(number) {}
     ServerValue(double number) : value(number) {}
     ServerValue(std::string text) : value(std::move(text)) {}

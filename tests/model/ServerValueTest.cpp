@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ TEST(ServerValue, ConvertsTheSameWhateverTheLocale) {
         {42, "42", 42, 42},
         {-7, "-7", -7, -7},
         {std::int64_t{3000000000}, "3000000000", 0, 3e9f},
+        {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615", 0, 1.8446744e19f},
         {12.5, "12.5", 0, 12.5f},
         {3.0, "3", 3, 3},
         {0.35, "0.35", 0, 0.35f},
