@@ -1,21 +1,22 @@
 #pragma once
 // The JSON mapper that every record goes through: the save file, the configuration tables, the launch
 // record and every server answer. A record is a plain struct described with BOOST_DESCRIBE_STRUCT; its
-// members map by name, written in declaration order (inherited members first). Members that the
-// mapper does not know are simply left out of the description.
+// members map by name, written in declaration order (inherited members first). A member that should
+// not travel in JSON is left out of the description.
 //
 // Forms: bool, integers and floating point as JSON booleans and numbers; std::string as a string;
 // an enumeration as its number (reading also takes a value name, so hand-written files may say
 // "NoNet"); std::optional as its value or null; std::vector as a list; std::map<std::string, T> as an
 // object; ServerValue as whatever it holds; glm::vec3 as [x, y, z]; a described record as an object.
 //
-// Reading is lenient, so that a server that adds, drops or retypes a member breaks nothing:
+// Reading is lenient, so that a server that adds, drops or retypes a member breaks nothing else; a
+// member keeps what a new record has unless the JSON gives a value of its form:
 //   member missing from the JSON         keeps the value of a new record
 //   JSON member the record lacks         skipped
 //   null                                 keeps the value of a new record; an optional becomes empty
 //   wrong kind (text for an int, ...)    keeps the value of a new record; the other members still map
-//   number out of the member's range,    keeps the value of a new record
-//   or a fraction for an integer
+//   number out of range, or a fraction   keeps the value of a new record (5.0 still reads as 5)
+//   for an integer
 //   list or map element of a wrong kind  that element takes the value of a new element
 // Only text that is not JSON at all, or JSON null, or a record given something other than an object
 // yields no record.
