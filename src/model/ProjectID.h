@@ -10,6 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include "model/AdEnums.h"
+#include "model/AppEnums.h"
 
 /// One banner placement of the project record's list form.
 struct BannerInfo {
@@ -32,6 +33,10 @@ struct ProjectID {
     std::string ReleaseUri;
     std::map<std::string, std::string>
         bannerMap;  // BannerHeightType value name ("Short", "Mid", "Long") to id
+
+    /// The banner slot ids by kind, from the list (ASSET) or the map (JSON); a new map on every call.
+    /// A repeated kind in the list or an unknown name in the map throws std::invalid_argument.
+    std::map<BannerHeightType, std::string> GetbannerInfo(ReadIDType readIDType) const;
 };
 BOOST_DESCRIBE_STRUCT(ProjectID, (),
                       (channel, m_wxAppID, m_wxAppSecret, gromoreAPPID, gromoreAPPName, rewardID,

@@ -548,7 +548,9 @@ std::optional<std::vector<std::unique_ptr<Node>>> SceneRoots(const json& data, c
     });
 }
 
-std::string SceneFile(std::string_view name) { return fmt::format("assets/Scenes/{}.scene.json", name); }
+std::string SceneFile(std::string_view name) {
+    return fmt::format("assets/Scenes/{}.scene.json", name);
+}
 
 }  // namespace
 
@@ -560,7 +562,7 @@ std::optional<std::vector<std::unique_ptr<Node>>> Templates::BuildScene(std::str
 }
 
 std::optional<std::vector<std::unique_ptr<Node>>> Templates::BuildSceneFromText(std::string_view text,
-                                                                             std::string_view name) {
+                                                                                std::string_view name) {
     const std::string file = SceneFile(name);
     const std::optional<json> data = Reporting([&] { return std::optional(ParseText(text, file)); });
     if (!data) return std::nullopt;

@@ -24,7 +24,8 @@ std::unique_ptr<Node> BuildFromText(std::string_view json, std::string_view file
 /// when it is missing or malformed.
 std::optional<std::vector<std::unique_ptr<Node>>> BuildScene(std::string_view name);
 /// The same from the scene file's text, already read.
-std::optional<std::vector<std::unique_ptr<Node>>> BuildSceneFromText(std::string_view text, std::string_view name);
+std::optional<std::vector<std::unique_ptr<Node>>> BuildSceneFromText(std::string_view text,
+                                                                     std::string_view name);
 bool Exists(std::string_view path);
 
 /// Copies a live subtree with its components' fields; references into the subtree are remapped.
