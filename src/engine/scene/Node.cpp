@@ -142,6 +142,17 @@ std::string Node::Path() const {
     return parent ? parent->Path() + "/" + name : name;
 }
 
+std::string Node::IndexedPath() const {
+    const auto& siblings = parent ? parent->children : scene ? scene->roots : children;
+    std::size_t index = 0;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == this) break;
+        if (sibling->name == name && !sibling->destroying) ++index;
+    }
+    const std::string segment = index > 0 ? fmt::format("{}[{}]", name, index) : name;
+    return parent ? parent->IndexedPath() + "/" + segment : segment;
+}
+
 Node& Node::Root() {
     Node* at = this;
     while (at->parent) at = at->parent;

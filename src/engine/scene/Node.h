@@ -63,6 +63,9 @@ public:
     Node* FindDeep(std::string_view childName) const;
     /// The path of names from the root, "a/b/c".
     std::string Path() const;
+    /// The same with an index for siblings that share a name: "Canvas/List/Item[2]" (the first is
+    /// plain "Item"); Find and the driver read it back.
+    std::string IndexedPath() const;
     Node& Root();
     bool IsAncestorOf(const Node& other) const;
 
