@@ -39,9 +39,8 @@ void BehaviourManager::Add(BehaviourExtend& ext) {
     Init();
     if (std::find(mlist.begin(), mlist.end(), &ext) != mlist.end()) return;
     mlist.push_back(&ext);
-    std::sort(mlist.begin(), mlist.end(), [](const BehaviourExtend* a, const BehaviourExtend* b) {
-        return Compare(*a, *b) < 0;
-    });
+    std::sort(mlist.begin(), mlist.end(),
+              [](const BehaviourExtend* a, const BehaviourExtend* b) { return Compare(*a, *b) < 0; });
 }
 
 void BehaviourManager::Remove(BehaviourExtend& ext) {

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 
@@ -65,9 +65,13 @@ private:
     public:
         template <class T>
         explicit Idle(std::unique_ptr<T> object)
-            : derived(MostDerived(object.get())), held(object.release()), destroy([](void* p) { delete static_cast<T*>(p); }) {}
+            : derived(MostDerived(object.get())),
+              held(object.release()),
+              destroy([](void* p) { delete static_cast<T*>(p); }) {}
         Idle(Idle&& other) noexcept
-            : derived(std::exchange(other.derived, nullptr)), held(std::exchange(other.held, nullptr)), destroy(other.destroy) {}
+            : derived(std::exchange(other.derived, nullptr)),
+              held(std::exchange(other.held, nullptr)),
+              destroy(other.destroy) {}
         Idle& operator=(Idle&& other) noexcept {
             std::swap(derived, other.derived);
             std::swap(held, other.held);

@@ -32,8 +32,8 @@ private:
 
     bool isAutoCycle = false;
     bool isStoped = false;
-    float duration = 0;          // seconds
-    double lastTime = 0;         // game time of the last update
+    float duration = 0;                  // seconds
+    double lastTime = 0;                 // game time of the last update
     long long lastUpdateLumoGamee = -1;  // frame of the last update
-    float currentTime = 0;       // seconds left
+    float currentTime = 0;               // seconds left
 };

@@ -20,7 +20,7 @@ struct HotUpdateSetting;  // made by the hot-update row
 
 namespace Global {
 
-inline std::string HttpDESKEY;   // per-request key of game-server requests
+inline std::string HttpDESKEY;      // per-request key of game-server requests
 inline bool IsInitAnimals = false;  // the loading sequence has shown the game screen
 inline std::string version_Game;    // application version
 inline int tjhcNum = 0;

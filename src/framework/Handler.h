@@ -27,12 +27,15 @@ public:
     Handler(void (*function)(Args...)) : object(reinterpret_cast<const void*>(function)), call(function) {}
     /// Any callable; handlers with the same `key` and `tag` are the same handler.
     template <class F>
-    requires std::is_invocable_v<F&, Args...> Handler(const void* key, int tag, F function, engine::Owner life = {})
+    requires std::is_invocable_v<F&, Args...> Handler(const void* key, int tag, F function,
+                                                      engine::Owner life = {})
         : object(key), owner(std::move(life)), call(std::move(function)) {
         std::memcpy(methodBytes.data(), &tag, sizeof(tag));
     }
 
-    bool operator==(const Handler& other) const { return object == other.object && methodBytes == other.methodBytes; }
+    bool operator==(const Handler& other) const {
+        return object == other.object && methodBytes == other.methodBytes;
+    }
     explicit operator bool() const { return static_cast<bool>(call); }
     /// False once the object it belongs to is gone.
     bool Alive() const { return owner.Alive(); }

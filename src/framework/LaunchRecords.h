@@ -32,8 +32,9 @@ struct GameConfig {
     bool adapterHttpJson = false;
 };
 BOOST_DESCRIBE_STRUCT(GameConfig, (),
-    (developType, FreeLogin, ShowFPS, IsAuditMode, IsNOAD, ShowLog, LogType, Retry, RetryInterval,
-        LoadEncryptionData, LoadOpenUIData, readIDType, loadType, loadLocation, jsonLoadType, adapterHttpJson))
+                      (developType, FreeLogin, ShowFPS, IsAuditMode, IsNOAD, ShowLog, LogType, Retry,
+                       RetryInterval, LoadEncryptionData, LoadOpenUIData, readIDType, loadType, loadLocation,
+                       jsonLoadType, adapterHttpJson))
 
 /// The player's data (filled by login and loading).
 struct UserData {};

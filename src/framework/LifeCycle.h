@@ -105,10 +105,10 @@ public:
 };
 
 /// Registers a provider at static initialisation: STARTUP_SLOT(PoolManager, [] { ... });
-#define STARTUP_SLOT(slot, ...)                                                   \
-    [[maybe_unused]] static const bool startupSlot_##slot = [] {                  \
-        LifeCycleAddConfig::Register(StartupSlot::slot, __VA_ARGS__);             \
-        return true;                                                              \
+#define STARTUP_SLOT(slot, ...)                                       \
+    [[maybe_unused]] static const bool startupSlot_##slot = [] {      \
+        LifeCycleAddConfig::Register(StartupSlot::slot, __VA_ARGS__); \
+        return true;                                                  \
     }()
 
 /// The start-up object: created by the launch, it initialises the life cycle and runs UPDATE each frame.

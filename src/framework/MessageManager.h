@@ -4,8 +4,8 @@
 // they registered. Keys are plain numbers, texts, EventMsgID or GameEventID, four separate spaces.
 // The bus catches nothing: a handler's exception skips the handlers after it and reaches the sender.
 //
-//     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA, MsgHandler(this, &View::Refresh));
-//     MessageManager::Inst()->DispatchMsg(EventMsgID::UPDATE_LOADING_SCENE, {0.5f});
+//     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA, MsgHandler(this,
+//     &View::Refresh)); MessageManager::Inst()->DispatchMsg(EventMsgID::UPDATE_LOADING_SCENE, {0.5f});
 
 #include <any>
 #include <map>
@@ -33,7 +33,8 @@ public:
     template <class Key>
     void RemoveListener(const Key& key, const MsgHandler& handler) {
         auto& receivers = Receivers<Key>();
-        if (const auto found = receivers.find(Normal(key)); found != receivers.end()) found->second.Remove(handler);
+        if (const auto found = receivers.find(Normal(key)); found != receivers.end())
+            found->second.Remove(handler);
     }
     /// Calls every handler of the key as registered when the call begins; an unknown key does nothing.
     template <class Key>

@@ -13,7 +13,8 @@ using engine::Node;
 using engine::Ref;
 
 ObjectPool::ObjectPool(Ref<Node> templateNode, std::unique_ptr<Node> owned)
-    : ownedTemplate(std::move(owned)), templateNode(ownedTemplate ? Ref<Node>(ownedTemplate.get()) : templateNode) {}
+    : ownedTemplate(std::move(owned)),
+      templateNode(ownedTemplate ? Ref<Node>(ownedTemplate.get()) : templateNode) {}
 
 Node& ObjectPool::Get(Node* parent) {
     while (!pool.empty() && !pool.front()) pool.pop_front();  // destroyed while parked
@@ -21,7 +22,8 @@ Node& ObjectPool::Get(Node* parent) {
         if (!templateNode) throw std::runtime_error("the node pool has no template to copy");
         std::unique_ptr<Node> copy = engine::Templates::Copy(*templateNode);
         copy->SetName(templateNode->Name());
-        Node& added = parent ? parent->Adopt(std::move(copy)) : engine::SceneManager::Active().Adopt(std::move(copy));
+        Node& added =
+            parent ? parent->Adopt(std::move(copy)) : engine::SceneManager::Active().Adopt(std::move(copy));
         made.emplace_back(&added);
         return added;
     }
@@ -85,7 +87,8 @@ void NodePoolMgr::Save(const std::string& poolName, Node& node) {
 
 namespace {
 
-engine::Task<> SaveLater(NodePoolMgr* pools, std::string poolName, Ref<Node> node, float delay, std::function<void()> action) {
+engine::Task<> SaveLater(NodePoolMgr* pools, std::string poolName, Ref<Node> node, float delay,
+                         std::function<void()> action) {
     co_await engine::Seconds(delay);
     if (node) pools->Save(poolName, *node);
     if (action) action();

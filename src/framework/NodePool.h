@@ -46,13 +46,16 @@ public:
 
     /// A node from the pool `poolName`; a new pool takes `templateNode` when it is alive, else the
     /// template loaded by that path. A path that loads nothing makes a pool that cannot give nodes.
-    engine::Node& Get(const std::string& poolName, engine::Node* parent, engine::Node* templateNode = nullptr);
-    void CreatePool(const std::string& poolName, engine::Node* templateNode, std::unique_ptr<engine::Node> owned = {});
+    engine::Node& Get(const std::string& poolName, engine::Node* parent,
+                      engine::Node* templateNode = nullptr);
+    void CreatePool(const std::string& poolName, engine::Node* templateNode,
+                    std::unique_ptr<engine::Node> owned = {});
     /// Parks a live node in its pool; an unknown pool name is logged and the node stays where it is.
     void Save(const std::string& poolName, engine::Node& node);
     /// After `delay` seconds of game time; `action` runs afterwards even when the node died meanwhile,
     /// but neither happens for a node already gone.
-    void Save(const std::string& poolName, engine::Node& node, float delay, std::function<void()> action = {});
+    void Save(const std::string& poolName, engine::Node& node, float delay,
+              std::function<void()> action = {});
     void ClearPool(const std::string& poolName);
     ObjectPool* Find(const std::string& poolName);
 

@@ -49,8 +49,8 @@ engine::Node& PoolManager::NodeSpawn(const std::string& poolName, engine::Node* 
     return Inst()->nodePool->Get(poolName, parent);
 }
 
-engine::Node& PoolManager::NodeSpawn(
-    const std::string& poolName, engine::Node* templateNode, engine::Node* parent, bool /*isUIPre*/) {
+engine::Node& PoolManager::NodeSpawn(const std::string& poolName, engine::Node* templateNode,
+                                     engine::Node* parent, bool /*isUIPre*/) {
     return Inst()->nodePool->Get(poolName, parent, templateNode);
 }
 
@@ -58,6 +58,7 @@ void PoolManager::NodeDespawn(const std::string& path, engine::Node& node) {
     Inst()->nodePool->Save(path, node);
 }
 
-void PoolManager::NodeDespawn(const std::string& path, engine::Node& node, float delay, std::function<void()> action) {
+void PoolManager::NodeDespawn(const std::string& path, engine::Node& node, float delay,
+                              std::function<void()> action) {
     Inst()->nodePool->Save(path, node, delay, std::move(action));
 }

@@ -16,9 +16,9 @@ public:
     ClassObjectPool& GetClassObjectPool() { return *classObjectPool; }
     NodePoolMgr& GetNodePool() { return *nodePool; }
 
-    int ReleaseClassObjectInterval = 0;  // seconds between trims of the class pool
+    int ReleaseClassObjectInterval = 0;        // seconds between trims of the class pool
     double ReleaseClassObjectNextRunTime = 0;  // game time of the last trim
-    int ReleaseAssetInterval = 0;  // seconds between unloads of unused assets
+    int ReleaseAssetInterval = 0;              // seconds between unloads of unused assets
     double ReleaseAssetNextRunTime = 0;
 
     template <class T>
@@ -52,11 +52,13 @@ public:
 
     /// A node from the pool named by its template path, under `parent`. Our nodes have no depth axis,
     /// so a UI prefab needs nothing further.
-    static engine::Node& NodeSpawn(const std::string& poolName, engine::Node* parent = nullptr, bool isUIPre = false);
-    static engine::Node& NodeSpawn(
-        const std::string& poolName, engine::Node* templateNode, engine::Node* parent, bool isUIPre = false);
+    static engine::Node& NodeSpawn(const std::string& poolName, engine::Node* parent = nullptr,
+                                   bool isUIPre = false);
+    static engine::Node& NodeSpawn(const std::string& poolName, engine::Node* templateNode,
+                                   engine::Node* parent, bool isUIPre = false);
     static void NodeDespawn(const std::string& path, engine::Node& node);
-    static void NodeDespawn(const std::string& path, engine::Node& node, float delay, std::function<void()> action = {});
+    static void NodeDespawn(const std::string& path, engine::Node& node, float delay,
+                            std::function<void()> action = {});
 
 protected:
     void Awake() override;

@@ -13,8 +13,8 @@ RoutineController::~RoutineController() {
     _runHandle.Stop();
 }
 
-engine::Task<> RoutineController::Body(
-    engine::Task<> routine, std::shared_ptr<RoutineItem> item, std::function<void()> onEnd) {
+engine::Task<> RoutineController::Body(engine::Task<> routine, std::shared_ptr<RoutineItem> item,
+                                       std::function<void()> onEnd) {
     try {
         co_await routine;
     } catch (...) {
@@ -70,15 +70,17 @@ int RoutineManager::Execute(engine::Task<> routine, bool autoStart) {
 int RoutineManager::ExecuteOnce(engine::Task<> routine) {
     // Its end forgets it. The end runs only while this manager lives, since the routine runs on its node.
     const int id = RoutineController::NextID();
-    auto controller = std::make_unique<RoutineController>(AsOwner(), std::move(routine), [this, id] { ForgetOnce(id); });
-    RoutineController& added = *controller;
-    _onceDic.emplace(id, std::move(controller));  // before the start: a routine may end at once
-    added.Start();
+    auto controller =
+        std::make_unique<RoutineController>(AsOwner(), std::move(routine), [this, id] { ForgetOnce(id); });
+    controller->Start();
+    // A routine that ended within its first step had nothing to forget yet, so it is not kept.
+    if (controller->State() != State::STOP) _onceDic.emplace(id, std::move(controller));
     return id;
 }
 
 RoutineController* RoutineManager::GetController(int id) {
-    if (const auto found = _controllersDic.find(id); found != _controllersDic.end()) return found->second.get();
+    if (const auto found = _controllersDic.find(id); found != _controllersDic.end())
+        return found->second.get();
     if (const auto found = _onceDic.find(id); found != _onceDic.end()) return found->second.get();
     return nullptr;
 }

@@ -41,7 +41,8 @@ public:
     void ReStart();
 
 private:
-    static engine::Task<> Body(engine::Task<> routine, std::shared_ptr<RoutineItem> item, std::function<void()> onEnd);
+    static engine::Task<> Body(engine::Task<> routine, std::shared_ptr<RoutineItem> item,
+                               std::function<void()> onEnd);
 
     static inline int _id = 1;
     engine::TaskHandle _runHandle;

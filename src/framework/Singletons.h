@@ -70,8 +70,8 @@ class AutoSingleton : public engine::Component {
 public:
     static T* Inst() {
         if (!_single) {
-            engine::Node& node =
-                engine::SceneManager::Active().AddRoot(engine::ComponentRegistry::ShortName(typeid(T).name()));
+            engine::Node& node = engine::SceneManager::Active().AddRoot(
+                engine::ComponentRegistry::ShortName(typeid(T).name()));
             node.MarkPersistent();
             _single = &node.AddComponent<T>();
         }

@@ -9,8 +9,8 @@
 ENGINE_COMPONENT(Timer);
 
 void Timer::Describe(engine::Fields& f) {
-    f("delay", delay)("interval", interval)("repeatCount", repeatCount)("autoStart", autoStart)(
-        "autoDestory", autoDestory);
+    f("delay", delay)("interval", interval)("repeatCount", repeatCount)("autoStart", autoStart)("autoDestory",
+                                                                                                autoDestory);
 }
 
 void Timer::Awake() {
@@ -48,7 +48,7 @@ void Timer::start(float time, std::function<void(Timer&)> onComplete) {
 }
 
 void Timer::start(float newInterval, int count, std::function<void(Timer&)> onInterval,
-    std::function<void(Timer&)> onComplete) {
+                  std::function<void(Timer&)> onComplete) {
     onIntervalCall = std::move(onInterval);
     onCompleteCall = std::move(onComplete);
     interval = newInterval;

@@ -10,12 +10,12 @@
 
 class Timer : public engine::Component {
 public:
-    float delay = 0;        // seconds to the first firing
-    float interval = 1;     // seconds between later firings
-    int repeatCount = 1;    // firings in all; 0 or less repeats without end
-    bool autoStart = true;  // runs as soon as it wakes
+    float delay = 0;          // seconds to the first firing
+    float interval = 1;       // seconds between later firings
+    int repeatCount = 1;      // firings in all; 0 or less repeats without end
+    bool autoStart = true;    // runs as soon as it wakes
     bool autoDestory = true;  // removes itself when done
-    float currentTime = 0;  // seconds accumulated
+    float currentTime = 0;    // seconds accumulated
     float totalTime = 0;
     int currentCount = 0;
     bool OnonIntervalCount = false;  // the half-way event was raised
@@ -32,7 +32,7 @@ public:
     /// Fires once after `time` seconds.
     void start(float time, std::function<void(Timer&)> onComplete);
     void start(float interval, int repeatCount, std::function<void(Timer&)> onInterval,
-        std::function<void(Timer&)> onComplete);
+               std::function<void(Timer&)> onComplete);
     void start(float interval, int repeatCount, std::function<void(Timer&)> onComplete);
 
     void Describe(engine::Fields& f) override;

@@ -14,8 +14,8 @@
 
 namespace engine {
 
-BOOST_DESCRIBE_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                    LowerCenter, LowerRight)
+BOOST_DESCRIBE_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                    LowerLeft, LowerCenter, LowerRight)
 BOOST_DESCRIBE_ENUM(VerticalOverflow, Overflow, Truncate)
 
 class Text : public Graphic {
