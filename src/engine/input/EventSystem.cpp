@@ -52,7 +52,8 @@ Node* HitCanvasNode(Node& node, const glm::mat3& worldToScreen, glm::vec2 screen
         if (!component->ActiveAndEnabled()) continue;
         // A group that is not interactable still takes taps (its controls ignore them), so nothing
         // behind it acts; only one that does not block lets them through.
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !group->blocksRaycasts)
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            group && !group->blocksRaycasts)
             return nullptr;
         if (dynamic_cast<const RectMask*>(component.get()) && !InsideRect(node, worldToScreen, screen))
             return nullptr;

@@ -76,6 +76,7 @@ struct Promise<void> : PromiseBase {
 struct TaskStatus {
     bool running = true;
     bool stopRequested = false;
+    bool held = false;  // kept where it waits, not resumed, until released
 };
 
 }  // namespace detail
@@ -92,6 +93,12 @@ public:
     void Stop() const {
         if (status) status->stopRequested = true;
     }
+    /// While held, the task stays where it waits and is neither resumed nor freed; released, it goes
+    /// on once its wait has run out (routines that are paused and later restarted).
+    void Hold(bool held) const {
+        if (status) status->held = held;
+    }
+    bool Held() const { return status && status->held; }
 
 private:
     std::shared_ptr<detail::TaskStatus> status;

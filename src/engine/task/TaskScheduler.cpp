@@ -104,7 +104,8 @@ void Pass(bool endOfFrame) {
     const std::size_t count = scheduler.roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         TaskRoot& root = *scheduler.roots[i];
-        if (!root.waiting || root.running || root.parkedInPass >= pass || root.Dead()) continue;
+        if (!root.waiting || root.running || root.parkedInPass >= pass || root.Dead() || root.status->held)
+            continue;
         if ((root.wait.kind == WaitKind::EndOfFrame) != endOfFrame || !RanOut(root)) continue;
         root.waiting = false;
         root.wait.condition = nullptr;

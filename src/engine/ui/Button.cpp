@@ -22,7 +22,8 @@ Graphic* Selectable::TargetGraphic() const {
 bool Selectable::InteractableInHierarchy() const {
     if (!interactable) return false;
     for (const Node* at = &GetNode(); at; at = at->Parent())
-        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>(); group && group->ActiveAndEnabled() && !group->interactable)
+        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+            group && group->ActiveAndEnabled() && !group->interactable)
             return false;
     return true;
 }

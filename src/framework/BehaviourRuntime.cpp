@@ -1,0 +1,10 @@
+#include "framework/BehaviourRuntime.h"
+
+#include "engine/core/Time.h"
+
+ENGINE_COMPONENT(BehaviourRuntime);
+
+void BehaviourRuntime::Update() {
+    OnUpdate.Invoke();
+    OnUpdateExpend.Invoke(engine::Time::DeltaTime());
+}
