@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -30,12 +32,15 @@ protected:
     void Update() override {
         phase += 0.05f;
         GetNode().SetPosition(origin + glm::vec2(std::sin(phase), std::cos(phase)) * 20.0f);
+        // What a follower or a hit test would read each frame.
+        seen += GetNode().WorldPosition().x;
     }
     void Start() override { origin = GetNode().Position(); }
 
 private:
     glm::vec2 origin{0, 0};
     float phase = 0;
+    float seen = 0;
 };
 
 struct Shop {
@@ -55,7 +60,12 @@ struct Shop {
             group.SetPosition(
                 {engine::Random::Range(-400.0f, 400.0f), engine::Random::Range(-800.0f, 800.0f)});
             group.SetSizeDelta({200, 200});
-            for (int i = 0; i < 19; ++i) {
+            // Every fifth panel is a laid-out list with a caption, as screens are.
+            if (panel % 5 == 0) {
+                group.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(4);
+                group.AddChild("caption").AddComponent<engine::Text>().SetText("今日营业额");
+            }
+            for (int i = 0; i < (panel % 5 == 0 ? 18 : 19); ++i) {
                 engine::Node& icon = group.AddChild("icon");
                 icon.SetPosition(
                     {engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-90.0f, 90.0f)});

@@ -18,12 +18,15 @@
 #include "engine/input/Window.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Scene.h"
+#include "engine/task/TaskScheduler.h"
 #include "engine/ui/TextEntry.h"
+#include "framework/LaunchConfig.h"
 
 namespace app {
 namespace {
@@ -48,12 +51,16 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Start() {
-    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
-    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
-    if (!lock->Held()) {
-        fmt::print(stderr, "milktea: {}\n", lock->Error());
+    // Everything that can refuse to start comes before anything is written: the launch record, the
+    // display, then the data folder's lock.
+    const LaunchConfig::Read launch = LaunchConfig::Load(options.launchFile);
+    if (!launch.config) {
+        fmt::print(stderr, "milktea: {}\n", launch.error);
         return false;
     }
+    GameConfig config = *launch.config;
+    if (options.offline) config.developType = DevelopType::NoNet;
+    LaunchConfig::Apply(config);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     if (mode == Mode::Windowed) {
@@ -71,6 +78,13 @@ bool GameHost::Start() {
         engine::QuitSignal::Install();
         engine::Clock::Freeze(engine::Clock::Now());  // the driver moves it frame by frame
         engine::Screen::SetSize(shotSize);
+    }
+
+    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
+    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock->Held()) {
+        fmt::print(stderr, "milktea: {}\n", lock->Error());
+        return false;
     }
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
@@ -140,9 +154,13 @@ void GameHost::RunWindow() {
 void GameHost::Stop() {
     if (stopped || !lock || !lock->Held()) return;
     stopped = true;
+    // Components hear of the quit and may still write preferences as they go; only then is the
+    // file saved.
     engine::Engine::Quit();
-    engine::Prefs::Save();
     engine::SceneManager::Reset();
+    engine::WebRequests::AbortAll();
+    engine::TaskScheduler::Clear();
+    engine::Prefs::Save();
     engine::SoundPlayer::Close();
 }
 

@@ -41,7 +41,9 @@ void Engine::Frame(float seconds, bool draw) {
     fixedBacklog += Time::DeltaTime();
     while (fixedBacklog >= Time::fixedDeltaTime) {
         fixedBacklog -= Time::fixedDeltaTime;
+        Time::SetInFixedStep(true);
         world.RunFixedUpdate();
+        Time::SetInFixedStep(false);
     }
     world.RunStart();
     world.RunUpdate();

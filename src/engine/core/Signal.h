@@ -3,6 +3,7 @@
 // belong to an owner and is skipped once the owner is gone; listeners may be added or removed while
 // the signal is being raised.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,8 +34,13 @@ public:
         // owner is destroyed by a listener.
         const auto keep = listeners;
         const std::vector<Entry> now = *keep;
-        for (const Entry& entry : now)
-            if (entry.owner.Alive()) entry.call(args...);
+        for (const Entry& entry : now) {
+            if (!entry.owner.Alive()) continue;
+            // A listener removed by an earlier one during this call is not called.
+            const bool stillThere =
+                std::any_of(keep->begin(), keep->end(), [&](const Entry& e) { return e.id == entry.id; });
+            if (stillThere) entry.call(args...);
+        }
     }
 
 private:

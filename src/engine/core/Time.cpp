@@ -16,6 +16,7 @@ struct FrameClock {
     std::int64_t frame = 0;
     float scale = 1;
     bool paused = false;
+    bool inFixedStep = false;  // DeltaTime reads the fixed step's length meanwhile
 } frame;
 
 std::mutex clockLock;
@@ -31,7 +32,10 @@ double SystemNow() {
 }  // namespace
 
 float Time::DeltaTime() {
-    return frame.delta;
+    return frame.inFixedStep ? fixedDeltaTime : frame.delta;
+}
+void Time::SetInFixedStep(bool inside) {
+    frame.inFixedStep = inside;
 }
 float Time::UnscaledDeltaTime() {
     return frame.unscaledDelta;

@@ -12,7 +12,8 @@ namespace Time {
 inline constexpr float fixedDeltaTime = 0.02f;  // seconds per fixed step
 inline constexpr float maxDeltaTime = 0.1f;     // a longer frame is cut to this
 
-/// Seconds of game time of this frame (scaled, zero while paused).
+/// Seconds of game time of this frame (scaled, zero while paused); inside a fixed step, the step's
+/// length.
 float DeltaTime();
 /// Seconds of this frame regardless of the time scale.
 float UnscaledDeltaTime();
@@ -28,6 +29,8 @@ void SetTimeScale(float scale);
 void SetPaused(bool paused);
 bool Paused();
 
+/// Set by the engine around fixed steps: inside one, DeltaTime gives the step's length.
+void SetInFixedStep(bool inside);
 /// Called by the engine loop: advances the frame by `seconds` of real time.
 void BeginFrame(float seconds);
 

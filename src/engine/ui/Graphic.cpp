@@ -6,9 +6,19 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 ENGINE_COMPONENT(Graphic);
+
+namespace {
+
+const Node* CanvasNodeOf(const Node& node) {
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    return canvas ? &canvas->GetNode() : nullptr;
+}
+
+}  // namespace
 
 void Graphic::Describe(Fields& f) {
     f("color", color)("blocksInput", blocksInput)("material", material.kind);
@@ -38,8 +48,12 @@ const Texture& Graphic::MainTexture() const {
 void Graphic::BuildMesh(Mesh& target) {
     const Rect r = GetNode().LocalRect();
     if (material.kind == "DimHole") {
-        const glm::vec4 center = material.GetVector("_Center");
-        BuildDimWithHole(target, r.min, r.Max(), {center.x, center.y}, material.GetFloat("_Slider"), color);
+        // The centre is given in the canvas's units; the mesh is in this node's.
+        const glm::vec4 given = material.GetVector("_Center");
+        glm::vec2 center{given.x, given.y};
+        if (const Node* canvas = CanvasNodeOf(GetNode()))
+            center = GetNode().InverseTransformPoint(canvas->TransformPoint(center));
+        BuildDimWithHole(target, r.min, r.Max(), center, material.GetFloat("_Slider"), color);
         return;
     }
     target.AddQuad(r.min, r.Max(), {0, 1}, {1, 0}, color);

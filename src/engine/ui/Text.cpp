@@ -58,16 +58,25 @@ void Text::SetFontSize(float value) {
 }
 
 void Text::SetAlignment(TextAlignment value) {
+    if (value == alignment) return;
     alignment = value;
     Invalidate();
 }
 
 void Text::SetBold(bool value) {
+    if (value == bold) return;
     bold = value;
     Invalidate();
 }
 
+void Text::SetItalic(bool value) {
+    if (value == italic) return;
+    italic = value;
+    Invalidate();
+}
+
 void Text::SetOutline(float width, Color value) {
+    if (width == outlineWidth && value == outlineColor) return;
     outlineWidth = width;
     outlineColor = value;
     Invalidate();

@@ -30,6 +30,7 @@ public:
     void SetFontSize(float value);
     void SetAlignment(TextAlignment value);
     void SetBold(bool value);
+    void SetItalic(bool value);
     void SetOutline(float width, Color outlineColor);
 
     /// The layout as drawn now (built if needed): lines with their metrics, character places.

@@ -132,7 +132,7 @@ TEST_F(LifeCycleTest, PauseAndQuitReachLiveComponents) {
     EXPECT_EQ(trace, (std::vector<std::string>{"r.pause", "r.resume", "r.quit"}));
 }
 
-TEST_F(LifeCycleTest, PersistentRootsSurviveSceneSwitch) {
+TEST_F(LifeCycleTest, PersistentRootsMoveToThePersistentSceneAndOutliveDestroyedOnes) {
     Node& keep = SceneManager::Active().AddRoot("keep");
     keep.MarkPersistent();
     SceneManager::Active().AddRoot("drop");
