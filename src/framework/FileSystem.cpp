@@ -51,7 +51,7 @@ std::string RemoveEndPathSeparator(std::string_view path) {
 }
 
 void DeleteFilesByExt(const std::filesystem::path& dir, std::string ext) {
-    if (!ext.starts_with('.')) ext.insert(0, ".");
+    if (!ext.starts_with('.')) ext = std::string(".") + ext;
     std::error_code failure;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir, failure)) {

@@ -23,6 +23,9 @@ constexpr std::array secretWords{"token", "key", "secret", "sign", "signature", 
 constexpr std::array identifierNames{"idcard", "idcardno", "idcardnumber", "idno", "idnumber", "identity",
                                      "identitynumber", "identitycard", "androidid", "deviceid", "openid",
                                      "unionid", "uuid", "serial", "serialnumber", "realidcard"};
+// Endings of names written in one run of capitals ("HttpDESKEY").
+constexpr std::array secretEndings{"deskey", "aeskey", "apikey", "appkey", "secretkey", "signkey", "privatekey",
+                                   "appsecret", "token"};
 
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -98,10 +101,17 @@ std::string MaskNamedValues(std::string_view line) {
             ++at;
         }
         while (at < line.size() && line[at] == ' ') ++at;
+        // "Authorization: Bearer <token>": the scheme is not the secret, the token after it is.
+        for (const std::string_view scheme : {"Bearer ", "bearer ", "Basic ", "basic "}) {
+            if (line.substr(at).starts_with(scheme)) at += scheme.size();
+        }
+        while (at < line.size() && line[at] == ' ') ++at;
         const char quote = at < line.size() && (line[at] == '"' || line[at] == '\'') ? line[at] : 0;
         const std::size_t valueStart = at + (quote ? 1 : 0);
         const std::size_t valueEnd = ValueEnd(line, valueStart, quote);
-        if (valueEnd == valueStart) continue;
+        // Nothing to hide, or hidden already (a line masked at the source and again by the writer).
+        if (valueEnd == valueStart || line.substr(valueStart, valueEnd - valueStart).find("***") != std::string_view::npos)
+            continue;
         out += line.substr(i, valueStart - i);
         out += Mask(line.substr(valueStart, valueEnd - valueStart));
         i = valueEnd;
@@ -154,6 +164,8 @@ bool IsSensitiveName(std::string_view name) {
     if (std::find(secretWords.begin(), secretWords.end(), words.back()) != secretWords.end()) return true;
     std::string joined;
     for (const std::string& word : words) joined += word;
+    if (std::any_of(secretEndings.begin(), secretEndings.end(), [&](std::string_view end) { return joined.ends_with(end); }))
+        return true;
     return std::find(identifierNames.begin(), identifierNames.end(), joined) != identifierNames.end();
 }
 
