@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
@@ -154,6 +156,29 @@ TEST_F(AudioManagerTest, LoopsHoldTheirSourceUntilStoppedAndVolumesApplyToLaterP
     EXPECT_EQ(audio.MusicSource()->volume, 0.5f);
     audio.StopBG();
     EXPECT_FALSE(audio.MusicSource()->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+template <class E>
+std::vector<std::string> MissingClips() {
+    std::vector<std::string> missing;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto sound) {
+        const std::string name = sound.name;
+        if (name != "Null" && !std::filesystem::exists(engine::Assets::Path("assets/Audio/" + name + ".wav")))
+            missing.push_back(name);
+    });
+    return missing;
+}
+
+TEST(AudioAssetsTest, EverySoundNameHasABakedClip) {
+    EXPECT_EQ(MissingClips<BGAudio>(), std::vector<std::string>());
+    EXPECT_EQ(MissingClips<UIAduio>(), std::vector<std::string>());
+    EXPECT_EQ(MissingClips<GameAudio>(), std::vector<std::string>());
+    const engine::AudioClip music = engine::AudioClip::LoadAsset("Audio/BGM");
+    EXPECT_GE(music.Length(), 30.0f);
 }
 
 }  // namespace
