@@ -52,17 +52,20 @@ struct Shop {
         // Panels of twenty icons, as screens nest them.
         for (int panel = 0; panel < nodeCount / 20; ++panel) {
             engine::Node& group = canvas.AddChild("panel");
-            group.SetPosition({engine::Random::Range(-400.0f, 400.0f), engine::Random::Range(-800.0f, 800.0f)});
+            group.SetPosition(
+                {engine::Random::Range(-400.0f, 400.0f), engine::Random::Range(-800.0f, 800.0f)});
             group.SetSizeDelta({200, 200});
             for (int i = 0; i < 19; ++i) {
                 engine::Node& icon = group.AddChild("icon");
-                icon.SetPosition({engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-90.0f, 90.0f)});
+                icon.SetPosition(
+                    {engine::Random::Range(-90.0f, 90.0f), engine::Random::Range(-90.0f, 90.0f)});
                 icon.SetSizeDelta({48, 48});
                 icon.AddComponent<engine::Image>().SetSprite(sprite);
                 leaves.push_back(&icon);
             }
         }
-        for (int i = 0; i < movingCount; ++i) leaves[static_cast<std::size_t>(i) * leaves.size() / movingCount]->AddComponent<Wobble>();
+        for (int i = 0; i < movingCount; ++i)
+            leaves[static_cast<std::size_t>(i) * leaves.size() / movingCount]->AddComponent<Wobble>();
         engine::Engine::Frame(1.0f / 60, false);
     }
     ~Shop() { engine::SceneManager::Reset(); }
@@ -77,7 +80,8 @@ void SceneFrame(benchmark::State& state) {
         engine::Engine::Frame(1.0f / 60, false);
         spent += Clock::now() - start;
     }
-    const double perFrame = std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
+    const double perFrame =
+        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
     state.counters["budget_used"] = perFrame / budgetSeconds;
 }
 
@@ -118,8 +122,8 @@ void DrawnFrameRatio(benchmark::State& state) {
         engineTime += middle - start;
         straightTime += Clock::now() - middle;
     }
-    state.counters["frame_over_straight"] =
-        std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(straightTime).count();
+    state.counters["frame_over_straight"] = std::chrono::duration<double>(engineTime).count() /
+                                            std::chrono::duration<double>(straightTime).count();
 }
 
 BENCHMARK(SceneFrame)->Unit(benchmark::kMicrosecond);

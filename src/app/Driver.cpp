@@ -84,7 +84,8 @@ Node* Driver::FindNode(const std::string& tail) {
         for (const auto& root : scene->Roots()) Collect(*root, nodes);
     for (const Node* node : nodes) {
         const std::string path = IndexedPath(*node);
-        if (path == tail || (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/'))
+        if (path == tail ||
+            (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/'))
             return const_cast<Node*>(node);
     }
     return nullptr;
@@ -101,7 +102,8 @@ void Driver::Step(int frames) {
 }
 
 bool Driver::Reachable(Node& node) {
-    return node.ActiveInHierarchy() && engine::EventSystem::HitTest(engine::EventSystem::CenterOnScreen(node)) == &node;
+    return node.ActiveInHierarchy() &&
+           engine::EventSystem::HitTest(engine::EventSystem::CenterOnScreen(node)) == &node;
 }
 
 std::string Driver::Query(const std::string& query, std::string& error) {
@@ -159,7 +161,8 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         if (!node) return "error no node " + tail;
         const glm::vec2 at = engine::EventSystem::CenterOnScreen(*node);
         Node* hit = engine::EventSystem::HitTest(at);
-        if (hit != node) return fmt::format("error the tap would reach {}", hit ? IndexedPath(*hit) : "nothing");
+        if (hit != node)
+            return fmt::format("error the tap would reach {}", hit ? IndexedPath(*hit) : "nothing");
         engine::Input::SetPointer(at, true);
         engine::EventSystem::PointerDown(at);
         Step(1);

@@ -18,9 +18,9 @@ class Driver {
 public:
     /// Where the driver gets what belongs to the game rather than the engine.
     struct Game {
-        std::function<std::vector<std::string>()> views;           // shown view paths
-        std::function<std::string()> state;                         // Global.userData as JSON text
-        std::function<bool(const std::string& file)> shot;          // draws the frame into a PNG
+        std::function<std::vector<std::string>()> views;    // shown view paths
+        std::function<std::string()> state;                 // Global.userData as JSON text
+        std::function<bool(const std::string& file)> shot;  // draws the frame into a PNG
     };
 
     explicit Driver(Game game) : game(std::move(game)) {}

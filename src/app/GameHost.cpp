@@ -17,10 +17,10 @@
 #include "engine/input/Window.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/scene/MessageReceiver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextEntry.h"
 
@@ -28,7 +28,7 @@ namespace app {
 namespace {
 
 constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a second
-constexpr glm::ivec2 shotSize{540, 960};                          // the driver's pictures, half the canvas
+constexpr glm::ivec2 shotSize{540, 960};                        // the driver's pictures, half the canvas
 const char* const firstScene = "Title";
 
 template <class... Ts>
@@ -42,7 +42,9 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 GameHost::GameHost(Options options, Mode mode) : options(std::move(options)), mode(mode) {}
 
-GameHost::~GameHost() { Stop(); }
+GameHost::~GameHost() {
+    Stop();
+}
 
 bool GameHost::Start() {
     if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
@@ -83,7 +85,8 @@ void GameHost::RunWindow() {
             std::visit(Overloaded{
                            [](const engine::PointerDown& e) {
                                engine::Input::SetPointer(e.position, true);
-                               if (e.button == engine::PointerButton::Primary) engine::EventSystem::PointerDown(e.position);
+                               if (e.button == engine::PointerButton::Primary)
+                                   engine::EventSystem::PointerDown(e.position);
                            },
                            [](const engine::PointerMove& e) {
                                engine::Input::SetPointer(e.position, e.pressed);
@@ -91,7 +94,8 @@ void GameHost::RunWindow() {
                            },
                            [](const engine::PointerUp& e) {
                                engine::Input::SetPointer(e.position, false);
-                               if (e.button == engine::PointerButton::Primary) engine::EventSystem::PointerUp(e.position);
+                               if (e.button == engine::PointerButton::Primary)
+                                   engine::EventSystem::PointerUp(e.position);
                            },
                            [](const engine::Wheel& e) { engine::EventSystem::Scroll(e.position, e.delta); },
                            [](const engine::KeyDown& e) {
@@ -140,7 +144,9 @@ void GameHost::Stop() {
     engine::SoundPlayer::Close();
 }
 
-bool GameHost::Shot(const std::string& file) { return engine::ScreenCapture::ToFile(file); }
+bool GameHost::Shot(const std::string& file) {
+    return engine::ScreenCapture::ToFile(file);
+}
 
 Driver::Game GameHost::DriverHooks() {
     Driver::Game game;

@@ -18,8 +18,10 @@ Parsed ParseOptions(int argc, char** argv, bool driver) {
     cli.add_flag("--offline", options.offline, "play without any server");
     cli.add_flag("--hot-update", options.hotUpdate, "open the developer boot screen");
     cli.add_option("--data-dir", options.dataDir, "the persistent data folder");
-    cli.add_option("--launch", options.launchFile, "JSON laid over config/launch.json")->check(CLI::ExistingFile);
-    cli.add_option("--profile", options.profileFile, "JSON laid over config/standin.json")->check(CLI::ExistingFile);
+    cli.add_option("--launch", options.launchFile, "JSON laid over config/launch.json")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--profile", options.profileFile, "JSON laid over config/standin.json")
+        ->check(CLI::ExistingFile);
     std::uint64_t seed = 0;
     CLI::Option* seedOption = driver ? cli.add_option("--seed", seed, "the random seed") : nullptr;
     try {
@@ -34,8 +36,10 @@ Parsed ParseOptions(int argc, char** argv, bool driver) {
         fmt::print(stderr, "{}: {}\n", std::filesystem::path(argv[0]).filename().string(), error.what());
         return {std::nullopt, 2};
     }
-    if (!options.server.empty() && !options.server.starts_with("http://") && !options.server.starts_with("https://")) {
-        fmt::print(stderr, "{}: --server must be an http or https address\n", std::filesystem::path(argv[0]).filename().string());
+    if (!options.server.empty() && !options.server.starts_with("http://") &&
+        !options.server.starts_with("https://")) {
+        fmt::print(stderr, "{}: --server must be an http or https address\n",
+                   std::filesystem::path(argv[0]).filename().string());
         return {std::nullopt, 2};
     }
     if (seedOption && seedOption->count()) options.seed = seed;

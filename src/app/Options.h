@@ -8,12 +8,12 @@
 namespace app {
 
 struct Options {
-    std::string server;        // the game server's base address; empty: the embedded stand-in
-    bool offline = false;      // no server at all
-    bool hotUpdate = false;    // the developer boot screen instead of the first scene
-    std::string dataDir;       // the persistent data folder; empty: the default
-    std::string launchFile;    // JSON laid over config/launch.json
-    std::string profileFile;   // JSON laid over config/standin.json
+    std::string server;                 // the game server's base address; empty: the embedded stand-in
+    bool offline = false;               // no server at all
+    bool hotUpdate = false;             // the developer boot screen instead of the first scene
+    std::string dataDir;                // the persistent data folder; empty: the default
+    std::string launchFile;             // JSON laid over config/launch.json
+    std::string profileFile;            // JSON laid over config/standin.json
     std::optional<std::uint64_t> seed;  // the driver's random seed
 };
 

@@ -10,6 +10,9 @@ Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# The display's driver libraries are unloaded before a leak report could name their allocations, so
+# leak checking stays with the unit tests; address and undefined-behaviour checks still run here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break || sleep 0.1; done
 
 "$game" --data-dir "$data/game" 2>"$log" &
@@ -27,4 +30,10 @@ xdotool mousemove --window "$window" 270 810 click 1
 for _ in $(seq 50); do grep -q "Title: start tapped" "$log" && break || sleep 0.1; done
 grep -q "Title: start tapped" "$log" || { echo "the click did not reach the start button" >&2; cat "$log" >&2; exit 1; }
 kill -TERM "$pid"
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+if ((status != 0)); then
+    echo "the game ended with status $status after SIGTERM" >&2
+    cat "$log" >&2
+    exit 1
+fi

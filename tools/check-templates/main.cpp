@@ -18,7 +18,8 @@
 namespace {
 
 /// "assets/UI/BASE_UI/GameView.node.json" -> "UI/BASE_UI/GameView".
-std::string ResourcePath(const std::filesystem::path& assets, const std::filesystem::path& file, std::string_view ending) {
+std::string ResourcePath(const std::filesystem::path& assets, const std::filesystem::path& file,
+                         std::string_view ending) {
     std::string relative = std::filesystem::relative(file, assets).generic_string();
     return relative.substr(0, relative.size() - ending.size());
 }
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
         if (name.ends_with(".node.json")) {
             found = engine::Templates::Check(ResourcePath(assets, entry.path(), ".node.json"));
         } else if (name.ends_with(".scene.json")) {
-            found = engine::Templates::CheckScene(ResourcePath(assets / "Scenes", entry.path(), ".scene.json"));
+            found =
+                engine::Templates::CheckScene(ResourcePath(assets / "Scenes", entry.path(), ".scene.json"));
         } else {
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextPlace.h"
 
 namespace engine {
 
@@ -325,20 +326,6 @@ private:
     SkeletonData& data;
 };
 
-/// "line 3, column 14" for a byte offset into `text`.
-std::string PlaceOf(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {}, column {}", line, column);
-}
-
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
     return cache;
@@ -351,7 +338,7 @@ Skeletons::Parsed Skeletons::Parse(std::string_view text, std::string_view file)
     try {
         root = json::parse(text, nullptr, true, true);
     } catch (const json::parse_error& error) {
-        return {nullptr, fmt::format("{}: {}: malformed JSON", file, PlaceOf(text, error.byte))};
+        return {nullptr, fmt::format("{}: {}: malformed JSON", file, PlaceInText(text, error.byte))};
     }
     auto data = std::make_shared<SkeletonData>();
     data->file = std::string(file);

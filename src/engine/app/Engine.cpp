@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WebRequest.h"
-#include "engine/task/TaskScheduler.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {

@@ -7,9 +7,15 @@
 
 namespace engine {
 
-const std::filesystem::path& Assets::Root() { return DataPaths::Packaged(); }
-void Assets::SetRoot(std::filesystem::path root) { DataPaths::SetPackaged(std::move(root)); }
-std::filesystem::path Assets::Path(std::string_view relative) { return Root() / relative; }
+const std::filesystem::path& Assets::Root() {
+    return DataPaths::Packaged();
+}
+void Assets::SetRoot(std::filesystem::path root) {
+    DataPaths::SetPackaged(std::move(root));
+}
+std::filesystem::path Assets::Path(std::string_view relative) {
+    return Root() / relative;
+}
 
 std::optional<std::string> Assets::ReadText(std::string_view relative) {
     std::ifstream file(Path(relative), std::ios::binary);

@@ -22,7 +22,9 @@ public:
         listeners->push_back({id, std::move(listener), std::move(owner)});
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(*listeners, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(*listeners, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { listeners->clear(); }
     std::size_t Count() const { return listeners->size(); }
 

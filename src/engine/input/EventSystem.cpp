@@ -25,7 +25,8 @@ bool enabled = true;
 
 PointerHandler* HandlerOf(const Node& node) {
     for (const auto& component : node.Components())
-        if (auto* handler = dynamic_cast<PointerHandler*>(component.get()); handler && component->ActiveAndEnabled())
+        if (auto* handler = dynamic_cast<PointerHandler*>(component.get());
+            handler && component->ActiveAndEnabled())
             return handler;
     return nullptr;
 }
@@ -52,7 +53,8 @@ Node* HitCanvasNode(Node& node, const glm::mat3& worldToScreen, glm::vec2 screen
         if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
             group && (!group->blocksRaycasts || !group->interactable))
             return nullptr;
-        if (dynamic_cast<const RectMask*>(component.get()) && !InsideRect(node, worldToScreen, screen)) return nullptr;
+        if (dynamic_cast<const RectMask*>(component.get()) && !InsideRect(node, worldToScreen, screen))
+            return nullptr;
     }
     for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child)
         if (Node* hit = HitCanvasNode(**child, worldToScreen, screen)) return hit;
@@ -78,7 +80,8 @@ Node* HitWorld(glm::vec2 screen) {
             continue;
         }
         glm::vec2 min, max;
-        if ((*it)->Bounds(min, max) && world.x >= min.x && world.y >= min.y && world.x <= max.x && world.y <= max.y)
+        if ((*it)->Bounds(min, max) && world.x >= min.x && world.y >= min.y && world.x <= max.x &&
+            world.y <= max.y)
             return handler;
     }
     return nullptr;
@@ -98,12 +101,16 @@ Node* EventSystem::HitTest(glm::vec2 screen) {
     return HitWorld(screen);
 }
 
-bool EventSystem::HasHandler(const Node& node) { return HandlerOf(node) != nullptr; }
+bool EventSystem::HasHandler(const Node& node) {
+    return HandlerOf(node) != nullptr;
+}
 
 glm::vec2 EventSystem::CenterOnScreen(const Node& node) {
     const Canvas* canvas = node.GetComponentInParent<Canvas>();
     Camera* camera = Camera::Main();
-    const glm::mat3 toScreen = canvas ? canvas->WorldToScreen() : camera ? camera->WorldToScreenMatrix() : DefaultWorldToScreen();
+    const glm::mat3 toScreen = canvas   ? canvas->WorldToScreen()
+                               : camera ? camera->WorldToScreenMatrix()
+                                        : DefaultWorldToScreen();
     if (!canvas && node.Size() == glm::vec2(0))
         if (const Renderer* renderer = node.GetComponentInChildren<Renderer>()) {
             glm::vec2 min, max;
@@ -165,7 +172,9 @@ void EventSystem::Scroll(glm::vec2 screen, glm::vec2 steps) {
         Send(target, &PointerHandler::OnScroll, event);
 }
 
-void EventSystem::Cancel() { press = {}; }
+void EventSystem::Cancel() {
+    press = {};
+}
 void EventSystem::SetEnabled(bool on) {
     enabled = on;
     if (!on) press = {};
@@ -175,7 +184,8 @@ namespace {
 
 void CollectTargets(const Node& node, std::vector<std::string>& out) {
     if (!node.ActiveInHierarchy()) return;
-    if (HandlerOf(node) && EventSystem::HitTest(EventSystem::CenterOnScreen(node)) == &node) out.push_back(node.Path());
+    if (HandlerOf(node) && EventSystem::HitTest(EventSystem::CenterOnScreen(node)) == &node)
+        out.push_back(node.Path());
     for (const auto& child : node.Children()) CollectTargets(*child, out);
 }
 

@@ -37,9 +37,13 @@ void Camera::Describe(Fields& f) {
     cullingMask = static_cast<std::uint32_t>(mask);
 }
 
-glm::mat3 Camera::WorldToScreenMatrix() const { return Projection(GetNode().WorldPosition(), orthographicSize); }
+glm::mat3 Camera::WorldToScreenMatrix() const {
+    return Projection(GetNode().WorldPosition(), orthographicSize);
+}
 
-glm::vec2 Camera::WorldToScreen(glm::vec2 world) const { return glm::vec2(WorldToScreenMatrix() * glm::vec3(world, 1)); }
+glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
+    return glm::vec2(WorldToScreenMatrix() * glm::vec3(world, 1));
+}
 
 glm::vec2 Camera::ScreenToWorld(glm::vec2 screen) const {
     return glm::vec2(glm::inverse(WorldToScreenMatrix()) * glm::vec3(screen, 1));
@@ -48,12 +52,17 @@ glm::vec2 Camera::ScreenToWorld(glm::vec2 screen) const {
 void Camera::OnEnable() {
     auto& cameras = Live();
     cameras.push_back(this);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
-void Camera::OnDisable() { std::erase(Live(), this); }
+void Camera::OnDisable() {
+    std::erase(Live(), this);
+}
 
-std::vector<Camera*> Camera::All() { return Live(); }
+std::vector<Camera*> Camera::All() {
+    return Live();
+}
 
 Camera* Camera::Main() {
     for (Camera* camera : Live())
@@ -61,6 +70,8 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-glm::mat3 DefaultWorldToScreen() { return Projection({0, 0}, Screen::designSize.y / Screen::unitsPerWorldUnit / 2); }
+glm::mat3 DefaultWorldToScreen() {
+    return Projection({0, 0}, Screen::designSize.y / Screen::unitsPerWorldUnit / 2);
+}
 
 }  // namespace engine

@@ -16,8 +16,8 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 9.6f;  // half the view's height, world units
-    float depth = 0;                // lower depths draw first
+    float orthographicSize = 9.6f;           // half the view's height, world units
+    float depth = 0;                         // lower depths draw first
     std::uint32_t cullingMask = 0xFFFFFFFF;  // bit per node layer
     bool clear = true;
     Color clearColor = Color::Hex(0xFFF4E0);

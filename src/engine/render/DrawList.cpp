@@ -22,11 +22,7 @@ void DrawList::Add(const Texture& meshTexture, const Mesh& mesh, const glm::mat3
 }
 
 void DrawList::SetClip(std::optional<PixelRect> next) {
-    const auto same = [](const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-    };
-    if (same(clip, next)) return;
+    if (clip == next) return;
     Flush();
     clip = next;
     device.SetClip(clip);

@@ -26,6 +26,7 @@ struct Vertex {
 /// A rectangle in window pixels, y down.
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// A picture read back from the device: RGBA rows from the top.

@@ -36,8 +36,12 @@ SortKey KeyOf(const Renderer& renderer) {
 
 }  // namespace
 
-void Renderer::OnEnable() { Live().push_back(this); }
-void Renderer::OnDisable() { std::erase(Live(), this); }
+void Renderer::OnEnable() {
+    Live().push_back(this);
+}
+void Renderer::OnDisable() {
+    std::erase(Live(), this);
+}
 
 std::vector<Renderer*> Renderer::Sorted() {
     std::vector<std::pair<SortKey, Renderer*>> keyed;
@@ -80,6 +84,8 @@ void RenderSystem::Draw(RenderDevice& device, bool present) {
     if (present) device.Present();
 }
 
-int RenderSystem::LastCalls() { return lastCalls; }
+int RenderSystem::LastCalls() {
+    return lastCalls;
+}
 
 }  // namespace engine

@@ -7,8 +7,12 @@ namespace {
 glm::ivec2 size{1080, 1920};
 }
 
-glm::ivec2 Screen::Size() { return size; }
-void Screen::SetSize(glm::ivec2 pixels) { size = glm::max(pixels, glm::ivec2(1)); }
+glm::ivec2 Screen::Size() {
+    return size;
+}
+void Screen::SetSize(glm::ivec2 pixels) {
+    size = glm::max(pixels, glm::ivec2(1));
+}
 
 glm::vec4 Screen::Viewport() {
     const float scale = PixelsPerUnit();

@@ -6,7 +6,7 @@
 namespace engine::Screen {
 
 inline constexpr glm::vec2 designSize{1080, 1920};  // canvas units of the portrait canvas
-inline constexpr float unitsPerWorldUnit = 100;      // canvas units to one world unit
+inline constexpr float unitsPerWorldUnit = 100;     // canvas units to one world unit
 
 /// Output size in pixels; 1080 x 1920 until a window or the driver says otherwise.
 glm::ivec2 Size();

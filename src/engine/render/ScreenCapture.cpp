@@ -12,7 +12,9 @@ RenderDevice* target = nullptr;
 std::unique_ptr<RenderDevice> offscreen;
 }  // namespace
 
-void ScreenCapture::SetDevice(RenderDevice* device) { target = device; }
+void ScreenCapture::SetDevice(RenderDevice* device) {
+    target = device;
+}
 
 std::optional<Capture> ScreenCapture::Frame() {
     RenderDevice* device = target;

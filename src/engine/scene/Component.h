@@ -52,6 +52,9 @@ protected:
     virtual void OnApplicationQuit() {}
     /// After a copy or a template has set every field and resolved its references, before wake.
     virtual void OnFieldsLoaded() {}
+    /// A child of the node came, went, moved among its siblings, switched on or off, or changed its
+    /// size, anchors or pivot (layouts watch this to know when to run again).
+    virtual void OnChildrenChanged() {}
 
 private:
     void Unschedule(Moment moment) { moments &= ~(1u << static_cast<int>(moment)); }

@@ -34,6 +34,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     adopted.MarkTransformDirty();
     adopted.UpdateActiveInHierarchy(activeInHierarchy);
+    ChildrenChanged();
     return adopted;
 }
 
@@ -51,6 +52,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
             std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         self = std::move(*at);
         siblings.erase(at);
+        parent->ChildrenChanged();
     } else if (scene) {
         self = scene->Release(*this);
     } else {
@@ -83,6 +85,7 @@ void Node::SetSiblingIndex(std::size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    NotifyParent();
 }
 
 namespace {
@@ -157,6 +160,7 @@ void Node::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : scene != nullptr);
+    NotifyParent();
 }
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {
@@ -189,6 +193,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 void Node::Destroy() {
     if (destroying) return;
     World::Get().QueueDestroy(*this);
+    NotifyParent();
 }
 
 void Node::MarkPersistent() {
@@ -250,6 +255,7 @@ void Node::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin = min;
     anchorMax = max;
     MarkTransformDirty();
+    NotifyParent();
 }
 
 #define NODE_SETTER(Setter, field, Type) \
@@ -259,15 +265,33 @@ void Node::SetAnchors(glm::vec2 min, glm::vec2 max) {
         MarkTransformDirty();            \
     }
 NODE_SETTER(SetPosition, position, glm::vec2)
-NODE_SETTER(SetSizeDelta, sizeDelta, glm::vec2)
-NODE_SETTER(SetPivot, pivot, glm::vec2)
 NODE_SETTER(SetScale, scale, glm::vec2)
 NODE_SETTER(SetAngle, angle, float)
 #undef NODE_SETTER
 
+// Size and pivot decide where a layout puts a child, so the parent hears of them.
+void Node::SetSizeDelta(glm::vec2 value) {
+    if (sizeDelta == value) return;
+    sizeDelta = value;
+    MarkTransformDirty();
+    NotifyParent();
+}
+
+void Node::SetPivot(glm::vec2 value) {
+    if (pivot == value) return;
+    pivot = value;
+    MarkTransformDirty();
+    NotifyParent();
+}
+
 void Node::SetSize(glm::vec2 size) {
     const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0);
     SetSizeDelta(size - parentSize * (anchorMax - anchorMin));
+}
+
+void Node::ChildrenChanged() {
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (!components[i]->destroying) components[i]->OnChildrenChanged();
 }
 
 void Node::MarkTransformDirty() {

@@ -164,6 +164,11 @@ private:
     }
     void Attach(std::unique_ptr<Component> component, const ComponentType& componentType);
     void MarkTransformDirty();
+    /// Tells the components of this node that its children changed.
+    void ChildrenChanged();
+    void NotifyParent() {
+        if (parent) parent->ChildrenChanged();
+    }
     void Recompute() const;
     void UpdateActiveInHierarchy(bool parentActive);
     void SetScene(Scene* value);

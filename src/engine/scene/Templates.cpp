@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextPlace.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
@@ -33,26 +34,12 @@ std::map<std::string, json, std::less<>> fileCache;
 json styleTable;
 bool stylesLoaded = false;
 
-/// "line 3, column 14" for a byte offset into `text`.
-std::string PlaceOf(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {}, column {}", line, column);
-}
-
 json ParseText(std::string_view text, std::string_view file) {
     try {
         return json::parse(text, nullptr, true, true);
     } catch (const json::parse_error& error) {
         throw Problem(
-            fmt::format("{}: {}: malformed JSON ({})", file, PlaceOf(text, error.byte), error.what()));
+            fmt::format("{}: {}: malformed JSON ({})", file, PlaceInText(text, error.byte), error.what()));
     }
 }
 

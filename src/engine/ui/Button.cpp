@@ -8,9 +8,9 @@ namespace engine {
 ENGINE_COMPONENT(Button);
 
 void Selectable::Describe(Fields& f) {
-    f("interactable", interactable)("transition", transition)("targetGraphic", targetGraphic)("normalColor", normalColor)(
-        "pressedColor", pressedColor)("disabledColor", disabledColor)("pressedSprite", pressedSprite)(
-        "disabledSprite", disabledSprite)("pressedScale", pressedScale);
+    f("interactable", interactable)("transition", transition)("targetGraphic", targetGraphic)(
+        "normalColor", normalColor)("pressedColor", pressedColor)("disabledColor", disabledColor)(
+        "pressedSprite", pressedSprite)("disabledSprite", disabledSprite)("pressedScale", pressedScale);
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -45,7 +45,8 @@ void Selectable::Refresh() {
     switch (transition) {
         case Transition::None: break;
         case Transition::ColorTint:
-            if (graphic) graphic->SetColor(!interactable ? disabledColor : pressed ? pressedColor : normalColor);
+            if (graphic)
+                graphic->SetColor(!interactable ? disabledColor : pressed ? pressedColor : normalColor);
             break;
         case Transition::SpriteSwap:
             if (auto* image = dynamic_cast<Image*>(graphic)) {

@@ -53,7 +53,9 @@ void DrawNode(const Node& node, DrawList& list, const glm::mat3& worldToScreen, 
 
 }  // namespace
 
-void Canvas::Describe(Fields& f) { f("camera", camera)("sortingOrder", sortingOrder); }
+void Canvas::Describe(Fields& f) {
+    f("camera", camera)("sortingOrder", sortingOrder);
+}
 
 void Canvas::Awake() {
     Node& node = GetNode();
@@ -65,11 +67,16 @@ void Canvas::Awake() {
     }
 }
 
-void Canvas::OnEnable() { Live().push_back(this); }
-void Canvas::OnDisable() { std::erase(Live(), this); }
+void Canvas::OnEnable() {
+    Live().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Live(), this);
+}
 
 glm::mat3 Canvas::WorldToScreen() const {
-    if (const Camera* view = camera.Get(); view && view->ActiveAndEnabled()) return view->WorldToScreenMatrix();
+    if (const Camera* view = camera.Get(); view && view->ActiveAndEnabled())
+        return view->WorldToScreenMatrix();
     return DefaultWorldToScreen();
 }
 
@@ -81,7 +88,8 @@ void Canvas::Draw(DrawList& list) {
 
 std::vector<Canvas*> Canvas::Sorted() {
     std::vector<Canvas*> sorted = Live();
-    std::stable_sort(sorted.begin(), sorted.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return sorted;
 }
 

@@ -22,7 +22,7 @@ class Node;
 
 class Canvas : public Component {
 public:
-    Ref<Camera> camera;   // the UI camera; none: the default view of the world
+    Ref<Camera> camera;    // the UI camera; none: the default view of the world
     int sortingOrder = 0;  // canvases draw by this, lower first
 
     void Describe(Fields& f) override;
@@ -47,7 +47,9 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
-    void Describe(Fields& f) override { f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts); }
+    void Describe(Fields& f) override {
+        f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+    }
 };
 
 /// Clips its subtree to its own rectangle (axis-aligned on screen).

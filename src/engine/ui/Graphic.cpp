@@ -10,7 +10,9 @@
 namespace engine {
 ENGINE_COMPONENT(Graphic);
 
-void Graphic::Describe(Fields& f) { f("color", color)("blocksInput", blocksInput)("material", material.kind); }
+void Graphic::Describe(Fields& f) {
+    f("color", color)("blocksInput", blocksInput)("material", material.kind);
+}
 
 void Graphic::SetColor(Color value) {
     if (color == value) return;
@@ -24,7 +26,9 @@ void Graphic::SetAlpha(float alpha) {
     SetColor(next);
 }
 
-bool Graphic::AcceptsTouch(glm::vec2, const glm::mat3&) const { return true; }
+bool Graphic::AcceptsTouch(glm::vec2, const glm::mat3&) const {
+    return true;
+}
 
 const Texture& Graphic::MainTexture() const {
     static const Texture none;
@@ -95,8 +99,8 @@ void BuildDimWithHole(Mesh& mesh, glm::vec2 min, glm::vec2 max, glm::vec2 center
     for (const glm::vec2 corner : corners) {
         const glm::vec2 offset = corner - center;
         const float angle = std::atan2(offset.y, offset.x);
-        const int step = static_cast<int>(std::floor((angle < 0 ? angle + glm::two_pi<float>() : angle) /
-                                                     glm::two_pi<float>() * segments));
+        const int step = static_cast<int>(
+            std::floor((angle < 0 ? angle + glm::two_pi<float>() : angle) / glm::two_pi<float>() * segments));
         const int a = mesh.AddVertex(corner, {0, 0}, color);
         mesh.AddTriangle(a, base + 2 * step + 1, base + 2 * (step + 1) + 1);
     }

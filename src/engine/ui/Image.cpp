@@ -14,8 +14,8 @@ ENGINE_COMPONENT(RawImage);
 
 void Image::Describe(Fields& f) {
     Graphic::Describe(f);
-    f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)(
-        "fillClockwise", fillClockwise)("preserveAspect", preserveAspect);
+    f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)(
+        "fillAmount", fillAmount)("fillClockwise", fillClockwise)("preserveAspect", preserveAspect);
 }
 
 void Image::OnFieldsLoaded() {
@@ -76,14 +76,17 @@ void Image::BuildMesh(Mesh& mesh) {
     if (preserveAspect && type != ImageType::Sliced && sprite.Size().x > 0 && sprite.Size().y > 0) {
         const float aspect = sprite.Size().x / sprite.Size().y;
         const glm::vec2 size = r.size;
-        glm::vec2 fitted = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
+        glm::vec2 fitted = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y)
+                                                    : glm::vec2(size.x, size.x / aspect);
         const glm::vec2 center = r.Center();
         min = center - fitted * 0.5f;
         max = center + fitted * 0.5f;
     }
     switch (type) {
         case ImageType::Simple: BuildSimple(mesh, min, max); break;
-        case ImageType::Sliced: sprite.HasSlice() ? BuildSliced(mesh, min, max) : BuildSimple(mesh, min, max); break;
+        case ImageType::Sliced:
+            sprite.HasSlice() ? BuildSliced(mesh, min, max) : BuildSimple(mesh, min, max);
+            break;
         case ImageType::Filled: BuildFilled(mesh, min, max); break;
     }
 }
@@ -109,7 +112,8 @@ void Image::BuildSliced(Mesh& mesh, glm::vec2 min, glm::vec2 max) const {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color);
+            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
+                         color);
         }
 }
 
@@ -117,7 +121,9 @@ void Image::BuildFilled(Mesh& mesh, glm::vec2 min, glm::vec2 max) const {
     if (fillAmount <= 0) return;
     const auto uv = sprite.Uv();
     const glm::vec2 uvMin{uv[0], uv[3]}, uvMax{uv[2], uv[1]};
-    const auto uvAt = [&](glm::vec2 p) { return uvMin + (uvMax - uvMin) * ((p - min) / glm::max(max - min, glm::vec2(1e-6f))); };
+    const auto uvAt = [&](glm::vec2 p) {
+        return uvMin + (uvMax - uvMin) * ((p - min) / glm::max(max - min, glm::vec2(1e-6f)));
+    };
     if (fillMethod != FillMethod::Radial360) {
         glm::vec2 a = min, b = max;
         const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
@@ -166,7 +172,8 @@ void RawImage::SetUvRect(glm::vec4 rect) {
 void RawImage::BuildMesh(Mesh& mesh) {
     const Rect r = GetNode().LocalRect();
     // Texture rows run from the top, so v flips.
-    mesh.AddQuad(r.min, r.Max(), {uvRect.x, 1 - uvRect.y}, {uvRect.x + uvRect.z, 1 - (uvRect.y + uvRect.w)}, color);
+    mesh.AddQuad(r.min, r.Max(), {uvRect.x, 1 - uvRect.y}, {uvRect.x + uvRect.z, 1 - (uvRect.y + uvRect.w)},
+                 color);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextEntry.h"
 
 namespace engine {
@@ -22,12 +23,21 @@ const bool textHook = [] {
 
 }  // namespace
 
-Text::Text() { color = Color::Hex(0x6B3E26); }
+Text::Text() {
+    color = Color::Hex(0x6B3E26);
+}
 
 void Text::Describe(Fields& f) {
     Graphic::Describe(f);
     f("text", text)("fontSize", fontSize)("lineSpacing", lineSpacing)("alignment", alignment)("bold", bold)(
-        "italic", italic)("outlineWidth", outlineWidth)("outlineColor", outlineColor)("wrap", wrap)("overflow", overflow);
+        "italic", italic)("outlineWidth", outlineWidth)("outlineColor", outlineColor)("wrap", wrap)(
+        "overflow", overflow);
+}
+
+void Text::Invalidate() {
+    layoutDirty = true;
+    // A layout or size fitter around the text may want to follow its new size.
+    LayoutRebuilder::MarkDirty(GetNode());
 }
 
 void Text::OnFieldsLoaded() {
@@ -93,10 +103,12 @@ const TextLayout& Text::Layout() {
         const Rect r = GetNode().LocalRect();
         const glm::vec2 topLeft{r.min.x, r.Max().y};
         for (const GlyphQuad& quad : layout.quads) {
-            if (batches.empty() || batches.back().texture.Id() != quad.texture.Id()) batches.push_back({quad.texture, {}});
+            if (batches.empty() || batches.back().texture.Id() != quad.texture.Id())
+                batches.push_back({quad.texture, {}});
             const glm::vec2 min{topLeft.x + quad.min.x, topLeft.y - quad.max.y};
             const glm::vec2 max{topLeft.x + quad.max.x, topLeft.y - quad.min.y};
-            batches.back().mesh.AddQuad(min, max, {quad.uvMin.x, quad.uvMax.y}, {quad.uvMax.x, quad.uvMin.y}, quad.color);
+            batches.back().mesh.AddQuad(min, max, {quad.uvMin.x, quad.uvMax.y}, {quad.uvMax.x, quad.uvMin.y},
+                                        quad.color);
         }
     }
     return layout;
@@ -110,7 +122,8 @@ glm::vec2 Text::PreferredSize() {
 void Text::Render(DrawList& list, const glm::mat3& localToScreen, float alpha) {
     Layout();
     if (alpha <= 0) return;
-    for (const Batch& batch : batches) list.Add(batch.texture, batch.mesh, localToScreen, Color{1, 1, 1, alpha});
+    for (const Batch& batch : batches)
+        list.Add(batch.texture, batch.mesh, localToScreen, Color{1, 1, 1, alpha});
 }
 
 }  // namespace engine

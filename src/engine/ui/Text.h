@@ -11,14 +11,15 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
-BOOST_DESCRIBE_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                    LowerCenter, LowerRight)
+BOOST_DESCRIBE_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                    LowerLeft, LowerCenter, LowerRight)
 BOOST_DESCRIBE_ENUM(VerticalOverflow, Overflow, Truncate)
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     Text();
     void Describe(Fields& f) override;
@@ -37,13 +38,16 @@ public:
     glm::vec2 PreferredSize();
 
     void Render(DrawList& list, const glm::mat3& localToScreen, float alpha) override;
+    // What layouts and size fitters ask: the unwrapped width, and the height at the current width.
+    float PreferredWidth() override { return PreferredSize().x; }
+    float PreferredHeight() override { return PreferredSize().y; }
 
 protected:
     void OnFieldsLoaded() override;
 
 private:
     TextStyle Style() const;
-    void Invalidate() { layoutDirty = true; }
+    void Invalidate();
 
     std::string text;
     float fontSize = 32;

@@ -61,10 +61,10 @@ TEST_F(TemplatesTest, StylesIncludesAndOwnKeysMergeInOrder) {
     ASSERT_TRUE(title);
     const Text* text = title->GetComponent<Text>();
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->GetText(), "签到");       // own key over the include
+    EXPECT_EQ(text->GetText(), "签到");     // own key over the include
     EXPECT_FLOAT_EQ(text->FontSize(), 40);  // the include over its style
     EXPECT_EQ(title->SizeDelta(), glm::vec2(300, 60));
-    ASSERT_EQ(title->ChildCount(), 2u);     // inherited child merged by name, new one after it
+    ASSERT_EQ(title->ChildCount(), 2u);  // inherited child merged by name, new one after it
     EXPECT_EQ(title->Child(0)->Name(), "shadow");
     EXPECT_EQ(title->Child(0)->Position(), glm::vec2(4, -4));
     EXPECT_EQ(title->Child(1)->Name(), "extra");
@@ -92,7 +92,8 @@ TEST_F(TemplatesTest, ProblemsNameTheFileAndThePlace) {
     };
     const Case cases[] = {
         {"{ \"children\": [ { \"name\": \"a\", \"Nope\": {} } ] }", "Bad/a: unknown component Nope"},
-        {"{ \"children\": [ { \"name\": \"a\", \"Text\": { \"colour\": 1 } } ] }", "unknown field \"colour\""},
+        {"{ \"children\": [ { \"name\": \"a\", \"Text\": { \"colour\": 1 } } ] }",
+         "unknown field \"colour\""},
         {"{ \"Image\": { \"sprite\": \"Kit/Missing\" } }", "unknown sprite \"Kit/Missing\""},
         {"{ \"Linker\": { \"target\": \"../nobody\" } }", "no node at \"../nobody\""},
         {"{ \"style\": \"missing\" }", "unknown style \"missing\""},

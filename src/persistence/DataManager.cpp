@@ -1,0 +1,71 @@
+#include "persistence/DataManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Prefs.h"
+#include "persistence/DataSaveUtil.h"
+
+DataManager& DataManager::Instance() {
+    static DataManager manager;
+    return manager;
+}
+
+SaveOutcome DataManager::SaveUserData() {
+    if (!record.toJson) return SaveOutcome::Failed;
+    return data.SaveData(DataSaveUtil::DataPath(), record.toJson());
+}
+
+void DataManager::SaveTaskData(float progress) {
+    if (record.setTaskProgress) record.setTaskProgress(fmt::format("{:.2f}", progress));
+    SaveAllData();
+}
+
+void DataManager::SaveAllData() {
+    if (DataSaveUtil::HasGuide()) SaveUserData();
+}
+
+int DataManager::GetIntValue(std::string_view key, int defaultValue) {
+    return engine::Prefs::Get<int>(key, defaultValue);
+}
+float DataManager::GetFloatValue(std::string_view key, float defaultValue) {
+    return engine::Prefs::Get<float>(key, defaultValue);
+}
+std::string DataManager::GetStringValue(std::string_view key, std::string_view defaultValue) {
+    return engine::Prefs::Get<std::string>(key, std::string(defaultValue));
+}
+void DataManager::SaveIntValue(std::string_view key, int value) {
+    engine::Prefs::Set<int>(key, value);
+}
+void DataManager::SaveFloatValue(std::string_view key, float value) {
+    engine::Prefs::Set<float>(key, value);
+}
+void DataManager::SaveStringValue(std::string_view key, std::string_view value) {
+    engine::Prefs::Set<std::string>(key, std::string(value));
+}
+
+namespace SimSaveData {
+int Red() {
+    return DataManager::GetIntValue("simRed", 0);
+}
+void SetRed(int value) {
+    DataManager::SaveIntValue("simRed", value);
+}
+int Exp() {
+    return DataManager::GetIntValue("simExp", 0);
+}
+void SetExp(int value) {
+    DataManager::SaveIntValue("simExp", value);
+}
+int Diamond() {
+    return DataManager::GetIntValue("simDiamond", 0);
+}
+void SetDiamond(int value) {
+    DataManager::SaveIntValue("simDiamond", value);
+}
+float TJHC() {
+    return DataManager::GetFloatValue("simTJHC", 0);
+}
+void SetTJHC(float value) {
+    DataManager::SaveFloatValue("simTJHC", value);
+}
+}  // namespace SimSaveData

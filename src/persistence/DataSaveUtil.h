@@ -1,0 +1,25 @@
+#pragma once
+// The local save trigger. Nothing is saved before the onboarding guide is finished; the guide's test
+// and the message that carries the save belong to later layers, which set them here at start-up.
+
+#include <filesystem>
+#include <functional>
+
+namespace DataSaveUtil {
+
+/// The save file: the persistent data folder's "Data.json".
+std::filesystem::path DataPath();
+/// Whether the save file exists.
+bool HaveData();
+
+/// Saves the record once the guide is finished: sends the save message, or saves straight away
+/// while no message is set. Before the guide is finished does nothing.
+void SaveLocalGameData();
+
+/// Whether the guide is finished (`gMainTaskProgress == 1`); false while none is set.
+bool HasGuide();
+void SetGuideCheck(std::function<bool()> check);
+/// Sends message 109 (`EVENT_GAME_REFREUSER`); empty to save straight through the data manager.
+void SetSaveMessage(std::function<void()> send);
+
+}  // namespace DataSaveUtil

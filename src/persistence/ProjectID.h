@@ -1,0 +1,81 @@
+#pragma once
+// The project record: the build's channel, account identifiers and server addresses, shipped as the
+// configuration text "Data/ID/SettingIDCfg". It is read in one of two forms: the enciphered text
+// (both cipher layers, always) or the plain data asset. ProjectIDUtil loads it once and caches it.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+/// The height kind of a banner advert, the key of its slot id.
+enum class BannerHeightType { Short = 100, Mid = 300, Long = 500 };
+BOOST_DESCRIBE_ENUM(BannerHeightType, Short, Mid, Long)
+
+/// Which form of the project record to read: the enciphered text or the data asset.
+enum class ReadIDType { JSON = 0, ASSET = 1 };
+BOOST_DESCRIBE_ENUM(ReadIDType, JSON, ASSET)
+
+/// One banner slot of the project record's list.
+struct BannerInfo {
+    int bannerType = 0;  // a BannerHeightType value
+    std::string bannerID;
+};
+BOOST_DESCRIBE_STRUCT(BannerInfo, (), (bannerType, bannerID))
+
+struct ProjectID {
+    std::string channel;
+    std::string m_wxAppID;
+    std::string m_wxAppSecret;  // a secret: never logged
+    std::string gromoreAPPID;
+    std::string gromoreAPPName;
+    std::string rewardID;
+    std::string interstitialID;
+    std::string quanPingID;  // the full-screen advert (QuanPing)
+    std::vector<BannerInfo> bannerInfo;
+    std::string DebugUri;
+    std::string ReleaseUri;
+    std::map<std::string, std::string> bannerMap;  // BannerHeightType value name to slot id
+
+    /// The banner slot ids by kind, from the list (ASSET) or the map (JSON); a new map on every call.
+    /// A repeated kind in the list or an unknown name in the map throws std::invalid_argument.
+    std::map<BannerHeightType, std::string> GetbannerInfo(ReadIDType readIDType) const;
+};
+BOOST_DESCRIBE_STRUCT(ProjectID, (),
+                      (channel, m_wxAppID, m_wxAppSecret, gromoreAPPID, gromoreAPPName, rewardID,
+                       interstitialID, quanPingID, bannerInfo, DebugUri, ReleaseUri, bannerMap))
+
+namespace ProjectIDUtil {
+
+/// The resource path of the record.
+inline constexpr std::string_view path = "Data/ID/SettingIDCfg";
+
+/// Loads a packaged file by resource path and ending; none when it is missing. By default it reads
+/// the baked assets folder; the resource loader of a later layer replaces it.
+using Loader =
+    std::function<std::optional<std::string>(std::string_view resourcePath, std::string_view ending)>;
+void SetLoader(Loader loader);
+/// Chooses the form (the launch value `readIDType`) and forgets the cached record.
+void SetReadIDType(ReadIDType type);
+ReadIDType GetReadIDType();
+
+/// The cached record, loaded on first use; none (and tried again next time) when it cannot be loaded.
+const std::optional<ProjectID>& GetProjectID();
+/// Loads the record again without caching.
+std::optional<ProjectID> InitID();
+/// Loads the record in the chosen form.
+std::optional<ProjectID> LoadData();
+/// The enciphered text "Data/ID/SettingIDCfg.txt": DES with the layer key, AES with the data key.
+std::optional<ProjectID> LoadConfigData();
+/// The plain data asset "Data/ID/SettingIDCfg.asset.json".
+std::optional<ProjectID> LoadAssetData();
+/// Maps JSON to the record: members by name, missing ones keep their defaults, unknown ones are
+/// skipped. None when the text is not a JSON object of the right kinds.
+std::optional<ProjectID> FromJson(std::string_view json);
+
+}  // namespace ProjectIDUtil
