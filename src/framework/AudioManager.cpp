@@ -77,7 +77,8 @@ engine::AudioSource* AudioManager::Play(std::string_view name, bool loop) {
     return &source;
 }
 
-engine::Task<> AudioManager::PlayedOut(engine::Ref<engine::AudioSource> source, std::uint64_t serial, float seconds) {
+engine::Task<> AudioManager::PlayedOut(engine::Ref<engine::AudioSource> source, std::uint64_t serial,
+                                       float seconds) {
     co_await engine::Seconds(seconds);
     // A looping play keeps its source until it is stopped, or until it has been told to end its pass.
     const auto over = [this, source, serial] {
@@ -105,7 +106,8 @@ void AudioManager::Release(engine::AudioSource& source) {
     source.SetClip({});
     _plays.erase(&source);
     std::erase_if(_activeSources, [&](const auto& s) { return s.Get() == &source || !s; });
-    if (std::none_of(_inactiveSources.begin(), _inactiveSources.end(), [&](const auto& s) { return s.Get() == &source; }))
+    if (std::none_of(_inactiveSources.begin(), _inactiveSources.end(),
+                     [&](const auto& s) { return s.Get() == &source; }))
         _inactiveSources.emplace_back(&source);
     std::erase_if(_clipAndSourceMap, [&](const auto& entry) { return entry.second.Get() == &source; });
 }

@@ -20,7 +20,8 @@ glm::vec2 ToScreen(const engine::Camera* camera, glm::vec2 world) {
 }
 
 glm::vec2 ToWorld(const engine::Camera* camera, glm::vec2 screen) {
-    return camera ? camera->ScreenToWorld(screen) : Apply(glm::inverse(engine::DefaultWorldToScreen()), screen);
+    return camera ? camera->ScreenToWorld(screen)
+                  : Apply(glm::inverse(engine::DefaultWorldToScreen()), screen);
 }
 
 glm::vec2 Viewport(glm::vec2 screen) {

@@ -1,10 +1,10 @@
 #include "framework/DebugLogOutput.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/platform/DataPaths.h"
 #include "framework/Log.h"

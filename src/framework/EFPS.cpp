@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int overlaySortingOrder = 30000;  // above every view and pop-up
-constexpr float labelFontSize = 28;        // the smallest text the game shows
-constexpr glm::vec2 labelOffset{20, -20};  // from the top-left corner, canvas units
+constexpr float labelFontSize = 28;         // the smallest text the game shows
+constexpr glm::vec2 labelOffset{20, -20};   // from the top-left corner, canvas units
 constexpr glm::vec2 labelSize{200, 200};
 
 }  // namespace

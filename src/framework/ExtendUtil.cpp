@@ -79,9 +79,11 @@ void AddButtonAction(engine::Button& button, std::function<void()> action, bool 
                      std::optional<UIAduio> uIAduio) {
     if (PressAnimationHook()) PressAnimationHook()(button.GetNode(), isScale);
     const engine::Owner owner = button.AsOwner();
-    button.onClick.AddListener([action = std::move(action)] {
-        if (action) action();
-    }, owner);
+    button.onClick.AddListener(
+        [action = std::move(action)] {
+            if (action) action();
+        },
+        owner);
     if (useDefaultAudio) {
         button.onClick.AddListener([] { AddButtonAudio(); }, owner);
     } else if (uIAduio) {
@@ -89,8 +91,8 @@ void AddButtonAction(engine::Button& button, std::function<void()> action, bool 
     }
 }
 
-void ButtonAction(engine::Node& trans, std::string_view path, std::function<void()> action, bool useDefaultAudio,
-                  bool isScale, std::optional<UIAduio> CustomizeAduio) {
+void ButtonAction(engine::Node& trans, std::string_view path, std::function<void()> action,
+                  bool useDefaultAudio, bool isScale, std::optional<UIAduio> CustomizeAduio) {
     engine::Node* child = trans.Find(path);
     if (!child) {
         Log::E(fmt::format("当前查找物体为空，路径为：{}", path));
@@ -104,8 +106,8 @@ void ButtonAction(engine::Node& trans, std::string_view path, std::function<void
     AddButtonAction(*button, std::move(action), useDefaultAudio, isScale, CustomizeAduio);
 }
 
-void ButtonAction(engine::Node& trans, engine::Button* button, std::function<void()> action, bool useDefaultAudio,
-                  bool isScale, std::optional<UIAduio> CustomizeAduio) {
+void ButtonAction(engine::Node& trans, engine::Button* button, std::function<void()> action,
+                  bool useDefaultAudio, bool isScale, std::optional<UIAduio> CustomizeAduio) {
     if (!button) {
         Log::E(fmt::format(" 按钮不存在，请检查 ********* Transform: {}", TextOf(&trans)));
         return;
@@ -148,7 +150,8 @@ void AddButtonAudio(UIAduio uIAduio) {
     AudioManager::Inst().Play(uIAduio);
 }
 
-void ChangePosition(engine::Node& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position) {
+void ChangePosition(engine::Node& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                    glm::vec2 position) {
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetPivot(pivot);
     rect.SetPosition(position);

@@ -26,8 +26,8 @@ std::string ToAddMoney(double value, bool ShowMonetaryUnit = true, int Conversio
 /// The same for a whole number, a number, or a text that holds a number (anything else is logged and
 /// gives the empty text).
 template <class T>
-requires std::is_arithmetic_v<T> || std::convertible_to<T, std::string_view>
-std::string ToMoney(const T& value, bool ShowMonetaryUnit = true, int ConversionRatio = 100);
+requires std::is_arithmetic_v<T> || std::convertible_to<T, std::string_view> std::string ToMoney(
+    const T& value, bool ShowMonetaryUnit = true, int ConversionRatio = 100);
 std::string MoneyFromText(std::string_view value, bool ShowMonetaryUnit, int ConversionRatio);
 
 /// Minutes and seconds, "05:09"; minutes past 99 print in full ("100:00").
@@ -44,10 +44,12 @@ void AddButtonAction(engine::Button& button, std::function<void()> action, bool 
                      bool isScale = true, std::optional<UIAduio> uIAduio = std::nullopt);
 /// The button of the child at `path`; logs when the child or its button is missing.
 void ButtonAction(engine::Node& trans, std::string_view path, std::function<void()> action,
-                  bool useDefaultAudio = true, bool isScale = true, std::optional<UIAduio> CustomizeAduio = std::nullopt);
+                  bool useDefaultAudio = true, bool isScale = true,
+                  std::optional<UIAduio> CustomizeAduio = std::nullopt);
 /// A given button; logs when it is missing.
 void ButtonAction(engine::Node& trans, engine::Button* button, std::function<void()> action,
-                  bool useDefaultAudio = true, bool isScale = true, std::optional<UIAduio> CustomizeAduio = std::nullopt);
+                  bool useDefaultAudio = true, bool isScale = true,
+                  std::optional<UIAduio> CustomizeAduio = std::nullopt);
 void ButtonAction(engine::Button* button, std::function<void()> action, bool useDefaultAudio = true,
                   bool isScale = true, std::optional<UIAduio> CustomizeAduio = std::nullopt);
 /// The button on `trans` itself; logs when there is none.
@@ -63,7 +65,8 @@ void AddButtonAudio(UIAduio uIAduio);
 inline engine::Rect Rect(const engine::Node& trans) {
     return trans.LocalRect();
 }
-void ChangePosition(engine::Node& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position);
+void ChangePosition(engine::Node& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                    glm::vec2 position);
 inline glm::vec2 Reversal(float x, float y) {
     return {-x, -y};
 }
@@ -86,8 +89,8 @@ T& AddOrGet(engine::Node& node) {
 // --- Implementation --------------------------------------------------------------------------------
 
 template <class T>
-requires std::is_arithmetic_v<T> || std::convertible_to<T, std::string_view>
-std::string ToMoney(const T& value, bool ShowMonetaryUnit, int ConversionRatio) {
+requires std::is_arithmetic_v<T> || std::convertible_to<T, std::string_view> std::string ToMoney(
+    const T& value, bool ShowMonetaryUnit, int ConversionRatio) {
     if constexpr (std::is_arithmetic_v<T>) {
         return ToAddMoney(static_cast<double>(value), ShowMonetaryUnit, ConversionRatio);
     } else {

@@ -41,7 +41,8 @@ void LogMissingFolder(std::string_view path) {
 std::vector<fs::path> FilesIn(std::string_view folder, std::string_view ending) {
     std::vector<fs::path> files;
     std::error_code failure;
-    for (const auto& entry : fs::directory_iterator(engine::Assets::Path(fmt::format("assets/{}", folder)), failure))
+    for (const auto& entry :
+         fs::directory_iterator(engine::Assets::Path(fmt::format("assets/{}", folder)), failure))
         if (entry.is_regular_file() && entry.path().string().ends_with(ending)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -83,7 +84,9 @@ public:
     void UnloadAll(bool) override {}
 
 private:
-    static void Fail(std::string_view path) { Log::E(fmt::format("No resource loader for this load type: {}", path)); }
+    static void Fail(std::string_view path) {
+        Log::E(fmt::format("No resource loader for this load type: {}", path));
+    }
 };
 
 std::function<std::unique_ptr<ILoad>()>& BundleLoaderFactory() {
@@ -107,7 +110,8 @@ engine::Node* ResourceLoader::LoadTemplateAndInstantiate(std::string_view path, 
     return engine::Templates::Instantiate(path, parent);
 }
 
-void ResourceLoader::LoadConfig(std::string_view path, const std::function<void(const std::string&)>& complete) {
+void ResourceLoader::LoadConfig(std::string_view path,
+                                const std::function<void(const std::string&)>& complete) {
     std::optional<TextAsset> asset = ReadText(path);
     if (!asset) {
         LogMissing(path);

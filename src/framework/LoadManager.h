@@ -48,7 +48,8 @@ public:
     /// The template at `path` built under `parent`, or null.
     virtual engine::Node* LoadTemplateAndInstantiate(std::string_view path, engine::Node& parent) = 0;
     /// Loads the text at `path` and calls `complete` with it before returning; throws ResourceMissing.
-    virtual void LoadConfig(std::string_view path, const std::function<void(const std::string&)>& complete) = 0;
+    virtual void LoadConfig(std::string_view path,
+                            const std::function<void(const std::string&)>& complete) = 0;
     virtual std::optional<TextAsset> LoadText(std::string_view path) = 0;
     virtual engine::Sprite LoadSprite(std::string_view path) = 0;
     virtual SpriteAtlas LoadAtlas(std::string_view path) = 0;

@@ -17,15 +17,17 @@ constexpr std::size_t longestPlainHex = 31;  // 32 hex digits and more: digests,
 constexpr std::size_t longestPlainBase64 = 39;
 
 // Last words of a field name that mark a secret ("accessToken", "HttpDESKEY", "pay_sign").
-constexpr std::array secretWords{"token", "key", "secret", "sign", "signature", "password", "passwd", "pwd",
-                                 "imei", "oaid", "imsi", "mac", "authorization", "cookie", "ticket"};
+constexpr std::array secretWords{"token",    "key",    "secret",        "sign",   "signature",
+                                 "password", "passwd", "pwd",           "imei",   "oaid",
+                                 "imsi",     "mac",    "authorization", "cookie", "ticket"};
 // Whole names (words joined, lower case) of identifiers.
-constexpr std::array identifierNames{"idcard", "idcardno", "idcardnumber", "idno", "idnumber", "identity",
-                                     "identitynumber", "identitycard", "androidid", "deviceid", "openid",
-                                     "unionid", "uuid", "serial", "serialnumber", "realidcard"};
+constexpr std::array identifierNames{"idcard",    "idcardno", "idcardnumber",   "idno",
+                                     "idnumber",  "identity", "identitynumber", "identitycard",
+                                     "androidid", "deviceid", "openid",         "unionid",
+                                     "uuid",      "serial",   "serialnumber",   "realidcard"};
 // Endings of names written in one run of capitals ("HttpDESKEY").
-constexpr std::array secretEndings{"deskey", "aeskey", "apikey", "appkey", "secretkey", "signkey", "privatekey",
-                                   "appsecret", "token"};
+constexpr std::array secretEndings{"deskey",  "aeskey",     "apikey",    "appkey", "secretkey",
+                                   "signkey", "privatekey", "appsecret", "token"};
 
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -110,7 +112,8 @@ std::string MaskNamedValues(std::string_view line) {
         const std::size_t valueStart = at + (quote ? 1 : 0);
         const std::size_t valueEnd = ValueEnd(line, valueStart, quote);
         // Nothing to hide, or hidden already (a line masked at the source and again by the writer).
-        if (valueEnd == valueStart || line.substr(valueStart, valueEnd - valueStart).find("***") != std::string_view::npos)
+        if (valueEnd == valueStart ||
+            line.substr(valueStart, valueEnd - valueStart).find("***") != std::string_view::npos)
             continue;
         out += line.substr(i, valueStart - i);
         out += Mask(line.substr(valueStart, valueEnd - valueStart));
@@ -134,17 +137,21 @@ std::string MaskRuns(std::string_view line) {
         while (end < line.size() && (IsBase64(line[end]) || line[end] == '-')) ++end;
         const std::string_view run = line.substr(i, end - i);
         const bool digits = run.size() > 1 && std::all_of(run.begin(), run.end() - 1, [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        });
+                                return std::isdigit(static_cast<unsigned char>(c));
+                            });
         const char last = run.back();
-        const bool identity = digits && run.size() == identityDigits && (std::isdigit(static_cast<unsigned char>(last)) || last == 'X' || last == 'x');
-        const bool imei = digits && run.size() == imeiDigits && std::isdigit(static_cast<unsigned char>(last));
+        const bool identity = digits && run.size() == identityDigits &&
+                              (std::isdigit(static_cast<unsigned char>(last)) || last == 'X' || last == 'x');
+        const bool imei =
+            digits && run.size() == imeiDigits && std::isdigit(static_cast<unsigned char>(last));
         const std::size_t hexCount = static_cast<std::size_t>(std::count_if(run.begin(), run.end(), IsHex));
         const bool hex = run.find_first_not_of("0123456789abcdefABCDEF-") == std::string_view::npos &&
                          hexCount > longestPlainHex;
         const bool base64 = run.find('-') == std::string_view::npos && run.size() > longestPlainBase64 &&
-                            std::any_of(run.begin(), run.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
-                            std::any_of(run.begin(), run.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+                            std::any_of(run.begin(), run.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+                            std::any_of(run.begin(), run.end(),
+                                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
         out += identity || imei || hex || base64 ? Mask(run) : std::string(run);
         i = end;
     }
@@ -164,7 +171,8 @@ bool IsSensitiveName(std::string_view name) {
     if (std::find(secretWords.begin(), secretWords.end(), words.back()) != secretWords.end()) return true;
     std::string joined;
     for (const std::string& word : words) joined += word;
-    if (std::any_of(secretEndings.begin(), secretEndings.end(), [&](std::string_view end) { return joined.ends_with(end); }))
+    if (std::any_of(secretEndings.begin(), secretEndings.end(),
+                    [&](std::string_view end) { return joined.ends_with(end); }))
         return true;
     return std::find(identifierNames.begin(), identifierNames.end(), joined) != identifierNames.end();
 }

@@ -20,15 +20,17 @@ inline constexpr std::string_view Simulation_GameConfig = "GameConfigSimulation"
 inline constexpr std::string_view Simulation_UserInfoSheet = "UserInfoSheetSimulation";
 inline constexpr std::string_view Simulation_NormalGetRed = "NormalGetRedSimulation";
 inline constexpr std::string_view Simulation_RewardVideoCheck = "RewardVideoCheckBackSimulation";
-inline constexpr std::string_view Simulation_RewardVideoCheckGuideGaoJi = "RewardVideoCheckBackSimulationGuideGaoJi";
+inline constexpr std::string_view Simulation_RewardVideoCheckGuideGaoJi =
+    "RewardVideoCheckBackSimulationGuideGaoJi";
 inline constexpr std::string_view Simulation_GetJBPDataCheckBack = "GetJBPDataCheckBackSimulation";
 inline constexpr std::string_view Simulation_GetWithdrawConfig = "TXConfigSheetSimulation";
 inline constexpr std::string_view Simulation_GetWithdrawUseData = "TX_OlreadySimulation";
 
 // Node templates.
 inline constexpr std::string_view TEMPLATESPATH = "Templates/";
-inline constexpr std::string_view CollectAniTemplates = "Templates/CollectAni";  // currency flying to its counter
-inline constexpr std::string_view UIAniPath = "Templates/FlyItem";               // one flying item
+inline constexpr std::string_view CollectAniTemplates =
+    "Templates/CollectAni";                                         // currency flying to its counter
+inline constexpr std::string_view UIAniPath = "Templates/FlyItem";  // one flying item
 inline constexpr std::string_view Player = "Templates/Player";
 inline constexpr std::string_view SItem = "Templates/ShopItem";
 inline constexpr std::string_view TIPPath = "Templates/TipBackground";

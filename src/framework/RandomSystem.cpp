@@ -1,9 +1,9 @@
 #include "framework/RandomSystem.h"
 
-#include <sys/random.h>
-
 #include <cstring>
 #include <limits>
+
+#include <sys/random.h>
 
 #include "engine/core/Random.h"
 
@@ -26,7 +26,8 @@ int Inclusive(int min, int max) {
     if (max <= min) return min;
     // Range's upper end is excluded; widen in 64 bits so that max = INT_MAX still works.
     const auto span = static_cast<std::int64_t>(max) - min + 1;
-    if (span > std::numeric_limits<int>::max()) return min + static_cast<int>(engine::Random::Value() * static_cast<double>(span));
+    if (span > std::numeric_limits<int>::max())
+        return min + static_cast<int>(engine::Random::Value() * static_cast<double>(span));
     return min + engine::Random::Range(0, static_cast<int>(span));
 }
 
@@ -54,9 +55,11 @@ int RandomSystem::RandomSeedEnhanced(int min, int max) {
 
 std::int64_t RandomSystem::RNGRandom(std::int64_t max) {
     const auto raw = RandomBytes<std::int64_t>();
-    const std::int64_t magnitude = raw == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                                                   : (raw < 0 ? -raw : raw);
-    const double share = static_cast<double>(magnitude) / static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t magnitude = raw == std::numeric_limits<std::int64_t>::min()
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : (raw < 0 ? -raw : raw);
+    const double share =
+        static_cast<double>(magnitude) / static_cast<double>(std::numeric_limits<std::int64_t>::max());
     const auto value = static_cast<std::int64_t>(share * (static_cast<double>(max) + 1));
     return value > max ? max : value;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t chinaOffset = 8 * 3600;  // UTC+8, seconds
-constexpr int stillRunning = 50;  // the `seconds` of a countdown with more than a minute left
+constexpr int stillRunning = 50;                // the `seconds` of a countdown with more than a minute left
 
 std::tm Local(std::int64_t unixSeconds) {
     const auto time = static_cast<std::time_t>(unixSeconds);
@@ -50,7 +50,8 @@ int Countdown(const Parts& parts) {
 }  // namespace
 
 DateTime Now() {
-    return DateTime(std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(engine::Clock::Now())));
+    return DateTime(
+        std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(engine::Clock::Now())));
 }
 
 std::int64_t GetTimeStamp() {
@@ -107,7 +108,8 @@ std::int64_t GetTomorrowBeginTime() {
 
 std::string GetTomorrowBeginTimeString() {
     const Parts parts = Split(GetTomorrowBeginTime());
-    return fmt::format("{}:{}:{}", TwoDigits(parts.hours), TwoDigits(parts.minutes), TwoDigits(parts.seconds));
+    return fmt::format("{}:{}:{}", TwoDigits(parts.hours), TwoDigits(parts.minutes),
+                       TwoDigits(parts.seconds));
 }
 
 std::string GetTomorrowBeginTimeString_HMS() {

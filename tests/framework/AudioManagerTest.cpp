@@ -67,7 +67,8 @@ protected:
         engine::SceneManager::Reset();
         engine::SoundPlayer::Close();
     }
-    static bool Holds(const std::vector<engine::Ref<engine::AudioSource>>& list, const engine::AudioSource* source) {
+    static bool Holds(const std::vector<engine::Ref<engine::AudioSource>>& list,
+                      const engine::AudioSource* source) {
         return std::any_of(list.begin(), list.end(), [&](const auto& s) { return s.Get() == source; });
     }
     TempFolder root;

@@ -24,8 +24,8 @@ TEST(ExtendUtilTest, MoneyTexts) {
         {ExtendUtil::ToMoney(101), "1.01元"},
         {ExtendUtil::ToMoney(5, false, 10000), "0"},
         {ExtendUtil::ToMoney(123456, true, 10000), "12.35元"},
-        {ExtendUtil::ToMoney(1.5f), "0.02元"},   // rounded to 2 first
-        {ExtendUtil::ToMoney(2.5f), "0.02元"},   // halves go to the even neighbour
+        {ExtendUtil::ToMoney(1.5f), "0.02元"},  // rounded to 2 first
+        {ExtendUtil::ToMoney(2.5f), "0.02元"},  // halves go to the even neighbour
         {ExtendUtil::ToMoney(3.5), "0.04元"},
         {ExtendUtil::ToMoney("12.5"), "0.12元"},  // 12.5 rounds to 12
         {ExtendUtil::ToMoney(std::string("1200"), false), "12"},

@@ -26,9 +26,10 @@ protected:
         std::ofstream(root / "assets/Data/GameData/Level.txt") << "level table";
         engine::Assets::SetRoot(root.Path());
         engine::Templates::ClearCache();
-        engine::EngineLog::SetCallback([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type == engine::LogType::Error) errors.push_back(message);
-        });
+        engine::EngineLog::SetCallback(
+            [this](engine::LogType type, const std::string& message, const std::string&) {
+                if (type == engine::LogType::Error) errors.push_back(message);
+            });
     }
     void TearDown() override {
         engine::EngineLog::SetCallback({});
@@ -79,7 +80,8 @@ TEST_F(LoadManagerTest, TextsCompleteBeforeTheCallReturnsAndMissingOnesFail) {
     EXPECT_EQ(load.Load<TextAsset>("Data/GameData/Level")->name, "Level");
 
     bool called = false;
-    EXPECT_THROW(load.LoadConfig("Data/GameData/Nope", [&](const std::string&) { called = true; }), ResourceMissing);
+    EXPECT_THROW(load.LoadConfig("Data/GameData/Nope", [&](const std::string&) { called = true; }),
+                 ResourceMissing);
     EXPECT_FALSE(called);
 
     // A folder without clips gives nothing at all, not an empty list.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -16,7 +17,14 @@
 #include "framework/DebugLogOutput.h"
 #include "framework/Log.h"
 #include "framework/LogMask.h"
+#include "framework/LogObJ.h"
 #include "tests/support/TempFolder.h"
+
+struct LoginRecord {
+    int level = 3;
+    std::string token = "abcdef1234567890xyz";
+};
+BOOST_DESCRIBE_STRUCT(LoginRecord, (), (level, token))
 
 namespace {
 
@@ -83,9 +91,8 @@ TEST_F(LogTest, AtMostTenIdenticalLinesInARow) {
 
 TEST_F(LogTest, SwitchedOffNothingIsLoggedAndNoFileIsMade) {
     std::vector<std::string> seen;
-    engine::EngineLog::SetCallback([&](engine::LogType, const std::string& message, const std::string&) {
-        seen.push_back(message);
-    });
+    engine::EngineLog::SetCallback(
+        [&](engine::LogType, const std::string& message, const std::string&) { seen.push_back(message); });
     Log::IsActive(false);
     Log::I("info");
     Log::W("warning");
@@ -112,7 +119,7 @@ TEST(LogMaskTest, SecretsAreMaskedAndTheLineKept) {
         {"HttpDESKEY=12345678", "HttpDESKEY=***"},
         {"id_card: 11010519491231002X", "id_card: 11***2X"},
         {"实名 110105194912310021 已提交", "实名 11***21 已提交"},  // an identity number on its own
-        {"device 861234567890123 ready", "device 86***23 ready"},    // an IMEI on its own
+        {"device 861234567890123 ready", "device 86***23 ready"},   // an IMEI on its own
         {"oaid 3f2504e0-4f89-11d3-9a0c-0305e82c3301", "oaid 3f***01"},
         {"digest 9e107d9d372bb6826bd81d3542a419d6", "digest 9e***d6"},
         {"level 12 gold 1704445387000 at 2024-1-5", "level 12 gold 1704445387000 at 2024-1-5"},
@@ -137,13 +144,25 @@ TEST_F(LogTest, NoSecretReachesTheFileOrAnyOtherListener) {
 
     // The engine's own lines are masked before any listener (standard error included) sees them.
     std::vector<std::string> seen;
-    engine::EngineLog::SetCallback([&](engine::LogType, const std::string& message, const std::string&) {
-        seen.push_back(message);
-    });
+    engine::EngineLog::SetCallback(
+        [&](engine::LogType, const std::string& message, const std::string&) { seen.push_back(message); });
     engine::LogWarning("request {}?password=hunter2hunter2", "https://example.org/login");
     engine::EngineLog::Flush();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "request https://example.org/login?password=hu***r2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTest, ARecordIsLoggedFieldByFieldWithItsSecretsMasked) {
+    Log::IsActive(true);
+    ExtendUtil::LogObJ(LoginRecord{});
+    const std::vector<std::string> lines = Lines(DebugLogOutput::LogPath());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[Log:::]TAG::Log Object::  : FieldName:level ***  FieldValue:3");
+    EXPECT_EQ(lines[1], "[Log:::]TAG::Log Object::  : FieldName:token ***  FieldValue:ab***yz");
 }
 
 }  // namespace

@@ -17,11 +17,7 @@ TEST(TimeUtilTest, DaysLeftRoundUpAndSayWhetherAnythingIsLeft) {
         int seconds;
     };
     const Case cases[] = {
-        {"0", "0天", 0},
-        {"1", "1天", 50},
-        {"86400", "1天", 50},
-        {"86401", "2天", 50},
-        {"172800", "2天", 50},
+        {"0", "0天", 0}, {"1", "1天", 50}, {"86400", "1天", 50}, {"86401", "2天", 50}, {"172800", "2天", 50},
     };
     for (const Case& c : cases) {
         int seconds = -1;
@@ -49,7 +45,7 @@ TEST(TimeUtilTest, CountdownsFollowTheWallClock) {
     ::setenv("TZ", "Asia/Shanghai", 1);
     ::tzset();
     constexpr std::int64_t dayStart = 1704412800 - 8 * 3600;  // 2024-01-05 00:00 in China (UTC+8)
-    engine::Clock::Freeze(dayStart + 22 * 3600 + 30.7);        // 22:00:30 and a fraction
+    engine::Clock::Freeze(dayStart + 22 * 3600 + 30.7);       // 22:00:30 and a fraction
     EXPECT_EQ(TimeUtil::GetTimeStamp(), dayStart + 22 * 3600 + 30);
     EXPECT_EQ(TimeUtil::GetTomorrowBeginTimeString(), "01:59:30");
     EXPECT_EQ(TimeUtil::GetTomorrowBeginTimeString_HMS(), "1小时59分钟30秒");
@@ -64,7 +60,8 @@ TEST(TimeUtilTest, CountdownsFollowTheWallClock) {
     EXPECT_THROW(TimeUtil::StampToDateTime("12.5"), std::invalid_argument);
 
     EXPECT_TRUE(TimeUtil::IsOneDay(TimeUtil::StampToDateTime(std::to_string(dayStart)), TimeUtil::Now()));
-    EXPECT_FALSE(TimeUtil::IsOneDay(TimeUtil::StampToDateTime(std::to_string(dayStart - 1)), TimeUtil::Now()));
+    EXPECT_FALSE(
+        TimeUtil::IsOneDay(TimeUtil::StampToDateTime(std::to_string(dayStart - 1)), TimeUtil::Now()));
 
     TimeUtil::lastLoginTime = dayStart + 20 * 3600;  // the previous login's day began at dayStart
     TimeUtil::currentServerTime = dayStart + 86400 + 1;
