@@ -58,32 +58,12 @@ void Collect(const Node& node, std::vector<const Node*>& out) {
 
 }  // namespace
 
-std::string Driver::IndexedPath(const Node& node) {
-    std::string segment = node.Name();
-    const auto siblingsOf = [&]() -> std::vector<const Node*> {
-        std::vector<const Node*> list;
-        if (const Node* parent = node.Parent()) {
-            for (const auto& child : parent->Children()) list.push_back(child.get());
-        } else if (engine::Scene* scene = node.GetScene()) {
-            for (const auto& root : scene->Roots()) list.push_back(root.get());
-        }
-        return list;
-    };
-    std::size_t index = 0;
-    for (const Node* sibling : siblingsOf()) {
-        if (sibling == &node) break;
-        if (sibling->Name() == node.Name() && !sibling->Destroying()) ++index;
-    }
-    if (index > 0) segment += fmt::format("[{}]", index);
-    return node.Parent() ? IndexedPath(*node.Parent()) + "/" + segment : segment;
-}
-
 Node* Driver::FindNode(const std::string& tail) {
     std::vector<const Node*> nodes;
     for (engine::Scene* scene : engine::SceneManager::Loaded())
         for (const auto& root : scene->Roots()) Collect(*root, nodes);
     for (const Node* node : nodes) {
-        const std::string path = IndexedPath(*node);
+        const std::string path = node->IndexedPath();
         if (path == tail ||
             (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/'))
             return const_cast<Node*>(node);
@@ -94,6 +74,8 @@ Node* Driver::FindNode(const std::string& tail) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto started = std::chrono::steady_clock::now();
+        // The wall clock moves with simulated time, so that wall-clock waits behave as in play.
+        engine::Clock::Advance(frameSeconds);
         engine::Engine::Frame(frameSeconds, false);
         // While the network or a worker is busy, simulated time must not outrun it.
         if (engine::WebRequests::Running() > 0)
@@ -162,7 +144,7 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         const glm::vec2 at = engine::EventSystem::CenterOnScreen(*node);
         Node* hit = engine::EventSystem::HitTest(at);
         if (hit != node)
-            return fmt::format("error the tap would reach {}", hit ? IndexedPath(*hit) : "nothing");
+            return fmt::format("error the tap would reach {}", hit ? hit->IndexedPath() : "nothing");
         engine::Input::SetPointer(at, true);
         engine::EventSystem::PointerDown(at);
         Step(1);

@@ -32,8 +32,6 @@ public:
 
     /// The node whose indexed path ends with `tail` ("GameView/userData/red/redBtn", "Item[2]").
     static engine::Node* FindNode(const std::string& tail);
-    /// "Canvas/GameView/Item[1]": the path with indexes for siblings that share a name.
-    static std::string IndexedPath(const engine::Node& node);
 
 private:
     std::string Command(const std::string& verb, std::string rest);

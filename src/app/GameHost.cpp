@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/QuitSignal.h"
@@ -68,6 +69,7 @@ bool GameHost::Start() {
         engine::ScreenCapture::SetDevice(&window->Device());
     } else {
         engine::QuitSignal::Install();
+        engine::Clock::Freeze(engine::Clock::Now());  // the driver moves it frame by frame
         engine::Screen::SetSize(shotSize);
     }
     engine::Messages::ConnectBridge();

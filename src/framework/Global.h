@@ -5,9 +5,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-
-enum class LoadType { Resources = 0, ABRes = 1, DateBase = 2 };
-enum class DevelopType { Debug = 0, Release = 1, NoNet = 2 };
+#include "model/AppEnums.h"
 
 namespace Global {
 

@@ -2,6 +2,7 @@
 // The game's sprite atlas ("Sprite/Sprites") and sprites by name, textures by path, and the ordering
 // of table rows by a numeric column.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/LoadManager.h"
+#include "model/ServerValue.h"
 
 namespace Utils {
 
@@ -39,6 +41,11 @@ void CompareTo(std::vector<Row>& rows, const std::string& key, ToNumber toNumber
     for (std::size_t pass = 0; pass + 1 < rows.size(); ++pass)
         for (std::size_t i = 0; i + 1 < rows.size() - pass; ++i)
             if (number(rows[i]) >= number(rows[i + 1])) std::swap(rows[i], rows[i + 1]);
+}
+
+/// The withdrawal tiers' form: rows of untyped server values, by their number under `key`.
+inline void CompareTo(std::vector<std::map<std::string, ServerValue>>& rows, const std::string& key) {
+    CompareTo(rows, key, [](const ServerValue& value) { return ExtendUtil::ToFloat(value); });
 }
 
 }  // namespace Utils

@@ -2,31 +2,12 @@
 
 #include <stdexcept>
 
-#include <boost/describe/enum_from_string.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPaths.h"
 #include "persistence/ConfigTable.h"
-
-std::map<BannerHeightType, std::string> ProjectID::GetbannerInfo(ReadIDType readIDType) const {
-    std::map<BannerHeightType, std::string> banners;
-    if (readIDType == ReadIDType::ASSET) {
-        for (const BannerInfo& info : bannerInfo)
-            if (!banners.emplace(static_cast<BannerHeightType>(info.bannerType), info.bannerID).second)
-                throw std::invalid_argument("a banner kind appears twice: " +
-                                            std::to_string(info.bannerType));
-    } else if (readIDType == ReadIDType::JSON) {
-        for (const auto& [name, id] : bannerMap) {
-            BannerHeightType kind{};
-            if (!boost::describe::enum_from_string(name.c_str(), kind))
-                throw std::invalid_argument("not a banner kind: " + name);
-            banners.emplace(kind, id);
-        }
-    }
-    return banners;
-}
 
 namespace ProjectIDUtil {
 namespace {
@@ -74,7 +55,9 @@ std::optional<ProjectID> FromJson(std::string_view text) {
                     if (auto list = json.find(member.name); list != json.end() && list->is_array())
                         for (const auto& entry : *list) {
                             BannerInfo info;
-                            Take(entry, "bannerType", info.bannerType);
+                            int kind = static_cast<int>(info.bannerType);
+                            Take(entry, "bannerType", kind);
+                            info.bannerType = static_cast<BannerHeightType>(kind);
                             Take(entry, "bannerID", info.bannerID);
                             (record.*member.pointer).push_back(std::move(info));
                         }

@@ -10,45 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/describe/class.hpp>
-#include <boost/describe/enum.hpp>
-
-/// The height kind of a banner advert, the key of its slot id.
-enum class BannerHeightType { Short = 100, Mid = 300, Long = 500 };
-BOOST_DESCRIBE_ENUM(BannerHeightType, Short, Mid, Long)
-
-/// Which form of the project record to read: the enciphered text or the data asset.
-enum class ReadIDType { JSON = 0, ASSET = 1 };
-BOOST_DESCRIBE_ENUM(ReadIDType, JSON, ASSET)
-
-/// One banner slot of the project record's list.
-struct BannerInfo {
-    int bannerType = 0;  // a BannerHeightType value
-    std::string bannerID;
-};
-BOOST_DESCRIBE_STRUCT(BannerInfo, (), (bannerType, bannerID))
-
-struct ProjectID {
-    std::string channel;
-    std::string m_wxAppID;
-    std::string m_wxAppSecret;  // a secret: never logged
-    std::string gromoreAPPID;
-    std::string gromoreAPPName;
-    std::string rewardID;
-    std::string interstitialID;
-    std::string quanPingID;  // the full-screen advert (QuanPing)
-    std::vector<BannerInfo> bannerInfo;
-    std::string DebugUri;
-    std::string ReleaseUri;
-    std::map<std::string, std::string> bannerMap;  // BannerHeightType value name to slot id
-
-    /// The banner slot ids by kind, from the list (ASSET) or the map (JSON); a new map on every call.
-    /// A repeated kind in the list or an unknown name in the map throws std::invalid_argument.
-    std::map<BannerHeightType, std::string> GetbannerInfo(ReadIDType readIDType) const;
-};
-BOOST_DESCRIBE_STRUCT(ProjectID, (),
-                      (channel, m_wxAppID, m_wxAppSecret, gromoreAPPID, gromoreAPPName, rewardID,
-                       interstitialID, quanPingID, bannerInfo, DebugUri, ReleaseUri, bannerMap))
+#include "model/AppEnums.h"
+#include "model/ProjectID.h"
 
 namespace ProjectIDUtil {
 

@@ -232,7 +232,6 @@ void AnimationState::Advance(TrackEntry& entry, const std::shared_ptr<TrackEntry
             if (event.time >= before && event.time < after) Queue(Kind::Event, self, &event);
         if (before < duration && after >= duration) Queue(Kind::Complete, self);
     }
-    AdvanceMixes(entry, delta);
 }
 
 void AnimationState::Update(float seconds) {
@@ -241,6 +240,8 @@ void AnimationState::Update(float seconds) {
         std::shared_ptr<TrackEntry> entry = tracks[i];
         if (!entry) continue;
         Advance(*entry, entry, delta * entry->timeScale);
+        // What it fades from keeps its own time scale, not this entry's.
+        AdvanceMixes(*entry, delta);
         // Queued entries take over once the one before has played for their delay; the time past that
         // point is played on the new entry, so a queue keeps its rhythm whatever the frame length.
         for (int guard = 0;

@@ -19,6 +19,11 @@ glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
 }  // namespace
 
 void SkeletonInstance::SetData(std::shared_ptr<const SkeletonData> data) {
+    if (updating) {
+        // A listener of the running state asked for this: swap once the state has finished its update.
+        pendingData = std::move(data);
+        return;
+    }
     skeleton.reset();
     state.reset();
     sprites.clear();
@@ -29,7 +34,15 @@ void SkeletonInstance::SetData(std::shared_ptr<const SkeletonData> data) {
 
 void SkeletonInstance::Update(float seconds) {
     if (!state) return;
+    updating = true;
     state->Update(seconds);
+    updating = false;
+    if (pendingData) {
+        auto data = std::move(*pendingData);
+        pendingData.reset();
+        SetData(std::move(data));
+        return;
+    }
     Pose();
 }
 

@@ -39,6 +39,8 @@ private:
 
     std::optional<Skeleton> skeleton;
     std::optional<AnimationState> state;
+    bool updating = false;  // inside state->Update, whose listeners may ask for new data
+    std::optional<std::shared_ptr<const SkeletonData>> pendingData;
     std::vector<std::optional<Sprite>> sprites;  // by attachment index, looked up on first use
     Mesh mesh;
 };

@@ -50,8 +50,10 @@ Node* HitCanvasNode(Node& node, const glm::mat3& worldToScreen, glm::vec2 screen
     const glm::mat3 toScreen = worldToScreen * node.LocalToWorld();
     for (const auto& component : node.Components()) {
         if (!component->ActiveAndEnabled()) continue;
+        // A group that is not interactable still takes taps (its controls ignore them), so nothing
+        // behind it acts; only one that does not block lets them through.
         if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            group && (!group->blocksRaycasts || !group->interactable))
+            group && !group->blocksRaycasts)
             return nullptr;
         if (dynamic_cast<const RectMask*>(component.get()) && !InsideRect(node, worldToScreen, screen))
             return nullptr;
@@ -128,6 +130,7 @@ void EventSystem::PointerDown(glm::vec2 screen) {
     Node* hit = HitTest(screen);
     press.target = hit && HandlerOf(*hit) ? hit : nullptr;
     press.event.pressed = press.target;
+    Send(press.target.Get(), &PointerHandler::OnPointerEnter, press.event);
     Send(press.target.Get(), &PointerHandler::OnPointerDown, press.event);
     // A drag may start anywhere below a scroll view, also on its buttons.
     if (hit) press.dragTarget = NearestHandler(hit, [](PointerHandler& h) { return h.WantsDrag(); });
@@ -151,6 +154,7 @@ void EventSystem::PointerUp(glm::vec2 screen) {
     press.event.position = screen;
     press.down = false;
     Send(press.target.Get(), &PointerHandler::OnPointerUp, press.event);
+    Send(press.target.Get(), &PointerHandler::OnPointerExit, press.event);
     if (press.event.dragging) {
         Send(press.dragTarget.Get(), &PointerHandler::OnEndDrag, press.event);
     } else if (Node* target = press.target.Get()) {
@@ -185,7 +189,7 @@ namespace {
 void CollectTargets(const Node& node, std::vector<std::string>& out) {
     if (!node.ActiveInHierarchy()) return;
     if (HandlerOf(node) && EventSystem::HitTest(EventSystem::CenterOnScreen(node)) == &node)
-        out.push_back(node.Path());
+        out.push_back(node.IndexedPath());
     for (const auto& child : node.Children()) CollectTargets(*child, out);
 }
 

@@ -8,6 +8,7 @@ constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Other) + 1;
 std::array<bool, keyCount> held{}, pressedNow{};
 glm::vec2 pointer{0, 0};
 bool pointerHeld = false;
+bool pointerDown = false;
 std::size_t Index(Key key) {
     return static_cast<std::size_t>(key);
 }
@@ -25,6 +26,9 @@ glm::vec2 Input::PointerPosition() {
 bool Input::PointerHeld() {
     return pointerHeld;
 }
+bool Input::PointerDownThisFrame() {
+    return pointerDown;
+}
 
 void Input::KeyDown(Key key) {
     if (!held[Index(key)]) pressedNow[Index(key)] = true;
@@ -37,11 +41,13 @@ void Input::KeyUp(Key key) {
 
 void Input::SetPointer(glm::vec2 screen, bool isHeld) {
     pointer = screen;
+    if (isHeld && !pointerHeld) pointerDown = true;
     pointerHeld = isHeld;
 }
 
 void Input::EndFrame() {
     pressedNow.fill(false);
+    pointerDown = false;
     held.fill(false);
 }
 

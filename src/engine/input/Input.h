@@ -15,6 +15,10 @@ bool GetKeyDown(Key key);
 bool GetKey(Key key);
 glm::vec2 PointerPosition();
 bool PointerHeld();
+/// True during the frame in which the pointer went down.
+bool PointerDownThisFrame();
+/// True during the frame in which the pointer went down.
+bool PointerDownThisFrame();
 
 /// Fed by the window or the driver.
 void KeyDown(Key key);

@@ -22,6 +22,10 @@ struct PointerEvent {
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
+    /// The pointer came over the handler; with a touch screen that is when the finger goes down.
+    virtual void OnPointerEnter(PointerEvent&) {}
+    /// The pointer left it; with a touch screen, when the finger lifts.
+    virtual void OnPointerExit(PointerEvent&) {}
     virtual void OnPointerDown(PointerEvent&) {}
     virtual void OnPointerUp(PointerEvent&) {}
     /// Down and up on the same handler without a drag in between.

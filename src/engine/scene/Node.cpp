@@ -142,6 +142,17 @@ std::string Node::Path() const {
     return parent ? parent->Path() + "/" + name : name;
 }
 
+std::string Node::IndexedPath() const {
+    const auto& siblings = parent ? parent->children : scene ? scene->roots : children;
+    std::size_t index = 0;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == this) break;
+        if (sibling->name == name && !sibling->destroying) ++index;
+    }
+    const std::string segment = index > 0 ? fmt::format("{}[{}]", name, index) : name;
+    return parent ? parent->IndexedPath() + "/" + segment : segment;
+}
+
 Node& Node::Root() {
     Node* at = this;
     while (at->parent) at = at->parent;
@@ -304,8 +315,9 @@ void Node::Recompute() const {
     if (parent && parent->dirty) parent->Recompute();
     const Rect parentRect = parent ? parent->rect : Rect{};
     const glm::vec2 size = sizeDelta + parentRect.size * (anchorMax - anchorMin);
-    if (size != rect.size) ++rectVersion;
-    rect = {-pivot * size, size};
+    const Rect next{-pivot * size, size};
+    if (next.size != rect.size || next.min != rect.min) ++rectVersion;
+    rect = next;
     const glm::vec2 anchorPoint =
         parentRect.min + parentRect.size * (anchorMin + (anchorMax - anchorMin) * pivot);
     glm::mat3 local = glm::translate(glm::mat3(1.0f), anchorPoint + position);

@@ -50,7 +50,7 @@ public:
     /// Takes ownership of `child` and puts it at `index` (the end by default).
     Node& Adopt(std::unique_ptr<Node> child, std::size_t index = static_cast<std::size_t>(-1));
     /// Moves this node under `newParent` (null: a root of its scene). With `keepWorld` the world
-    /// position, angle and scale stay where they are.
+    /// position stays where it is.
     void SetParent(Node* newParent, bool keepWorld = false);
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
@@ -63,6 +63,9 @@ public:
     Node* FindDeep(std::string_view childName) const;
     /// The path of names from the root, "a/b/c".
     std::string Path() const;
+    /// The same with an index for siblings that share a name: "Canvas/List/Item[2]" (the first is
+    /// plain "Item"); Find and the driver read it back.
+    std::string IndexedPath() const;
     Node& Root();
     bool IsAncestorOf(const Node& other) const;
 
@@ -149,7 +152,8 @@ public:
     void SetWorldPosition(glm::vec2 world);
     /// World corners of the rectangle: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec2, 4> WorldCorners() const;
-    /// Counts changes of the rectangle's size, so that graphics and layouts see when to rebuild.
+    /// Counts changes of the rectangle (its size or its place around the pivot), so that graphics and
+    /// layouts see when to rebuild.
     std::uint32_t RectVersion() const;
 
 private:

@@ -56,7 +56,8 @@ struct SceneLoader {
     struct Background {
         std::string name;
         std::shared_ptr<SceneLoad> load;
-        std::future<bool> ready;
+        std::future<std::optional<std::string>> ready;
+        std::optional<std::string> text;  // once read
     };
     std::vector<Background> background;
 
@@ -75,7 +76,8 @@ struct SceneLoader {
 
     static void Hold(SceneLoad& load) { load.progress = 0.9f; }
     static bool Allowed(const SceneLoad& load) { return load.allow; }
-    static void Finish(SceneLoad& load) {
+    static void Finish(SceneLoad& load, bool succeeded) {
+        load.succeeded = succeeded;
         load.progress = 1;
         load.done = true;
         auto callbacks = std::move(load.callbacks);
@@ -95,8 +97,10 @@ bool SceneManager::Load(const std::string& name) {
         LogError("No scene named {}", name);
         return false;
     }
+    // A scene that cannot be built leaves the one that is there.
     auto roots = Templates::BuildScene(name);
-    SceneLoader::Get().Switch(name, std::move(roots));
+    if (!roots) return false;
+    SceneLoader::Get().Switch(name, std::move(*roots));
     return true;
 }
 
@@ -105,7 +109,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name) {
     const std::string file = fmt::format("assets/Scenes/{}.scene.json", name);
     // The file is read on a worker so that a slow disk does not stall frames; building the nodes
     // must happen on the main thread.
-    auto ready = std::async(std::launch::async, [file] { return Assets::ReadText(file).has_value(); });
+    auto ready = std::async(std::launch::async, [file] { return Assets::ReadText(file); });
     SceneLoader::Get().background.push_back({name, load, std::move(ready)});
     return load;
 }
@@ -114,15 +118,18 @@ void SceneManager::Poll() {
     SceneLoader& loader = SceneLoader::Get();
     for (std::size_t i = 0; i < loader.background.size();) {
         auto& job = loader.background[i];
-        if (job.ready.valid() && job.ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++i;
-            continue;
-        }
-        if (job.ready.valid() && !job.ready.get()) {
-            LogError("No scene named {}", job.name);
-            SceneLoader::Finish(*job.load);
-            loader.background.erase(loader.background.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
+        if (job.ready.valid()) {
+            if (job.ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++i;
+                continue;
+            }
+            job.text = job.ready.get();
+            if (!job.text) {
+                LogError("No scene named {}", job.name);
+                SceneLoader::Finish(*job.load, false);
+                loader.background.erase(loader.background.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
         }
         SceneLoader::Hold(*job.load);
         if (!SceneLoader::Allowed(*job.load)) {
@@ -131,9 +138,11 @@ void SceneManager::Poll() {
         }
         auto load = job.load;
         const std::string name = job.name;
+        const std::string text = std::move(*job.text);
         loader.background.erase(loader.background.begin() + static_cast<std::ptrdiff_t>(i));
-        loader.Switch(name, Templates::BuildScene(name));
-        SceneLoader::Finish(*load);
+        auto roots = Templates::BuildSceneFromText(text, name);
+        if (roots) loader.Switch(name, std::move(*roots));
+        SceneLoader::Finish(*load, roots.has_value());
     }
     // Scenes whose roots have all been destroyed are dropped.
     std::erase_if(loader.leaving, [](const auto& scene) { return scene->Roots().empty(); });

@@ -41,6 +41,8 @@ class SceneLoad {
 public:
     float Progress() const { return progress; }  // 0.9 while held back, 1 when active
     bool IsDone() const { return done; }
+    /// Whether the scene was built; false when it could not be read or was malformed.
+    bool Succeeded() const { return succeeded; }
     bool AllowActivation() const { return allow; }
     void SetAllowActivation(bool value) { allow = value; }
     /// Runs on the main thread once the new scene is active.
@@ -52,6 +54,7 @@ private:
     friend struct SceneLoader;
     float progress = 0;
     bool done = false;
+    bool succeeded = false;
     bool allow = true;
     std::vector<std::function<void()>> callbacks;
 };
@@ -64,8 +67,8 @@ Scene& Persistent();
 /// Replaces the active scene by the one built from "Scenes/<name>": the old roots are destroyed at
 /// the end of the frame, the new ones wake at once. False (and an error line) when it cannot be read.
 bool Load(const std::string& name);
-/// Reads and parses the scene on a worker thread, then builds it on the main thread; while activation
-/// is not allowed the new scene waits at progress 0.9.
+/// Reads the scene's file on a worker thread, then builds it on the main thread; while activation is
+/// not allowed the new scene waits at progress 0.9. A scene that cannot be built leaves the old one.
 std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 /// Called once a frame by the engine loop to finish background loads.
 void Poll();

@@ -532,18 +532,41 @@ std::unique_ptr<Node> Templates::BuildFromText(std::string_view text, std::strin
         [&] { return BuildResolved(ParseText(text, file), std::string(file), std::string(rootName)); });
 }
 
-std::vector<std::unique_ptr<Node>> Templates::BuildScene(std::string_view name) {
+namespace {
+
+std::optional<std::vector<std::unique_ptr<Node>>> SceneRoots(const json& data, const std::string& file,
+                                                             std::string_view name) {
     return Reporting([&] {
-        const std::string file = fmt::format("assets/Scenes/{}.scene.json", name);
-        const json resolved = Resolve(ReadFile(file), file, std::string(name), 0);
+        const json resolved = Resolve(data, file, std::string(name), 0);
         std::vector<std::unique_ptr<Node>> roots;
         if (const auto children = resolved.find("children"); children != resolved.end())
             for (const auto& child : *children) {
                 const std::string rootName = child.value("name", "Node");
                 roots.push_back(Builder(file).Build(child, rootName));
             }
-        return roots;
+        return std::optional(std::move(roots));
     });
+}
+
+std::string SceneFile(std::string_view name) {
+    return fmt::format("assets/Scenes/{}.scene.json", name);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::unique_ptr<Node>>> Templates::BuildScene(std::string_view name) {
+    const std::string file = SceneFile(name);
+    const json* data = Reporting([&] { return &ReadFile(file); });
+    if (!data) return std::nullopt;
+    return SceneRoots(*data, file, name);
+}
+
+std::optional<std::vector<std::unique_ptr<Node>>> Templates::BuildSceneFromText(std::string_view text,
+                                                                                std::string_view name) {
+    const std::string file = SceneFile(name);
+    const std::optional<json> data = Reporting([&] { return std::optional(ParseText(text, file)); });
+    if (!data) return std::nullopt;
+    return SceneRoots(*data, file, name);
 }
 
 bool Templates::Exists(std::string_view path) {

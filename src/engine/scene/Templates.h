@@ -3,6 +3,7 @@
 // into live nodes; and copies of live subtrees whose references inside the copy point into the copy.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,12 @@ std::unique_ptr<Node> Build(std::string_view path);
 Node* Instantiate(std::string_view path, Node& parent);
 /// Builds from JSON text; `file` names it in errors.
 std::unique_ptr<Node> BuildFromText(std::string_view json, std::string_view file, std::string_view rootName);
-/// The roots of the scene "Scenes/<name>".
-std::vector<std::unique_ptr<Node>> BuildScene(std::string_view name);
+/// The roots of the scene "Scenes/<name>"; nothing (after an error line naming the file and the place)
+/// when it is missing or malformed.
+std::optional<std::vector<std::unique_ptr<Node>>> BuildScene(std::string_view name);
+/// The same from the scene file's text, already read.
+std::optional<std::vector<std::unique_ptr<Node>>> BuildSceneFromText(std::string_view text,
+                                                                     std::string_view name);
 bool Exists(std::string_view path);
 
 /// Copies a live subtree with its components' fields; references into the subtree are remapped.

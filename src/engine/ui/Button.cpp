@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -18,6 +19,15 @@ Graphic* Selectable::TargetGraphic() const {
     return GetNode().GetComponent<Graphic>();
 }
 
+bool Selectable::InteractableInHierarchy() const {
+    if (!interactable) return false;
+    for (const Node* at = &GetNode(); at; at = at->Parent())
+        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+            group && group->ActiveAndEnabled() && !group->interactable)
+            return false;
+    return true;
+}
+
 void Selectable::SetInteractable(bool value) {
     if (interactable == value) return;
     interactable = value;
@@ -26,7 +36,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 void Selectable::OnPointerDown(PointerEvent&) {
-    if (!interactable) return;
+    if (!InteractableInHierarchy()) return;
     pressed = true;
     Refresh();
 }
@@ -65,7 +75,7 @@ void Selectable::Refresh() {
 }
 
 void Button::OnPointerClick(PointerEvent&) {
-    if (interactable && ActiveAndEnabled()) onClick.Invoke();
+    if (InteractableInHierarchy() && ActiveAndEnabled()) onClick.Invoke();
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     void Describe(Fields& f) override;
 
     bool Interactable() const { return interactable; }
+    /// Usable now: interactable itself, and no canvas group above it switches use off.
+    bool InteractableInHierarchy() const;
     void SetInteractable(bool value);
     Graphic* TargetGraphic() const;
 

@@ -123,11 +123,11 @@ void InputField::Show() {
 // --- Focus ------------------------------------------------------------------------------------------------
 
 void InputField::OnPointerClick(PointerEvent&) {
-    if (interactable && ActiveAndEnabled()) ActivateInputField();
+    if (InteractableInHierarchy() && ActiveAndEnabled()) ActivateInputField();
 }
 
 void InputField::ActivateInputField() {
-    if (IsFocused() || !interactable || !ActiveAndEnabled()) return;
+    if (IsFocused() || !InteractableInHierarchy() || !ActiveAndEnabled()) return;
     if (InputField* other = Focused()) other->DeactivateInputField();
     FocusRef() = this;
     pointerWasHeld = Input::PointerHeld();  // the press that focused it is not a press elsewhere

@@ -121,7 +121,7 @@ glm::vec2 ToLocal(const Node& node, glm::vec2 screen) {
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    if (!interactable || !ActiveAndEnabled()) return;
+    if (!InteractableInHierarchy() || !ActiveAndEnabled()) return;
     grabOffset = 0;
     // A press on the handle keeps the handle under the finger; a press elsewhere jumps to it.
     if (Node* handle = handleRect.Get()) {
@@ -138,7 +138,7 @@ void Slider::OnPointerDown(PointerEvent& event) {
 }
 
 void Slider::OnDrag(PointerEvent& event) {
-    if (interactable && ActiveAndEnabled()) Follow(event);
+    if (InteractableInHierarchy() && ActiveAndEnabled()) Follow(event);
 }
 
 void Slider::Follow(const PointerEvent& event) {

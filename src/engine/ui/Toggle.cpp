@@ -69,7 +69,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
-    if (interactable && ActiveAndEnabled()) SetIsOn(!isOn);
+    if (InteractableInHierarchy() && ActiveAndEnabled()) SetIsOn(!isOn);
 }
 
 // --- ToggleGroup ----------------------------------------------------------------------------------------

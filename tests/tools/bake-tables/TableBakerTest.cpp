@@ -96,7 +96,7 @@ TEST(TableBaker, TheProjectRecordReadsInBothForms) {
     EXPECT_EQ(loads, before);  // cached
 
     ProjectID faulty;
-    faulty.bannerInfo = {{100, "a"}, {100, "b"}};
+    faulty.bannerInfo = {{BannerHeightType::Short, "a"}, {BannerHeightType::Short, "b"}};
     faulty.bannerMap = {{"Tall", "x"}};
     EXPECT_THROW(faulty.GetbannerInfo(ReadIDType::ASSET), std::invalid_argument);
     EXPECT_THROW(faulty.GetbannerInfo(ReadIDType::JSON), std::invalid_argument);
