@@ -10,10 +10,15 @@
 namespace bake {
 namespace {
 
+/// The words of a line up to its comment: a word that starts with "#" begins it, so that a sharp
+/// inside a note ("C#5") stays part of the note.
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line.substr(0, line.find('#')));
-    for (std::string word; in >> word;) words.push_back(word);
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        if (word.front() == '#') break;
+        words.push_back(word);
+    }
     return words;
 }
 

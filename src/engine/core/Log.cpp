@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -83,6 +84,8 @@ LogThread& Thread() {
 }
 
 std::atomic<bool> enabled{true};
+std::mutex filterMutex;
+std::shared_ptr<const EngineLog::Filter> filter;  // swapped whole, so a logging thread keeps its copy
 std::atomic<bool> echo{true};
 
 std::string StackTrace() {
@@ -97,8 +100,19 @@ std::string StackTrace() {
 
 }  // namespace
 
-void EngineLog::Write(LogType type, std::string_view message) {
+void EngineLog::Write(LogType type, std::string_view original) {
     if (!enabled) return;
+    std::shared_ptr<const Filter> rewrite;
+    {
+        const std::lock_guard lock(filterMutex);
+        rewrite = filter;
+    }
+    std::string filtered;
+    std::string_view message = original;
+    if (rewrite && *rewrite) {
+        filtered = (*rewrite)(original);
+        message = filtered;
+    }
     if (echo) {
         static constexpr const char* tags[] = {"info", "warning", "error", "exception"};
         fmt::print(stderr, "[{}] {}\n", tags[static_cast<int>(type)], message);
@@ -118,6 +132,11 @@ void EngineLog::SetEcho(bool on) {
 }
 void EngineLog::SetCallback(Callback callback) {
     Thread().SetCallback(std::move(callback));
+}
+void EngineLog::SetFilter(Filter next) {
+    auto shared = next ? std::make_shared<const Filter>(std::move(next)) : nullptr;
+    const std::lock_guard lock(filterMutex);
+    filter = std::move(shared);
 }
 void EngineLog::Flush() {
     Thread().Flush();

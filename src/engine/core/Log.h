@@ -27,6 +27,10 @@ void SetEcho(bool echo);
 void SetCallback(Callback callback);
 /// Waits until the logging thread has handed every line so far to the callback.
 void Flush();
+/// Rewrites every message before it is echoed or handed on, on the thread that logs (the game masks
+/// secrets with it). Must be safe to call from any thread; empty to remove it.
+using Filter = std::function<std::string(std::string_view message)>;
+void SetFilter(Filter filter);
 
 }  // namespace EngineLog
 

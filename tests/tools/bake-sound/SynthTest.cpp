@@ -32,18 +32,20 @@ TEST(SynthTest, ParsesPitchesLengthsAndChords) {
     const Score score = ParseScore(R"(tempo 60
 instrument keys triangle
 voice keys
-C4/4 D4/8. E4 | r/2 C4+E4+G4/1@0.5
+C4/4 D4/8. E4 | r/2 C4+E4+G4/1@0.5  # a comment; the sharp below is a note
+F#4/4
 )",
                                    "Song.score");
     const std::vector<Note>& notes = score.voices.at(0).notes;
-    ASSERT_EQ(notes.size(), 5u);
+    ASSERT_EQ(notes.size(), 6u);
+    EXPECT_EQ(notes[5].pitches, std::vector<int>{66});
     EXPECT_DOUBLE_EQ(notes[1].length, 0.75);
     EXPECT_DOUBLE_EQ(notes[2].length, 0.75);  // a length carries over to the next note
     EXPECT_TRUE(notes[3].pitches.empty());
     EXPECT_EQ(notes[4].pitches, (std::vector<int>{60, 64, 67}));
     EXPECT_DOUBLE_EQ(notes[4].velocity, 0.5);
     EXPECT_DOUBLE_EQ(notes[4].start, 4.5);
-    EXPECT_DOUBLE_EQ(score.Seconds(), 8.5);  // 8.5 beats at 60 a minute
+    EXPECT_DOUBLE_EQ(score.Seconds(), 9.5);  // 9.5 beats at 60 a minute
 }
 
 TEST(SynthTest, FaultsNameTheFileAndLine) {
