@@ -78,6 +78,13 @@ void ParticleEmitter::EmitDuring(float from, float to) {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (seconds <= 0) return;
+    const bool wasAlive = IsAlive();
+    Step(seconds);
+    // Told once, when emission has ended and the last particle is gone.
+    if (wasAlive && !IsAlive()) onStopped.Invoke();
+}
+
+void ParticleEmitter::Step(float seconds) {
     for (Particle& p : particles) {
         p.age += seconds;
         p.velocity += settings.gravity * seconds;

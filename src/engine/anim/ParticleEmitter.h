@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Signal.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 
@@ -58,6 +59,8 @@ public:
     bool IsEmitting() const { return emitting; }
     /// Emitting, or particles still alive.
     bool IsAlive() const { return emitting || !particles.empty(); }
+    /// Raised when the system has stopped: emission over and every particle gone.
+    Signal<> onStopped;
     /// Births `count` particles now (up to the maximum).
     void Emit(int count);
     /// Moves on by `seconds`: ages and moves particles, removes the dead, births new ones.
@@ -69,6 +72,7 @@ public:
     void BuildMesh(Mesh& mesh) const;
 
 private:
+    void Step(float seconds);
     void EmitDuring(float from, float to);
 
     std::vector<Particle> particles;

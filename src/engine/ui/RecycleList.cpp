@@ -106,6 +106,19 @@ void RecycleList::Place(Node& item, int index) const {
 }
 
 void RecycleList::UpdateShown(bool refill) {
+    // A fill callback may change the list (its count, a refresh): that waits until this pass is done,
+    // then runs once.
+    if (filling) {
+        pendingRefill = true;
+        return;
+    }
+    filling = true;
+    UpdateShownNow(refill);
+    filling = false;
+    if (std::exchange(pendingRefill, false)) UpdateShown(true);
+}
+
+void RecycleList::UpdateShownNow(bool refill) {
     ScrollRect* scroll = Scroll();
     Node* content = Content();
     Node* prototype = Template();

@@ -59,6 +59,7 @@ private:
     float ItemSize() const;
     void SizeContent();
     void UpdateShown(bool refill);
+    void UpdateShownNow(bool refill);
     void Place(Node& item, int index) const;
 
     struct Slot {
@@ -75,6 +76,8 @@ private:
     Fill fill;
     int count = 0;
     int first = 0, last = -1;
+    bool filling = false;        // inside a fill callback
+    bool pendingRefill = false;  // the callback asked for another pass
     std::vector<Slot> slots;
     int listener = 0;
 };

@@ -49,6 +49,19 @@ TEST(ParticleTest, RateAndBurstsBirthParticles) {
     EXPECT_EQ(emitter.Count(), 0u);
 }
 
+TEST(ParticleTest, TellsOnceWhenTheLastParticleIsGone) {
+    ParticleEmitter emitter = Emitter();
+    emitter.settings.lifetime = {0.5f, 0.5f};
+    int stopped = 0;
+    emitter.onStopped.AddListener([&] { ++stopped; });
+    emitter.Play();
+    for (int i = 0; i < 60; ++i) emitter.Simulate(0.02f);  // 1 s of emission, then the last die
+    EXPECT_EQ(stopped, 0);
+    for (int i = 0; i < 60; ++i) emitter.Simulate(0.02f);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(emitter.IsAlive());
+}
+
 TEST(ParticleTest, ASeedRepeatsARun) {
     const auto run = [](std::uint64_t seed) {
         Random::Seed(seed);
