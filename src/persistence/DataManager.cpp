@@ -2,12 +2,31 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "framework/Global.h"
+#include "model/Json.h"
 #include "persistence/DataSaveUtil.h"
 
 DataManager& DataManager::Instance() {
     static DataManager manager;
     return manager;
+}
+
+DataManager::DataManager() {
+    // By default the record is the client record of the player's data in Global.
+    record.toJson = [] { return JsonReaderUtil::DataToJson(Global::userData.cUserData); };
+    record.setTaskProgress = [](std::string progress) {
+        Global::userData.cUserData.TaskProgress = std::move(progress);
+    };
+}
+
+std::optional<CUserData> DataManager::ReadUserData() {
+    const auto text = data.ReadData(DataSaveUtil::DataPath());
+    if (!text) return std::nullopt;
+    auto read = JsonReaderUtil::JsonToData<CUserData>(*text);
+    if (!read) engine::LogError("The save file holds no client record");
+    return read;
 }
 
 SaveOutcome DataManager::SaveUserData() {

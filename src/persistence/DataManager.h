@@ -1,12 +1,12 @@
 #pragma once
 // Keeps the player's save: the save backend, the handlers of the save messages and the wrappers over
-// the player's preferences. The record itself belongs to the game's global state, a later layer, so
-// the manager reaches it through the functions that its owner binds at start-up.
+// the player's preferences. The record is the client record in Global; tests can bind another.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "model/UserData.h"
 #include "persistence/JsonSaveData.h"
 
 /// Preference keys.
@@ -36,6 +36,11 @@ public:
     };
 
     static DataManager& Instance();
+    DataManager();
+
+    /// The client record in the save file; none (after an error line) when there is none or it cannot
+    /// be read, in which case the file has been set aside.
+    std::optional<CUserData> ReadUserData();
 
     JsonSaveData& Data() { return data; }
     void Bind(Record bound) { record = std::move(bound); }

@@ -1,6 +1,7 @@
 #include "persistence/DataSaveUtil.h"
 
 #include "engine/platform/DataPaths.h"
+#include "framework/Global.h"
 #include "persistence/DataManager.h"
 
 namespace DataSaveUtil {
@@ -27,7 +28,8 @@ void SaveLocalGameData() {
 }
 
 bool HasGuide() {
-    return guideCheck && guideCheck();
+    // The guide is finished exactly when the client record says so; the guide may give its own test.
+    return guideCheck ? guideCheck() : Global::userData.cUserData.gMainTaskProgress == 1;
 }
 void SetGuideCheck(std::function<bool()> check) {
     guideCheck = std::move(check);
