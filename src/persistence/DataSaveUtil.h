@@ -1,6 +1,6 @@
 #pragma once
-// The local save trigger. Nothing is saved before the onboarding guide is finished; the guide's test
-// and the message that carries the save belong to later layers, which set them here at start-up.
+// The local save trigger. Nothing is saved before the onboarding guide is finished; the message that
+// carries the save belongs to a later layer, which sets it here at start-up.
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +16,8 @@ bool HaveData();
 /// while no message is set. Before the guide is finished does nothing.
 void SaveLocalGameData();
 
-/// Whether the guide is finished (`gMainTaskProgress == 1`); false while none is set.
+/// Whether the guide is finished: the client record's `gMainTaskProgress == 1`, unless a test of its
+/// own has been set.
 bool HasGuide();
 void SetGuideCheck(std::function<bool()> check);
 /// Sends message 109 (`EVENT_GAME_REFREUSER`); empty to save straight through the data manager.
