@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "framework/Global.h"
+#include "framework/MessageManager.h"
 #include "model/Json.h"
+#include "model/ServerValue.h"
 #include "persistence/DataSaveUtil.h"
 
 DataManager& DataManager::Instance() {
@@ -19,6 +21,21 @@ DataManager::DataManager() {
     record.setTaskProgress = [](std::string progress) {
         Global::userData.cUserData.TaskProgress = std::move(progress);
     };
+    // The save messages reach the manager from the moment it exists.
+    MessageManager& bus = *MessageManager::Inst();
+    bus.AddListener(EventMsgID::EVENT_GAME_REFREUSER,
+                    MsgHandler(this, 109, [this](const MsgArgs&) { SaveUserData(); }));
+    bus.AddListener(EventMsgID::EVENT_GAME_REFRETASK, MsgHandler(this, 107, [this](const MsgArgs& args) {
+                        const float* progress = args.empty() ? nullptr : std::any_cast<float>(&args[0]);
+                        if (progress) SaveTaskData(*progress);
+                    }));
+    bus.AddListener(EventMsgID::EVENT_GAME_REFRETASKDATA,
+                    MsgHandler(this, 113, [this](const MsgArgs&) { SaveTaskProgress(); }));
+}
+
+int DataManager::GetGrowTime(const std::string& id) {
+    const auto found = Global::gameConfig.cGrowTime.find(id);
+    return found == Global::gameConfig.cGrowTime.end() ? -1 : ExtendUtil::ToInt(found->second);
 }
 
 std::optional<CUserData> DataManager::ReadUserData() {

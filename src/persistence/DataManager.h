@@ -61,6 +61,8 @@ public:
     static void SaveIntValue(std::string_view key, int value);
     static void SaveFloatValue(std::string_view key, float value);
     static void SaveStringValue(std::string_view key, std::string_view value);
+    /// The server's growth time for an id, or -1 when it sends none.
+    static int GetGrowTime(const std::string& id);
 
 private:
     JsonSaveData data;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/DataPaths.h"
 #include "framework/Global.h"
+#include "framework/MessageManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "tests/persistence/TestSettings.h"
@@ -29,4 +30,9 @@ TEST(DataManagerTest, TheGlobalClientRecordRoundTripsThroughTheSaveFile) {
     EXPECT_EQ(read->gSkillLevel, record.gSkillLevel);
     EXPECT_EQ(read->gDayVideoCount, 7);
     EXPECT_EQ(read->TaskProgress, "0.46");
+
+    // The save message writes it too.
+    record.gDayVideoCount = 9;
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSER);
+    EXPECT_EQ(manager.ReadUserData()->gDayVideoCount, 9);
 }
