@@ -24,30 +24,31 @@ std::optional<engine::TaskHandle> FileDownLoad::DownAsynData(const std::string& 
                                                              const std::filesystem::path& savePath,
                                                              SuccessData successCallback, std::any data,
                                                              Progress progress, std::int64_t fileSize) {
-    auto onSuccess = [callback = std::move(successCallback), data = std::move(data)](const engine::WebRequest&) {
+    auto onSuccess = [callback = std::move(successCallback),
+                      data = std::move(data)](const engine::WebRequest&) {
         if (callback) callback(data);
     };
     return Start(url, savePath, std::move(progress), fileSize, std::move(onSuccess), false);
 }
 
-std::optional<engine::TaskHandle> FileDownLoad::Start(const std::string& url, const std::filesystem::path& savePath,
-                                                      Progress progress, std::int64_t fileSize,
-                                                      std::function<void(const engine::WebRequest&)> onSuccess,
-                                                      bool lingerAFrame) {
+std::optional<engine::TaskHandle> FileDownLoad::Start(
+    const std::string& url, const std::filesystem::path& savePath, Progress progress, std::int64_t fileSize,
+    std::function<void(const engine::WebRequest&)> onSuccess, bool lingerAFrame) {
     if (routines.contains(url) || downReqMap.contains(url)) return std::nullopt;
     engine::WebRequest request = engine::WebRequest::Get(url).SaveTo(savePath);
     request.Send(host);
     downReqMap[url] = request;
     // The routine runs up to its first wait inside Forget, so it is registered before it can end.
     routines[url] = engine::TaskHandle();
-    engine::TaskHandle handle =
-        engine::Forget(Run(url, request, std::move(progress), fileSize, std::move(onSuccess), lingerAFrame), host);
+    engine::TaskHandle handle = engine::Forget(
+        Run(url, request, std::move(progress), fileSize, std::move(onSuccess), lingerAFrame), host);
     if (auto found = routines.find(url); found != routines.end()) found->second = handle;
     return handle;
 }
 
 engine::Task<> FileDownLoad::Run(std::string url, engine::WebRequest request, Progress progress,
-                                 std::int64_t fileSize, std::function<void(const engine::WebRequest&)> onSuccess,
+                                 std::int64_t fileSize,
+                                 std::function<void(const engine::WebRequest&)> onSuccess,
                                  bool lingerAFrame) {
     while (!request.IsDone()) {
         co_await engine::EndOfFrame();

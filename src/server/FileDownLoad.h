@@ -36,7 +36,8 @@ public:
                                                Success successCallback, Progress progress = {},
                                                std::int64_t fileSize = 0);
     /// The same, but the success callback receives `data`, and the entry is dropped at once.
-    std::optional<engine::TaskHandle> DownAsynData(const std::string& url, const std::filesystem::path& savePath,
+    std::optional<engine::TaskHandle> DownAsynData(const std::string& url,
+                                                   const std::filesystem::path& savePath,
                                                    SuccessData successCallback, std::any data,
                                                    Progress progress = {}, std::int64_t fileSize = 0);
     /// Stops the address's routine and aborts its request, then forgets both.

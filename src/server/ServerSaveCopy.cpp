@@ -87,9 +87,7 @@ void OnFetchAnswer(std::string_view answerText) {
     if (!answerText.empty()) Log::E(fmt::format("返回的用户数据  {}", answerText));
     FetchedCopy fetched = ReadFetchAnswer(answerText);
     switch (fetched.kind) {
-        case FetchedCopy::Kind::None:
-            GetServerDataNull();
-            return;
+        case FetchedCopy::Kind::None: GetServerDataNull(); return;
         case FetchedCopy::Kind::Unreadable:
             // Kept for a later look; the player goes on with the new record rather than waiting forever.
             Log::E("the server copy does not decipher or map to a record; it is kept aside");

@@ -67,7 +67,8 @@ engine::Task<bool> LoadErWeiMa(std::string shareUrl, std::string userId) {
         Log::E("share picture: no QR service is set");
         co_return false;
     }
-    const engine::WebRequest page = co_await Fetch(engine::WebRequest::Get(PageUrl(serviceBase, shareUrl, userId)));
+    const engine::WebRequest page =
+        co_await Fetch(engine::WebRequest::Get(PageUrl(serviceBase, shareUrl, userId)));
     if (!page.Succeeded()) {
         Log::E(fmt::format("share picture: the QR page failed: {}", page.Error()));
         co_return false;

@@ -20,13 +20,14 @@ protected:
         // The package arrives in slow pieces, so the download is watched while under way.
         http.server.Get("/package", [this](const httplib::Request&, httplib::Response& response) {
             ++packageRequests;
-            response.set_content_provider(packageSize, "application/octet-stream",
-                                          [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                              const std::string piece(std::min<std::size_t>(length, 4096), 'p');
-                                              sink.write(piece.data(), piece.size());
-                                              return !http.stopping && offset + piece.size() <= packageSize;
-                                          });
+            response.set_content_provider(
+                packageSize, "application/octet-stream",
+                [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    const std::string piece(std::min<std::size_t>(length, 4096), 'p');
+                    sink.write(piece.data(), piece.size());
+                    return !http.stopping && offset + piece.size() <= packageSize;
+                });
         });
         // Fails until told to succeed: half the file, then the connection drops.
         http.server.Get("/flaky", [this](const httplib::Request&, httplib::Response& response) {
@@ -137,8 +138,8 @@ TEST_F(FileDownLoadTest, DisposingStopsTheDownloadAndScaledProgressUsesTheFileSi
 
 TEST(FileDownLoadLength, UnitsChangeAtEachPowerOf1024) {
     const std::vector<std::pair<std::int64_t, std::string>> cases = {
-        {0, "0.00B"},          {1023, "1023.00B"},     {1024, "1.00KB"},        {1536, "1.50KB"},
-        {1048576, "1024.00KB"}, {1048577, "1.00M"},    {1073741824, "1024.00M"}, {1073741825, "1.00GB"},
+        {0, "0.00B"},           {1023, "1023.00B"}, {1024, "1.00KB"},         {1536, "1.50KB"},
+        {1048576, "1024.00KB"}, {1048577, "1.00M"}, {1073741824, "1024.00M"}, {1073741825, "1.00GB"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(FileDownLoad::GetLength(bytes), text) << bytes;
 }

@@ -34,10 +34,11 @@ protected:
             else
                 response.status = 500;
         });
-        http.server.Get(std::string(ShareQr::pagePath), [this](const httplib::Request& request, httplib::Response& response) {
-            askedTarget = request.target;
-            response.set_content(qrPage, "text/html");
-        });
+        http.server.Get(std::string(ShareQr::pagePath),
+                        [this](const httplib::Request& request, httplib::Response& response) {
+                            askedTarget = request.target;
+                            response.set_content(qrPage, "text/html");
+                        });
         http.server.Get("/qr/code.png", [](const httplib::Request&, httplib::Response& response) {
             engine::Capture picture{2, 2, std::vector<std::uint8_t>(16, 0xff)};
             const std::vector<std::uint8_t> png = engine::EncodePng(picture);
@@ -59,7 +60,8 @@ protected:
 
     /// Runs frames, moving the frozen wall clock on so that the pauses pass, until `done` holds (at
     /// most `frames` frames); true when it held.
-    static bool RunWithClock(int frames, const std::function<bool()>& done = [] { return false; }) {
+    static bool RunWithClock(
+        int frames, const std::function<bool()>& done = [] { return false; }) {
         for (int i = 0; i < frames && !done(); ++i) {
             engine::Clock::Advance(0.1);
             engine::Engine::Frame(1.0f / 60);
@@ -108,7 +110,8 @@ TEST_F(OutsideRequestTest, TheSharePictureIsTheImageThatTheQrPageNames) {
     engine::DataPaths::SetData(folder.Path());
     ShareQr::SetServiceBase(http.Base());
     const std::string hostAndPort = http.Base().substr(std::string("http://").size());
-    qrPage = "<html><body><p>code</p><img src=\"//" + hostAndPort + "/qr/code.png\" alt=\"qr\"></body></html>";
+    qrPage =
+        "<html><body><p>code</p><img src=\"//" + hostAndPort + "/qr/code.png\" alt=\"qr\"></body></html>";
 
     bool done = false, written = false;
     auto load = [&]() -> engine::Task<> {
@@ -147,12 +150,14 @@ TEST_F(OutsideRequestTest, AQrPageWithoutTheMarkerIsALoggedFailureAndWritesNothi
     EXPECT_FALSE(written);
     EXPECT_FALSE(Global::isReady);
     EXPECT_FALSE(std::filesystem::exists(ShareQr::ImagePath()));
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const std::string& line) { return line.find("names no picture") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("names no picture") != std::string::npos;
+    }));
 }
 
 TEST(ShareQrAddress, TheAddressFollowsTheMarkerTheQuoteAndTheTwoSlashes) {
-    EXPECT_EQ(ShareQr::ImageAddress(R"(<div><img src="//qr.host/a/b.png?s=3" /></div>)"), "qr.host/a/b.png?s=3");
+    EXPECT_EQ(ShareQr::ImageAddress(R"(<div><img src="//qr.host/a/b.png?s=3" /></div>)"),
+              "qr.host/a/b.png?s=3");
     EXPECT_EQ(ShareQr::ImageAddress(R"(<img src="//x"><img src="//y">)"), "x");  // the first picture
     EXPECT_FALSE(ShareQr::ImageAddress("<p>no picture</p>"));
     EXPECT_FALSE(ShareQr::ImageAddress(R"(<img src="//never-closed)"));

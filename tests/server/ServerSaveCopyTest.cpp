@@ -42,9 +42,7 @@ protected:
     static CUserData& Record() { return Global::userData.cUserData; }
     static std::string Stamp(std::int64_t seconds) { return std::to_string(seconds); }
     bool LocalSaveExists() const { return std::filesystem::exists(DataSaveUtil::DataPath()); }
-    static std::string Answer(const std::string& gameData) {
-        return R"({"gameData":")" + gameData + R"("})";
-    }
+    static std::string Answer(const std::string& gameData) { return R"({"gameData":")" + gameData + R"("})"; }
 
     TempFolder folder;
     int nextDays = 0;
@@ -80,7 +78,8 @@ TEST_F(ServerSaveCopyTest, ARecordIsResetOnceForEachNewLocalCalendarDay) {
         EXPECT_EQ(Record().todayLogined, c.reset ? 0 : 1) << c.what;
         EXPECT_EQ(Record().GuideTaskType, c.reset ? -1 : 4) << c.what;
         EXPECT_EQ(Record().hasSpecialClick, c.reset ? 0 : 2) << c.what;
-        EXPECT_EQ(Record().LoginTime, c.reset ? std::optional(Stamp(dayStart + static_cast<std::int64_t>(c.now))) : c.stamp)
+        EXPECT_EQ(Record().LoginTime,
+                  c.reset ? std::optional(Stamp(dayStart + static_cast<std::int64_t>(c.now))) : c.stamp)
             << c.what;
     }
     // A second use on the same day does nothing.
@@ -136,8 +135,7 @@ TEST_F(ServerSaveCopyTest, NoCopyOrAnUnreadableOneLeavesTheNewRecordAndSettlesTh
         std::string answer;
         bool keptAside;
     };
-    const std::string notARecord =
-        DataSaveUtil::ServerCopyText(R"([1,2,3])");  // deciphers, but to no record
+    const std::string notARecord = DataSaveUtil::ServerCopyText(R"([1,2,3])");  // deciphers, but to no record
     const std::vector<Case> cases = {
         {"empty answer", "", false},
         {"answer not JSON", "<html>", false},

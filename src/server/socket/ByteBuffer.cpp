@@ -9,7 +9,8 @@ void ByteBuffer::WriteLittle(std::uint64_t value, int size) {
 }
 
 std::uint64_t ByteBuffer::ReadLittle(int size) {
-    if (Remaining() < static_cast<std::size_t>(size)) throw std::out_of_range("ByteBuffer: read past the end");
+    if (Remaining() < static_cast<std::size_t>(size))
+        throw std::out_of_range("ByteBuffer: read past the end");
     std::uint64_t value = 0;
     for (int i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(data[position + i]) << (8 * i);
     position += static_cast<std::size_t>(size);

@@ -24,7 +24,9 @@ public:
     void WriteLong(std::int64_t value) { WriteLittle(static_cast<std::uint64_t>(value), 8); }
     void WriteFloat(float value);
     void WriteDouble(double value);
-    void WriteBytes(std::span<const std::uint8_t> bytes) { data.insert(data.end(), bytes.begin(), bytes.end()); }
+    void WriteBytes(std::span<const std::uint8_t> bytes) {
+        data.insert(data.end(), bytes.begin(), bytes.end());
+    }
     void WriteString(std::string_view text) { data.insert(data.end(), text.begin(), text.end()); }
 
     /// Each read throws std::out_of_range when fewer bytes are left than it needs.

@@ -15,7 +15,8 @@ void NetworkManager::OnDestroy() {
 }
 
 void NetworkManager::MakeClient() {
-    client = std::make_unique<SocketClient>(ip, port, [this](ByteBuffer message) { OnReceive(std::move(message)); });
+    client = std::make_unique<SocketClient>(ip, port,
+                                            [this](ByteBuffer message) { OnReceive(std::move(message)); });
 }
 
 bool NetworkManager::Connect() {

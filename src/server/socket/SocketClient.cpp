@@ -1,16 +1,15 @@
 #include "server/socket/SocketClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "framework/Log.h"
 
@@ -52,7 +51,7 @@ bool SocketClient::Connect() {
 }
 
 void SocketClient::Close() {
-    reading = false;  // a read that ends now is no error
+    reading = false;                                 // a read that ends now is no error
     if (socket >= 0) ::shutdown(socket, SHUT_RDWR);  // wakes the reading thread
     if (reader.joinable()) reader.join();
     if (socket >= 0) ::close(socket);
@@ -94,7 +93,9 @@ void SocketClient::ReadLoop() {
         const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
         if (length < 0 && errno == EINTR) continue;
         if (length <= 0) {
-            if (reading) Log::E(length == 0 ? std::string("流长度异常") : fmt::format("socket: {}", std::strerror(errno)));
+            if (reading)
+                Log::E(length == 0 ? std::string("流长度异常")
+                                   : fmt::format("socket: {}", std::strerror(errno)));
             break;
         }
         if (!OnReceive(std::span(buffer.data(), static_cast<std::size_t>(length)))) break;

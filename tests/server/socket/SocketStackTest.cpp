@@ -1,16 +1,15 @@
 // The socket stack over a real loopback connection: frames both ways, framing across reads, lengths
 // that end reading, and the queue fed from other threads.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
@@ -111,7 +110,8 @@ TEST_F(SocketStackTest, FramesGoBothWaysAndReceivedOnesAreDispatchedOneAFrame) {
 
     // In: two frames in one write, then a frame split over two writes, and an unknown command.
     server.Write(Join(Frame(Protocol::ChatCMD, "[1]"), Frame(Protocol::ChatCMD, "[2]")));
-    const std::vector<std::uint8_t> third = Join(Frame(Protocol::MessageCMD, "{}"), Frame(Protocol::ChatCMD, "[3]"));
+    const std::vector<std::uint8_t> third =
+        Join(Frame(Protocol::MessageCMD, "{}"), Frame(Protocol::ChatCMD, "[3]"));
     server.Write({third.begin(), third.begin() + 13});
     ASSERT_TRUE(WaitFor([&] { return manager.Queued() == 3; }));  // the split one is still incomplete
     std::this_thread::sleep_for(20ms);
@@ -161,14 +161,17 @@ TEST(SocketFraming, LengthsAndPartialFrames) {
         std::int32_t length;
         bool accepted;
     };
-    for (const Case& c : {Case{0, false}, Case{3, false}, Case{-1, false}, Case{SocketClient::maxFrameLength + 1, false},
-                          Case{SocketClient::maxFrameLength, true}, Case{4, true}}) {
+    for (const Case& c :
+         {Case{0, false}, Case{3, false}, Case{-1, false}, Case{SocketClient::maxFrameLength + 1, false},
+          Case{SocketClient::maxFrameLength, true}, Case{4, true}}) {
         SocketClient fresh("127.0.0.1", 1, {});
         ByteBuffer frame;
         frame.WriteInt(c.length);
         frame.WriteInt(202);
         EXPECT_EQ(fresh.OnReceive(frame.ToBytes()), c.accepted) << c.length;
-        if (!c.accepted) EXPECT_EQ(fresh.RemainingBytes(), 0u);
+        if (!c.accepted) {
+            EXPECT_EQ(fresh.RemainingBytes(), 0u);
+        }
     }
 }
 
@@ -201,8 +204,9 @@ TEST(ByteBufferTest, NumbersAreLittleEndianAndFloatsReversed) {
     out.WriteLong(0x0102030405060708);
     out.WriteFloat(1.0f);
     out.WriteString("茶");
-    const std::vector<std::uint8_t> expected = {0x02, 0x01, 0xfe, 0xff, 0xff, 0xff, 0x08, 0x07, 0x06, 0x05, 0x04,
-                                                0x03, 0x02, 0x01, 0x3f, 0x80, 0x00, 0x00, 0xe8, 0x8c, 0xb6};
+    const std::vector<std::uint8_t> expected = {0x02, 0x01, 0xfe, 0xff, 0xff, 0xff, 0x08,
+                                                0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
+                                                0x3f, 0x80, 0x00, 0x00, 0xe8, 0x8c, 0xb6};
     EXPECT_EQ(out.ToBytes(), expected);
     ByteBuffer in(out.ToBytes());
     EXPECT_EQ(in.ReadShort(), 0x0102);
