@@ -20,6 +20,10 @@ public:
     std::string ip = "127.0.0.1";
     int port = 8806;
 
+    NetworkManager() = default;
+    /// Ends reading before the queue goes.
+    ~NetworkManager() override { client.reset(); }
+
     /// Makes the client with `ip` and `port` (without connecting).
     void Start() override;
     /// Dispatches one queued message.
