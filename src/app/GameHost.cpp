@@ -58,9 +58,6 @@ bool GameHost::Start() {
         fmt::print(stderr, "milktea: {}\n", launch.error);
         return false;
     }
-    GameConfig config = *launch.config;
-    if (options.offline) config.developType = DevelopType::NoNet;
-    LaunchConfig::Apply(config);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     if (mode == Mode::Windowed) {
@@ -86,6 +83,9 @@ bool GameHost::Start() {
         fmt::print(stderr, "milktea: {}\n", lock->Error());
         return false;
     }
+    GameConfig config = *launch.config;
+    if (options.offline) config.developType = DevelopType::NoNet;
+    LaunchConfig::Apply(config);
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (!engine::SceneManager::Load(firstScene)) return false;
