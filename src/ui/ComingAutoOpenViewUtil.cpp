@@ -22,6 +22,7 @@ struct State {
     bool init = false;
 };
 State state;
+std::function<void(const std::string&)> opener;
 
 /// The onboarding guide is finished once the client record's main-task progress is 1.
 bool HasGuide() {
@@ -55,6 +56,10 @@ void Complete(const ViewParamsList& list) {
 }
 
 void Open(const std::string& path) {
+    if (opener) {
+        opener(path);
+        return;
+    }
     UIManager::Inst()->ShowView(path, std::any());
 }
 
@@ -159,6 +164,9 @@ const ViewParams* RecordedEntry(std::string_view viewPath) {
 }
 void Reset() {
     state = State();
+}
+void SetOpener(std::function<void(const std::string& viewPath)> open) {
+    opener = std::move(open);
 }
 
 }  // namespace ComingAutoOpenViewUtil

@@ -6,6 +6,7 @@
 // taken once a run and its state lives in memory only: the server's list decides afresh next run.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,7 @@ const ViewParamsList& ViewArray();
 const ViewParams* RecordedEntry(std::string_view viewPath);
 /// Forgets the list and its state (tests).
 void Reset();
+/// Replaces the view manager's open (tests watch the order); empty restores it.
+void SetOpener(std::function<void(const std::string& viewPath)> opener);
 
 }  // namespace ComingAutoOpenViewUtil
