@@ -10,7 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/PopUpHooks.h"
-#include "ui/PopUpWin.h"
+#include "ui/PopUpWindow.h"
 
 class PopUpFixture : public engine::UiFixture {
 protected:
@@ -23,6 +23,7 @@ protected:
                                         std::function<void(engine::Texture)> done) { done(Picture(1200, 600)); });
         window = engine::Templates::Instantiate("UI/TIP_UI/POPWinUpView", *root);
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(filler.Bind(*window));
     }
     void TearDown() override {
         engine::SetUrlOpener({});
@@ -47,13 +48,8 @@ protected:
 
     /// Fills the window with a record, as the screen does on show (after hiding the one before).
     void Show(const PopUpData& record) {
-        if (pop) pop->HidePopWin();
-        pop = std::make_unique<PopUpWin>();
-        pop->ShowPopUpWin(record);
-        pop->SetTitle(Find("bg/Title"), TextAt("bg/Title/title"));
-        pop->SetFreezeTime(TextAt("bg/FreezeAbout/Text"), TextAt("bg/FreezeAbout/FreezeTime"));
-        pop->SetButtonList(*Find("bg/Btnparent/rightBtn"), *Find("bg/Btnparent"));
-        pop->SetContentList(View());
+        filler.Hide();
+        filler.Show(std::any(record));
         Frames(3);
     }
 
@@ -86,7 +82,7 @@ protected:
     }
 
     engine::Node* window = nullptr;
-    std::unique_ptr<PopUpWin> pop;
+    PopUpWindow filler;
     std::vector<std::string> opened;
     std::vector<sEventType> events;
     int quits = 0;
