@@ -75,9 +75,11 @@ void InitConfigFromServerText(std::string_view serverViewText) {
     const std::optional<std::string> desLayer =
         StringExtend::LoadEncryptionData(serverViewText, EncryptionType::DES, Global::LoadEncryptionData);
     const std::optional<std::string> plain =
-        desLayer ? StringExtend::LoadEncryptionData(*desLayer, EncryptionType::AES, Global::LoadEncryptionData)
-                 : std::nullopt;
-    const std::optional<ViewParamsList> list = plain ? JsonReaderUtil::JsonToData<ViewParamsList>(*plain) : std::nullopt;
+        desLayer
+            ? StringExtend::LoadEncryptionData(*desLayer, EncryptionType::AES, Global::LoadEncryptionData)
+            : std::nullopt;
+    const std::optional<ViewParamsList> list =
+        plain ? JsonReaderUtil::JsonToData<ViewParamsList>(*plain) : std::nullopt;
     if (!list) {
         Log::E("the auto-open list does not decipher or parse; no screen opens by itself this run");
         return;
@@ -99,7 +101,8 @@ void OpenView() {
     // by recursion, so a long list of handled entries cannot run deep.
     for (;;) {
         if (state.viewIndex >= static_cast<int>(entries.size())) {
-            Log::CI(refusalColor, "页面配置数据：：： viewIndex >= viewArray.viewParamsList.Count ********* ");
+            Log::CI(refusalColor,
+                    "页面配置数据：：： viewIndex >= viewArray.viewParamsList.Count ********* ");
             return;
         }
         const bool last = state.viewIndex == static_cast<int>(entries.size()) - 1;
@@ -132,15 +135,14 @@ void OpenView() {
                 if (last) return;
                 Advance();
                 continue;
-            default:
-                Advance();
-                return;
+            default: Advance(); return;
         }
     }
 }
 
 void RemoveViewDic(std::string_view viewPath) {
-    if (const auto found = state.viewsOpen.find(viewPath); found != state.viewsOpen.end()) state.viewsOpen.erase(found);
+    if (const auto found = state.viewsOpen.find(viewPath); found != state.viewsOpen.end())
+        state.viewsOpen.erase(found);
 }
 
 int GetViewIndex(std::string_view viewPath) {

@@ -15,13 +15,32 @@ namespace {
 
 // The members of the server's user record that a condition may read. Identity and token members are
 // left out on purpose: a configured condition has no business comparing them.
-constexpr std::array<std::string_view, 26> userRecordKeys = {
-    "RewardRedCount", "CommonRedCount", "CommonExpCount",       "CommonDiamondCount", "Diamond",
-    "Exp",            "Red",            "TxRed",                "LuckyWheelCount",    "LandCount",
-    "NewUserCount",   "Valid",          "ShareUserCount",       "TJHC",               "RiskLevel",
-    "quality",        "InterStatus",    "BannerStatus",         "checkJbpTjhcShowUser", "checkPotShowUser",
-    "PotRed",         "TxPotRed",       "ContinueSignDay",      "IsGetFirstDayReward", "Adult",
-    "checkFloatWindowShow"};
+constexpr std::array<std::string_view, 26> userRecordKeys = {"RewardRedCount",
+                                                             "CommonRedCount",
+                                                             "CommonExpCount",
+                                                             "CommonDiamondCount",
+                                                             "Diamond",
+                                                             "Exp",
+                                                             "Red",
+                                                             "TxRed",
+                                                             "LuckyWheelCount",
+                                                             "LandCount",
+                                                             "NewUserCount",
+                                                             "Valid",
+                                                             "ShareUserCount",
+                                                             "TJHC",
+                                                             "RiskLevel",
+                                                             "quality",
+                                                             "InterStatus",
+                                                             "BannerStatus",
+                                                             "checkJbpTjhcShowUser",
+                                                             "checkPotShowUser",
+                                                             "PotRed",
+                                                             "TxPotRed",
+                                                             "ContinueSignDay",
+                                                             "IsGetFirstDayReward",
+                                                             "Adult",
+                                                             "checkFloatWindowShow"};
 
 std::optional<std::string> UserRecordValue(std::string_view key) {
     std::optional<std::string> found;
@@ -43,12 +62,13 @@ std::optional<std::string> GetValue(std::string_view key) {
 }
 
 bool GetResult(const CustomCondition& condition) {
-    const std::string expression =
-        GetValue(condition.customCondition1).value_or("") + condition.customOperator + condition.customCondition2;
+    const std::string expression = GetValue(condition.customCondition1).value_or("") +
+                                   condition.customOperator + condition.customCondition2;
     DebugExtend::LogE(expression, "页面配置数据：：： 获取运行表达式：：； ");
     std::string error;
     if (const std::optional<bool> result = Expression::EvaluateBool(expression, &error)) return *result;
-    Log::E(fmt::format("auto-open condition \"{}\" cannot be evaluated ({}); it counts as false", expression, error));
+    Log::E(fmt::format("auto-open condition \"{}\" cannot be evaluated ({}); it counts as false", expression,
+                       error));
     return false;
 }
 

@@ -38,7 +38,8 @@ private:
     bool Take(std::string_view symbol) {
         Skip();
         if (text.substr(at, symbol.size()) != symbol) return false;
-        if (IsWordChar(symbol.back()) && at + symbol.size() < text.size() && IsWordChar(text[at + symbol.size()]))
+        if (IsWordChar(symbol.back()) && at + symbol.size() < text.size() &&
+            IsWordChar(text[at + symbol.size()]))
             return false;
         at += symbol.size();
         return true;
@@ -90,11 +91,13 @@ private:
         return left;
     }
     static bool Compare(const Value& left, std::string_view op, const Value& right) {
-        if (left.index() != right.index()) throw SyntaxError(fmt::format("'{}' compares values of different kinds", op));
+        if (left.index() != right.index())
+            throw SyntaxError(fmt::format("'{}' compares values of different kinds", op));
         const bool equal = left == right;
         if (op == "=" || op == "==") return equal;
         if (op == "<>" || op == "!=") return !equal;
-        if (std::holds_alternative<bool>(left)) throw SyntaxError(fmt::format("'{}' does not order booleans", op));
+        if (std::holds_alternative<bool>(left))
+            throw SyntaxError(fmt::format("'{}' does not order booleans", op));
         const bool less = left < right;
         if (op == "<") return less;
         if (op == ">") return !less && !equal;

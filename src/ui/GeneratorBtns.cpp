@@ -30,7 +30,8 @@ std::vector<engine::Node*> GeneratorBtns::Pool() {
 
 engine::Node& GeneratorBtns::GetButtonItem(engine::Node& btnItem, engine::Node& parent) {
     auto& pool = Buttons();
-    std::erase_if(pool, [](const engine::Ref<engine::Node>& button) { return !button; });  // its window is gone
+    std::erase_if(pool,
+                  [](const engine::Ref<engine::Node>& button) { return !button; });  // its window is gone
     for (const auto& button : pool)
         if (!button->ActiveSelf() && button->Parent() == &parent) return *button;
     engine::Node& copy = engine::Templates::Clone(btnItem, parent);
@@ -64,7 +65,8 @@ bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
         buttonsData.AddClickListener(
             [goOn = m_goonCallBack] {
                 if (goOn) goOn();
-                if (!PopUpWin::PopUpWinPath.empty()) UIManager::Inst()->HideView(PopUpWin::PopUpWinPath, std::any());
+                if (!PopUpWin::PopUpWinPath.empty())
+                    UIManager::Inst()->HideView(PopUpWin::PopUpWinPath, std::any());
             },
             buttonsData.content);
         return true;
@@ -74,8 +76,9 @@ bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
         buttonsData.AddClickListener(
             [address = link.address] {
                 if (!engine::IsWebAddress(address)) {
-                    Log::E(fmt::format("a pop-up button's address is not an http or https address and is ignored: {}",
-                                       address));
+                    Log::E(fmt::format(
+                        "a pop-up button's address is not an http or https address and is ignored: {}",
+                        address));
                     return;
                 }
                 engine::OpenUrl(address);

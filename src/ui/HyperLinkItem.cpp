@@ -84,7 +84,8 @@ void HyperLinkItem::SetItemData(HyperLinkData& hyperLinkData, int index) {
     ExtendUtil::RemoveAllButtonAction(*m_NewButton);
     if (hyperLinkData.linkType == LinkType::HyperLink) {
         m_NewButton->SetInteractable(true);
-        ExtendUtil::AddButtonAction(*m_NewButton, [this] { OnLinkClicked(); }, true, false);
+        ExtendUtil::AddButtonAction(
+            *m_NewButton, [this] { OnLinkClicked(); }, true, false);
     } else {
         m_NewButton->SetInteractable(false);
     }
@@ -98,7 +99,8 @@ void HyperLinkItem::SetItemData(HyperLinkData& hyperLinkData, int index) {
 
 void HyperLinkItem::OnLinkClicked() {
     if (!engine::IsWebAddress(m_Url)) {
-        Log::E(fmt::format("a link line's address is not an http or https address and is ignored: {}", m_Url));
+        Log::E(
+            fmt::format("a link line's address is not an http or https address and is ignored: {}", m_Url));
         return;
     }
     PopUpHooks::RecordEvent(m_sEventType);
@@ -109,10 +111,11 @@ void HyperLinkItem::OnLinkClicked() {
 
 void HyperLinkItem::ShowPicture(const std::string& url, int index) {
     const int generation = m_Generation;
-    PopUpHooks::LoadPicture(url, url + std::to_string(index), AsOwner(), [this, generation](engine::Texture texture) {
-        if (generation != m_Generation) return;  // the item shows another line by now
-        FitPicture(std::move(texture));
-    });
+    PopUpHooks::LoadPicture(url, url + std::to_string(index), AsOwner(),
+                            [this, generation](engine::Texture texture) {
+                                if (generation != m_Generation) return;  // the item shows another line by now
+                                FitPicture(std::move(texture));
+                            });
 }
 
 void HyperLinkItem::FitPicture(engine::Texture texture) {

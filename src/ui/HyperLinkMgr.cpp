@@ -1,8 +1,7 @@
-#include "ui/HyperLinkData.h"
-
 #include <vector>
 
 #include "framework/DebugExtend.h"
+#include "ui/HyperLinkData.h"
 
 namespace HyperLinkMgr {
 
@@ -11,7 +10,8 @@ std::optional<Parts> SplitHyperLink(std::string_view content) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
         const std::size_t end = content.find(separator, start);
-        pieces.push_back(content.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        pieces.push_back(
+            content.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + separator.size();
     }

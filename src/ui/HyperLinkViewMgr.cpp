@@ -3,8 +3,8 @@
 #include "engine/scene/Templates.h"
 #include "framework/Log.h"
 
-HyperLinkViewMgr::HyperLinkViewMgr(const std::vector<HyperLinkData>& hyperLinkDatas, engine::Node& itemTemplate,
-                                   engine::Node& content)
+HyperLinkViewMgr::HyperLinkViewMgr(const std::vector<HyperLinkData>& hyperLinkDatas,
+                                   engine::Node& itemTemplate, engine::Node& content)
     : m_HyperLinkDatas(Expand(hyperLinkDatas)), m_Template(&itemTemplate), m_RectContent(&content) {
     Log::I("初始化");
 }
@@ -21,7 +21,8 @@ std::vector<HyperLinkData> HyperLinkViewMgr::Expand(const std::vector<HyperLinkD
             const std::size_t end = rest.find('\n');
             std::string_view piece = rest.substr(0, end);
             if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-            const LinkType type = piece.find("http") != std::string_view::npos ? LinkType::HyperLink : LinkType::Text;
+            const LinkType type =
+                piece.find("http") != std::string_view::npos ? LinkType::HyperLink : LinkType::Text;
             expanded.push_back({type, std::string(piece), {}});
             if (end == std::string_view::npos) break;
             rest.remove_prefix(end + 1);

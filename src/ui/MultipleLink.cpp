@@ -36,7 +36,9 @@ std::vector<UnderlineProperty> MultipleLink::Underlines(engine::Text& text) {
     const float height = UnderlineHeight(text.FontSize());
     for (const engine::LineMetrics& line : layout.lines) {
         if (line.charCount == 0 || line.width <= 0) continue;
-        underlines.push_back({text.GetColor(), {line.left, line.baseline + text.FontSize() * baselineGap}, line.width,
+        underlines.push_back({text.GetColor(),
+                              {line.left, line.baseline + text.FontSize() * baselineGap},
+                              line.width,
                               height});
     }
     return underlines;

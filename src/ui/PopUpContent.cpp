@@ -41,7 +41,8 @@ LinkType PopUpContentData::LineType(std::string_view type) {
     return LinkType::Text;
 }
 
-const std::vector<HyperLinkData>& PopUpContentData::GetHyperLinkData(const std::vector<PopUpServerData>& contentList) {
+const std::vector<HyperLinkData>& PopUpContentData::GetHyperLinkData(
+    const std::vector<PopUpServerData>& contentList) {
     if (!contentMade || content.empty()) {
         content.clear();
         for (const PopUpServerData& entry : contentList) {
@@ -68,8 +69,9 @@ std::vector<ButtonsData>& PopUpContentData::GetButtonsData(const std::vector<Pop
 }
 
 bool PopUpContentData::HasExitButton(const std::vector<PopUpServerData>& buttonList) {
-    return std::ranges::any_of(GetButtonsData(buttonList),
-                               [](const ButtonsData& data) { return data.type == PopUpConstDataType::ExitBtn; });
+    return std::ranges::any_of(GetButtonsData(buttonList), [](const ButtonsData& data) {
+        return data.type == PopUpConstDataType::ExitBtn;
+    });
 }
 
 namespace PopUpDataUtil {
@@ -101,7 +103,8 @@ void GetPopUpDataFields(const PopUpData& popUpData) {
     DebugExtend::LogI("PopUpData", "Name");
     DebugExtend::LogI("4", "fieldInfos:");
     LogField("title", popUpData.title);
-    LogField("contentList", popUpData.contentList.empty() ? "" : std::to_string(popUpData.contentList.size()));
+    LogField("contentList",
+             popUpData.contentList.empty() ? "" : std::to_string(popUpData.contentList.size()));
     LogEntries(popUpData.contentList, "contentList");
     LogField("buttonList", popUpData.buttonList.empty() ? "" : std::to_string(popUpData.buttonList.size()));
     LogEntries(popUpData.buttonList, "buttonList");
@@ -109,8 +112,8 @@ void GetPopUpDataFields(const PopUpData& popUpData) {
 }
 
 bool HasExitButton(const PopUpData& popUpData) {
-    return std::ranges::any_of(popUpData.buttonList,
-                               [](const PopUpServerData& b) { return b.type == PopUpConstDataType::ExitBtn; });
+    return std::ranges::any_of(
+        popUpData.buttonList, [](const PopUpServerData& b) { return b.type == PopUpConstDataType::ExitBtn; });
 }
 
 }  // namespace PopUpDataUtil

@@ -25,14 +25,15 @@ void Download(const std::string& url, const std::string& cacheName, engine::Owne
         done(found->second);
         return;
     }
-    engine::WebRequest::Get(url).Send(owner, [cacheName, done = std::move(done)](const engine::WebRequest& request) {
-        engine::Texture texture = request.Succeeded() ? request.AsTexture() : engine::Texture();
-        if (texture)
-            Downloaded()[cacheName] = texture;
-        else
-            Log::E(fmt::format("the picture {} did not load: {}", request.Url(), request.Error()));
-        done(texture);
-    });
+    engine::WebRequest::Get(url).Send(
+        owner, [cacheName, done = std::move(done)](const engine::WebRequest& request) {
+            engine::Texture texture = request.Succeeded() ? request.AsTexture() : engine::Texture();
+            if (texture)
+                Downloaded()[cacheName] = texture;
+            else
+                Log::E(fmt::format("the picture {} did not load: {}", request.Url(), request.Error()));
+            done(texture);
+        });
 }
 
 }  // namespace

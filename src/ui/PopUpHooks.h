@@ -27,9 +27,8 @@ void RecordEvent(sEventType type);
 
 /// Fetches the picture at `url`, kept under `cacheName`, and hands it to `done` (an empty texture when
 /// it fails to load or decode); `done` never runs once `owner` is gone. By default a plain download.
-using PictureLoader =
-    std::function<void(const std::string& url, const std::string& cacheName, engine::Owner owner,
-                       std::function<void(engine::Texture)> done)>;
+using PictureLoader = std::function<void(const std::string& url, const std::string& cacheName,
+                                         engine::Owner owner, std::function<void(engine::Texture)> done)>;
 void SetPictureLoader(PictureLoader loader);
 void LoadPicture(const std::string& url, const std::string& cacheName, engine::Owner owner,
                  std::function<void(engine::Texture)> done);

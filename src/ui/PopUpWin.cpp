@@ -38,8 +38,8 @@ std::string PopUpWin::DateTimeText(std::int64_t unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     localtime_r(&time, &local);
-    return fmt::format("{}/{}/{} {}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                       local.tm_min, local.tm_sec);
+    return fmt::format("{}/{}/{} {}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 void PopUpWin::SetFreezeTime(engine::Text* des, engine::Text* freezeTimeText) {
@@ -48,7 +48,8 @@ void PopUpWin::SetFreezeTime(engine::Text* des, engine::Text* freezeTimeText) {
         try {
             moment = DateTimeText(TimeUtil::GetTimeStamp(TimeUtil::StampToDateTime(m_PopUpData->freezeTime)));
         } catch (const std::exception&) {
-            Log::E(fmt::format("the pop-up's freeze time is not a number and is not shown: {}", m_PopUpData->freezeTime));
+            Log::E(fmt::format("the pop-up's freeze time is not a number and is not shown: {}",
+                               m_PopUpData->freezeTime));
         }
     }
     for (engine::Text* text : {des, freezeTimeText})

@@ -18,8 +18,10 @@ bool PopUpWindow::Bind(engine::Node& root) {
     FreezeTimeDesTex = TextAt(root, "bg/FreezeAbout/Text");
     FreezeTimeTex = TextAt(root, "bg/FreezeAbout/FreezeTime");
     rightBtn = root.Find("bg/Btnparent/rightBtn");
-    if (engine::Node* view = root.Find("bg/HyperLinkView")) linkView = &view->GetOrAddComponent<HyperLinkView>();
-    const bool complete = titlebg && titleTex && BtnParent && FreezeTimeDesTex && FreezeTimeTex && rightBtn && linkView;
+    if (engine::Node* view = root.Find("bg/HyperLinkView"))
+        linkView = &view->GetOrAddComponent<HyperLinkView>();
+    const bool complete =
+        titlebg && titleTex && BtnParent && FreezeTimeDesTex && FreezeTimeTex && rightBtn && linkView;
     if (!complete) Log::E(fmt::format("the pop-up window {} lacks some of its widgets", root.Path()));
     return complete;
 }

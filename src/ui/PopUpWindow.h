@@ -25,12 +25,12 @@ public:
     HyperLinkView* LinkView() const { return linkView.Get(); }
 
 private:
-    engine::Ref<engine::Node> titlebg;          // "bg/Title"
-    engine::Ref<engine::Text> titleTex;         // "bg/Title/title"
-    engine::Ref<engine::Node> BtnParent;        // "bg/Btnparent"
+    engine::Ref<engine::Node> titlebg;           // "bg/Title"
+    engine::Ref<engine::Text> titleTex;          // "bg/Title/title"
+    engine::Ref<engine::Node> BtnParent;         // "bg/Btnparent"
     engine::Ref<engine::Text> FreezeTimeDesTex;  // "bg/FreezeAbout/Text"
-    engine::Ref<engine::Text> FreezeTimeTex;    // "bg/FreezeAbout/FreezeTime"
-    engine::Ref<engine::Node> rightBtn;         // "bg/Btnparent/rightBtn", the template button
-    engine::Ref<HyperLinkView> linkView;        // on "bg/HyperLinkView"
+    engine::Ref<engine::Text> FreezeTimeTex;     // "bg/FreezeAbout/FreezeTime"
+    engine::Ref<engine::Node> rightBtn;          // "bg/Btnparent/rightBtn", the template button
+    engine::Ref<HyperLinkView> linkView;         // on "bg/HyperLinkView"
     std::unique_ptr<PopUpWin> pop;
 };

@@ -32,7 +32,8 @@ protected:
         Global::userData.sUserData.TJHC = 0;
         Global::userData.sUserData.Diamond = "80";
         Global::userData.cUserData.todayLogined = 1;
-        const std::optional<GameConfigSheet> sheet = JsonReaderUtil::JsonToData<GameConfigSheet>(configuration);
+        const std::optional<GameConfigSheet> sheet =
+            JsonReaderUtil::JsonToData<GameConfigSheet>(configuration);
         ASSERT_TRUE(sheet && sheet->cOpenUI);
         list = *sheet->cOpenUI;
     }
@@ -59,7 +60,8 @@ TEST_F(ComingAutoOpenViewUtilTest, OpensInOrderSkippingWhatWaitsOrIsHandled) {
     ComingAutoOpenViewUtil::OpenView();
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(ComingAutoOpenViewUtil::ViewIndex(), 4);
-    EXPECT_EQ(ComingAutoOpenViewUtil::RecordedEntry("UI/MIDDLE_UI/PiggyBankView")->viewStatu, ViewStatus::None);
+    EXPECT_EQ(ComingAutoOpenViewUtil::RecordedEntry("UI/MIDDLE_UI/PiggyBankView")->viewStatu,
+              ViewStatus::None);
 
     // The sign-in screen again is found handled and skipped; the pieces screen's conditions hold.
     ComingAutoOpenViewUtil::OpenView();
@@ -70,7 +72,8 @@ TEST_F(ComingAutoOpenViewUtilTest, OpensInOrderSkippingWhatWaitsOrIsHandled) {
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(ComingAutoOpenViewUtil::ViewIndex(), 5);
     EXPECT_EQ(ComingAutoOpenViewUtil::GetViewIndex("UI/MIDDLE_UI/TJHCView"), 3);
-    EXPECT_EQ(ComingAutoOpenViewUtil::GetViewIndex("UI/MIDDLE_UI/PieceView"), -1);  // the last is not searched
+    EXPECT_EQ(ComingAutoOpenViewUtil::GetViewIndex("UI/MIDDLE_UI/PieceView"),
+              -1);  // the last is not searched
 }
 
 TEST_F(ComingAutoOpenViewUtilTest, RefusesBeforeTheGuideEndsAndBeforeTheListComes) {

@@ -16,14 +16,38 @@ TEST(ExpressionTest, ComparisonsAndBadExpressions) {
         std::optional<bool> result;  // none: invalid or not a boolean
     };
     const Case cases[] = {
-        {"5>0", true},          {"0>0", false},        {"0>=0", true},       {"-1<0", true},
-        {"3<=2", false},        {"2=2", true},         {"2==2.0", true},     {"2<>2", false},
-        {"2!=3", true},         {"1.5e1>14", true},    {"10>9", true},       {"10<9", false},  // numbers, not text
-        {" 7 > 3 ", true},      {"'a'='a'", true},     {"\"b\">'a'", true},  {"true=true", true},
-        {"1>0 and 2>3", false}, {"1>0 or 2>3", true},  {"not 1>2", true},    {"(1+2)*3=9", true},
-        {">0", {}},             {"5>", {}},            {"", {}},             {"abc>0", {}},
-        {"5", {}},              {"'x'>1", {}},         {"1/0>0", {}},        {"5>0)", {}},
-        {"(5>0", {}},           {"true<false", {}},    {"1>0 or 'x'", {}},   {"'open>1", {}},
+        {"5>0", true},
+        {"0>0", false},
+        {"0>=0", true},
+        {"-1<0", true},
+        {"3<=2", false},
+        {"2=2", true},
+        {"2==2.0", true},
+        {"2<>2", false},
+        {"2!=3", true},
+        {"1.5e1>14", true},
+        {"10>9", true},
+        {"10<9", false},  // numbers, not text
+        {" 7 > 3 ", true},
+        {"'a'='a'", true},
+        {"\"b\">'a'", true},
+        {"true=true", true},
+        {"1>0 and 2>3", false},
+        {"1>0 or 2>3", true},
+        {"not 1>2", true},
+        {"(1+2)*3=9", true},
+        {">0", {}},
+        {"5>", {}},
+        {"", {}},
+        {"abc>0", {}},
+        {"5", {}},
+        {"'x'>1", {}},
+        {"1/0>0", {}},
+        {"5>0)", {}},
+        {"(5>0", {}},
+        {"true<false", {}},
+        {"1>0 or 'x'", {}},
+        {"'open>1", {}},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -52,7 +76,7 @@ TEST(CustomConditionsTest, ReadsThePlayerDataAndCountsBadConditionsAsFalse) {
 
     EXPECT_FALSE(CustomConditions::GetResult({"LandCount", ">", "0"}));  // null: ">0"
     EXPECT_FALSE(CustomConditions::GetResult({"Diamond", "~", "1"}));
-    EXPECT_FALSE(CustomConditions::GetResult({"tjhc", ">", "-1"}));  // keys are matched exactly
+    EXPECT_FALSE(CustomConditions::GetResult({"tjhc", ">", "-1"}));    // keys are matched exactly
     EXPECT_FALSE(CustomConditions::GetResult({"UserID", ">", "-1"}));  // not a condition field
     EXPECT_TRUE(log.Logged("该参数里面在case里未找到，请添加新的case    *tjhc*"));
     EXPECT_TRUE(log.Logged("cannot be evaluated"));

@@ -9,9 +9,10 @@
 class LogCapture {
 public:
     LogCapture() {
-        engine::EngineLog::SetCallback([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type == engine::LogType::Error) errors.push_back(message);
-        });
+        engine::EngineLog::SetCallback(
+            [this](engine::LogType type, const std::string& message, const std::string&) {
+                if (type == engine::LogType::Error) errors.push_back(message);
+            });
     }
     ~LogCapture() { engine::EngineLog::SetCallback({}); }
     /// The error lines so far.

@@ -19,8 +19,9 @@ protected:
         engine::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
         PopUpHooks::SetRecordEvent([this](sEventType type) { events.push_back(type); });
         PopUpHooks::SetQuitApplication([this] { ++quits; });
-        PopUpHooks::SetPictureLoader([](const std::string&, const std::string&, engine::Owner,
-                                        std::function<void(engine::Texture)> done) { done(Picture(1200, 600)); });
+        PopUpHooks::SetPictureLoader(
+            [](const std::string&, const std::string&, engine::Owner,
+               std::function<void(engine::Texture)> done) { done(Picture(1200, 600)); });
         window = engine::Templates::Instantiate("UI/TIP_UI/POPWinUpView", *root);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(filler.Bind(*window));
@@ -71,7 +72,8 @@ protected:
     std::vector<std::string> ShownButtons() const {
         std::vector<std::string> labels;
         for (engine::Node* button : GeneratorBtns::Pool())
-            if (button->ActiveSelf()) labels.push_back(button->Find("BtnText")->GetComponent<engine::Text>()->GetText());
+            if (button->ActiveSelf())
+                labels.push_back(button->Find("BtnText")->GetComponent<engine::Text>()->GetText());
         return labels;
     }
     engine::Button* ShownButton(std::size_t index) const {

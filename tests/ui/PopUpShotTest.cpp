@@ -27,7 +27,8 @@ TEST_F(PopUpShotTest, ALongPopUpDrawsItsLinesPictureAndButtons) {
     Frames(5);
     TempFolder temporary;
     const char* folder = std::getenv("MILKTEA_SHOT_DIR");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : temporary.Path()) / "popup.png";
+    const std::filesystem::path file =
+        (folder ? std::filesystem::path(folder) : temporary.Path()) / "popup.png";
     ASSERT_TRUE(engine::ScreenCapture::ToFile(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-PopUpData Record(std::vector<PopUpServerData> lines, std::vector<PopUpServerData> buttons, std::string title = "公告",
-                 std::string freezeTime = "") {
+PopUpData Record(std::vector<PopUpServerData> lines, std::vector<PopUpServerData> buttons,
+                 std::string title = "公告", std::string freezeTime = "") {
     return {std::move(title), std::move(lines), std::move(buttons), std::move(freezeTime)};
 }
 
@@ -68,8 +68,9 @@ TEST_F(PopUpWinTest, LinesSplitAtLineFeedsAndListsScrollOnlyWhenTall) {
 
 TEST_F(PopUpWinTest, ButtonsArePooledAndOnlyWebAddressesOpen) {
     LogCapture log;
-    Show(Record({{"text", "a"}},
-                {{"url", "官网###https://example.com/site"}, {"exit", "退出游戏"}, {"url", "坏链接###httpx://evil"}}));
+    Show(Record({{"text", "a"}}, {{"url", "官网###https://example.com/site"},
+                                  {"exit", "退出游戏"},
+                                  {"url", "坏链接###httpx://evil"}}));
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"官网", "退出游戏", "坏链接"}));
     ShownButton(0)->onClick.Invoke();
     ShownButton(2)->onClick.Invoke();
