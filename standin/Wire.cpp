@@ -25,9 +25,8 @@ std::optional<std::string> KeyFromHeader(std::string_view header) {
     std::size_t taken = 0;
     for (const auto& [start, length] : settings.scrambleChunks) {
         const std::size_t from = static_cast<std::size_t>(start) + taken;
-        if (from > header.size()) return std::nullopt;
         if (length == 0) {
-            base64.append(header.substr(from));
+            if (from < header.size()) base64.append(header.substr(from));
         } else {
             if (from + static_cast<std::size_t>(length) > header.size()) return std::nullopt;
             base64.append(header.substr(from, static_cast<std::size_t>(length)));
