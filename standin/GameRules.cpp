@@ -112,7 +112,8 @@ struct GameRules::Context {
     }
     std::int64_t RequireInteger(const char* name, std::int64_t lowest, std::int64_t highest) const {
         const auto value = ParseInteger(Require(name));
-        if (!value || *value < lowest || *value > highest) Refuse(badRequest, std::string("参数无效 ") + name);
+        if (!value || *value < lowest || *value > highest)
+            Refuse(badRequest, std::string("参数无效 ") + name);
         return *value;
     }
     const json& Block() const { return body.at("verifyinfo"); }
@@ -122,7 +123,10 @@ struct GameRules::Context {
 };
 
 GameRules::GameRules(Store& store, json profile, std::string baseUrl)
-    : store(store), profile(std::move(profile)), baseUrl(std::move(baseUrl)), random(std::random_device{}()) {}
+    : store(store),
+      profile(std::move(profile)),
+      baseUrl(std::move(baseUrl)),
+      random(std::random_device{}()) {}
 
 int GameRules::LocalDay(std::int64_t unixSeconds) {
     const std::time_t time = unixSeconds;
@@ -145,10 +149,15 @@ HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, s
     const std::string& key = request->key;
     auto seal = [&](const json& envelope) { return HttpAnswer{200, SealAnswer(envelope.dump(), key)}; };
 
-    Context context{request->body, Text(request->body["verifyinfo"].value("UserID", json(""))),
-                    std::string(authorization), engine::Clock::UnixSeconds(), 0, std::nullopt};
+    Context context{request->body,
+                    Text(request->body["verifyinfo"].value("UserID", json(""))),
+                    std::string(authorization),
+                    engine::Clock::UnixSeconds(),
+                    0,
+                    std::nullopt};
     context.today = LocalDay(context.now);
-    if (RequestKey(context.userId) != key) return seal(Envelope(badRequest, "请求密钥不符（模拟服务器）", nullptr));
+    if (RequestKey(context.userId) != key)
+        return seal(Envelope(badRequest, "请求密钥不符（模拟服务器）", nullptr));
 
     json data;
     try {
@@ -188,9 +197,9 @@ void GameRules::NewDay(Context& context) {
 json GameRules::UserRecord(Context& context) {
     json record = profile["user"];
     const json& state = context.State();
-    for (const char* name : {"RewardRedCount", "CommonRedCount", "CommonExpCount", "CommonDiamondCount", "Diamond",
-                             "Exp", "Red", "LuckyWheelCount", "NewUserCount", "TJHC", "PotRed", "TxPotRed",
-                             "ContinueSignDay", "IsGetFirstDayReward"})
+    for (const char* name : {"RewardRedCount", "CommonRedCount", "CommonExpCount", "CommonDiamondCount",
+                             "Diamond", "Exp", "Red", "LuckyWheelCount", "NewUserCount", "TJHC", "PotRed",
+                             "TxPotRed", "ContinueSignDay", "IsGetFirstDayReward"})
         record[name] = Number(state, name);
     if (state.contains("Adult")) record["Adult"] = state["Adult"];
     record["UserID"] = std::to_string(context.player->id);
@@ -205,7 +214,8 @@ json GameRules::PieceAnswer(Context& context, int grant) {
     const json& buckets = profile["pieces"]["buckets"];
     const bool shown = Number(profile["user"], "checkJbpTjhcShowUser") == 1;
     // Pieces of a video go to the buckets in turn, so that each prize grows.
-    const std::size_t target = buckets.empty() ? 0 : static_cast<std::size_t>(context.Get("DailyVideoCount")) % buckets.size();
+    const std::size_t target =
+        buckets.empty() ? 0 : static_cast<std::size_t>(context.Get("DailyVideoCount")) % buckets.size();
     for (std::size_t index = 0; index < buckets.size(); ++index) {
         const json& bucket = buckets[index];
         const std::string category = bucket.value("category", "");
@@ -287,7 +297,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
             json state = profile["newPlayer"];
             const std::string nickname = Text(block.value("nickname", json("")));
             const std::string headurl = Text(block.value("headurl", json("")));
-            state["nickname"] = nickname.empty() ? profile["newPlayer"].value("nickname", "模拟玩家") : nickname;
+            state["nickname"] =
+                nickname.empty() ? profile["newPlayer"].value("nickname", "模拟玩家") : nickname;
             state["headurl"] = headurl.empty() ? baseUrl + "head/" + std::to_string(id) + ".png" : headurl;
             state["channel"] = Text(block.value("channel", json("")));
             state["NewUserCount"] = 0;
@@ -319,9 +330,10 @@ json GameRules::Handle(std::string_view code, Context& context) {
     }
     if (code == "XCz" || code == "wqf") {
         json counts = json::array();
-        for (const auto& row : store.Query("SELECT tier_id, COUNT(*) FROM withdrawals WHERE user_id = ? AND day = ? "
-                                           "GROUP BY tier_id",
-                                           {context.player->id, std::int64_t{context.today}}))
+        for (const auto& row :
+             store.Query("SELECT tier_id, COUNT(*) FROM withdrawals WHERE user_id = ? AND day = ? "
+                         "GROUP BY tier_id",
+                         {context.player->id, std::int64_t{context.today}}))
             counts.push_back({{"id", Store::Integer(row[0])}, {"Times", Store::Integer(row[1])}});
         const json& settings = profile["withdrawal"];
         if (code == "XCz")
@@ -348,34 +360,41 @@ json GameRules::Handle(std::string_view code, Context& context) {
             if (Number(each, "id") == tierId) tier = each;
         if (tier.is_null()) Refuse(badRequest, "提现档位不存在");
         for (const json& id : settings.value("reviewing", json::array()))
-            if (Number(json{{"id", id}}, "id") == tierId) return json{{"msg", "该档位审核中（模拟）"}, {"success", false}};
-        const auto today = store.Query("SELECT COUNT(*) FROM withdrawals WHERE user_id = ? AND day = ? AND tier_id = ?",
-                                       {context.player->id, std::int64_t{context.today}, tierId});
-        const auto ever = store.Query("SELECT COUNT(*) FROM withdrawals WHERE user_id = ?", {context.player->id});
+            if (Number(json{{"id", id}}, "id") == tierId)
+                return json{{"msg", "该档位审核中（模拟）"}, {"success", false}};
+        const auto today =
+            store.Query("SELECT COUNT(*) FROM withdrawals WHERE user_id = ? AND day = ? AND tier_id = ?",
+                        {context.player->id, std::int64_t{context.today}, tierId});
+        const auto ever =
+            store.Query("SELECT COUNT(*) FROM withdrawals WHERE user_id = ?", {context.player->id});
         if (Store::Integer(today[0][0]) >= Number(tier, "txCount", 1))
             return json{{"msg", "今日该档位提现次数已用完（模拟）"}, {"success", false}};
         const std::int64_t amount = Number(tier, "amount");  // fen
-        const std::int64_t cost = amount * 100;               // red units, 10000 to the yuan
+        const std::int64_t cost = amount * 100;              // red units, 10000 to the yuan
         const bool first = Store::Integer(ever[0][0]) == 0 && settings.value("firstAlwaysSucceeds", false);
-        if (context.Get("Red") < cost && !first) return json{{"msg", "红包余额不足（模拟）"}, {"success", false}};
+        if (context.Get("Red") < cost && !first)
+            return json{{"msg", "红包余额不足（模拟）"}, {"success", false}};
         state["Red"] = std::max<std::int64_t>(0, context.Get("Red") - cost);
-        store.Execute("INSERT INTO withdrawals (user_id, tier_id, amount, optime, day) VALUES (?, ?, ?, ?, ?)",
-                      {context.player->id, tierId, amount, context.now, std::int64_t{context.today}});
+        store.Execute(
+            "INSERT INTO withdrawals (user_id, tier_id, amount, optime, day) VALUES (?, ?, ?, ?, ?)",
+            {context.player->id, tierId, amount, context.now, std::int64_t{context.today}});
         if (Store::Integer(ever[0][0]) == 0) guideReached(3);
         return json{{"msg", "提现成功（模拟提现，不会转出真实款项）"}, {"success", true}};
     }
     if (code == "VXZ") {
         json list = json::array();
-        for (const auto& row : store.Query("SELECT optime, amount FROM withdrawals WHERE user_id = ? ORDER BY id DESC",
-                                           {context.player->id}))
+        for (const auto& row :
+             store.Query("SELECT optime, amount FROM withdrawals WHERE user_id = ? ORDER BY id DESC",
+                         {context.player->id}))
             list.push_back({{"optime", Store::Integer(row[0])}, {"amount", Store::Integer(row[1])}});
         return json{{"self", list}};
     }
     if (code == "BNW") {
         json list = json::array();
-        for (const auto& row : store.Query("SELECT w.id, w.user_id, w.amount, w.optime, p.state FROM withdrawals w "
-                                           "JOIN players p ON p.user_id = w.user_id ORDER BY w.id DESC LIMIT ?",
-                                           {std::int64_t{withdrawalsListed}})) {
+        for (const auto& row :
+             store.Query("SELECT w.id, w.user_id, w.amount, w.optime, p.state FROM withdrawals w "
+                         "JOIN players p ON p.user_id = w.user_id ORDER BY w.id DESC LIMIT ?",
+                         {std::int64_t{withdrawalsListed}})) {
             const json player = json::parse(Store::Text(row[4]));
             list.push_back({{"id", Store::Integer(row[0])},
                             {"nickname", player.value("nickname", "模拟玩家")},
@@ -414,7 +433,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         context.Add("Red", Number(grant, "RedMoney"));
         context.Add("Exp", Number(grant, "Exp"));
         context.Add("TJHC", Number(grant, "TJHC"));
-        return json{{"RedMoney", Number(grant, "RedMoney")}, {"Exp", Number(grant, "Exp")}, {"TJHC", Number(grant, "TJHC")}};
+        return json{{"RedMoney", Number(grant, "RedMoney")},
+                    {"Exp", Number(grant, "Exp")},
+                    {"TJHC", Number(grant, "TJHC")}};
     }
     if (code == "bfc") {
         const std::int64_t opt = context.RequireInteger("Opt", 0, 1);
@@ -437,7 +458,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
                                       {skey, context.player->id});
         if (rows.empty()) Refuse(forbidden, "视频凭证无效");
         const std::string adId = Store::Text(rows[0][0]);
-        if (!adId.empty() && context.Param("key").value_or("") != adId) Refuse(forbidden, "视频凭证与广告不符");
+        if (!adId.empty() && context.Param("key").value_or("") != adId)
+            Refuse(forbidden, "视频凭证与广告不符");
         if (mustBeUnpaid && Store::Integer(rows[0][1]) != 0) Refuse(alreadyPaid, "该视频奖励已发放");
         return skey;
     };
@@ -451,7 +473,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const std::string skey = startKey(true);
         if (context.Get("RewardRedCount") <= 0) Refuse(exhausted, "今日视频次数已用完");
         const std::string typeName(EnumName(type));
-        json grant = bounded(profile["video"].value(typeName, profile["video"].value("default", json::object())));
+        json grant =
+            bounded(profile["video"].value(typeName, profile["video"].value("default", json::object())));
         if (type == sEventType::LuckyWheel) {
             if (context.Get("LuckyWheelCount") <= 0) Refuse(exhausted, "今日转盘次数已用完");
             context.Add("LuckyWheelCount", -1);
@@ -518,7 +541,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
         json record;
         try {
             const auto inner = AESEncrypt::AesDecryptor_Base64(
-                DESEncryption::DESDnScript(data, GlobalGameData::Settings().layerKey), GlobalGameData::Settings().dataKey);
+                DESEncryption::DESDnScript(data, GlobalGameData::Settings().layerKey),
+                GlobalGameData::Settings().dataKey);
             if (inner) record = json::parse(*inner, nullptr, false);
         } catch (const std::exception&) {
         }
@@ -553,17 +577,22 @@ json GameRules::Handle(std::string_view code, Context& context) {
     if (code == "gn5") {
         const std::int64_t last = context.Get("lastSignDay");
         if (last == context.today) Refuse(alreadyPaid, "今日已签到");
-        const std::int64_t streak = last == LocalDay(context.now - secondsPerDay) ? context.Get("ContinueSignDay") + 1 : 1;
+        const std::int64_t streak =
+            last == LocalDay(context.now - secondsPerDay) ? context.Get("ContinueSignDay") + 1 : 1;
         const json& amounts = profile["signIn"]["RedMoney"];
         const std::int64_t red =
-            amounts.is_array() && !amounts.empty() ? Number(json{{"v", amounts[static_cast<std::size_t>(streak - 1) % amounts.size()]}}, "v") : 0;
+            amounts.is_array() && !amounts.empty()
+                ? Number(json{{"v", amounts[static_cast<std::size_t>(streak - 1) % amounts.size()]}}, "v")
+                : 0;
         state["ContinueSignDay"] = streak;
         state["lastSignDay"] = context.today;
         state["IsGetFirstDayReward"] = 1;
         context.Add("Red", red);
         return json{{"ContinueSignDay", streak}, {"RedMoney", red}};
     }
-    if (code == "egw") return json{{"triggerEcpm", 0}, {"DailyVideoCount", context.Get("DailyVideoCount")}, {"ruleRateWeight", 0}};
+    if (code == "egw")
+        return json{
+            {"triggerEcpm", 0}, {"DailyVideoCount", context.Get("DailyVideoCount")}, {"ruleRateWeight", 0}};
     if (code == "hr4") return json::object();
     if (code == "jkl") {
         const std::string name = context.Require("realName");
@@ -579,7 +608,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
 }
 
 HttpAnswer GameRules::WeChatAccessToken(std::string_view code) {
-    if (code.empty()) return {200, json{{"errcode", 40029}, {"errmsg", "invalid code (simulated)"}}.dump(), "application/json"};
+    if (code.empty())
+        return {200, json{{"errcode", 40029}, {"errmsg", "invalid code (simulated)"}}.dump(),
+                "application/json"};
     // The account follows from the authorisation code, so the same code always means the same player.
     const std::string openid = "sim-" + MD5Encrypt::Md5(code).substr(0, 24);
     const json answer{{"access_token", "simtoken-" + openid},
@@ -594,18 +625,20 @@ HttpAnswer GameRules::WeChatAccessToken(std::string_view code) {
 HttpAnswer GameRules::WeChatUserInfo(std::string_view accessToken, std::string_view openid) {
     const std::string expected = "simtoken-" + std::string(openid);
     if (openid.empty() || accessToken != expected)
-        return {200, json{{"errcode", 40001}, {"errmsg", "invalid access_token (simulated)"}}.dump(), "application/json"};
+        return {200, json{{"errcode", 40001}, {"errmsg", "invalid access_token (simulated)"}}.dump(),
+                "application/json"};
     const json& wechat = profile["wechat"];
     const std::string head = std::to_string(std::hash<std::string_view>{}(openid) % 100000);
-    const json answer{{"openid", openid},
-                      {"nickname", wechat.value("nickname", "模拟玩家")},
-                      {"sex", 0},
-                      {"province", wechat.value("province", "")},
-                      {"city", wechat.value("city", "")},
-                      {"country", wechat.value("country", "")},
-                      {"headimgurl", baseUrl + "head/" + head + ".png"},
-                      {"privilege", json::array()},
-                      {"unionid", "simunion-" + std::string(openid.substr(std::min<std::size_t>(4, openid.size())))}};
+    const json answer{
+        {"openid", openid},
+        {"nickname", wechat.value("nickname", "模拟玩家")},
+        {"sex", 0},
+        {"province", wechat.value("province", "")},
+        {"city", wechat.value("city", "")},
+        {"country", wechat.value("country", "")},
+        {"headimgurl", baseUrl + "head/" + head + ".png"},
+        {"privilege", json::array()},
+        {"unionid", "simunion-" + std::string(openid.substr(std::min<std::size_t>(4, openid.size())))}};
     return {200, answer.dump(), "application/json"};
 }
 

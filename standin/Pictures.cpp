@@ -54,13 +54,13 @@ std::vector<std::uint8_t> HeadPicture(std::uint64_t seed) {
     constexpr int size = 96;
     Canvas canvas(size, Pick(seed, 3));
     const Rgb brown = palette[2];
-    canvas.Disc(48, 52, 34, brown);                   // hair
-    canvas.Disc(48, 56, 30, {0xFF, 0xE0, 0xC4});      // face
-    canvas.Disc(37, 54, 4, brown);                    // eyes
+    canvas.Disc(48, 52, 34, brown);               // hair
+    canvas.Disc(48, 56, 30, {0xFF, 0xE0, 0xC4});  // face
+    canvas.Disc(37, 54, 4, brown);                // eyes
     canvas.Disc(59, 54, 4, brown);
-    canvas.Disc(30, 64, 5, {0xF5, 0xA0, 0x9A});       // cheeks
+    canvas.Disc(30, 64, 5, {0xF5, 0xA0, 0x9A});  // cheeks
     canvas.Disc(66, 64, 5, {0xF5, 0xA0, 0x9A});
-    canvas.Rect(42, 70, 54, 73, brown);               // smile
+    canvas.Rect(42, 70, 54, 73, brown);  // smile
     return engine::EncodePng(canvas.capture);
 }
 
@@ -73,8 +73,8 @@ std::vector<std::uint8_t> PrizePicture(std::uint64_t seed) {
         const int half = 26 - (y - 40) / 8;
         canvas.Rect(64 - half, y, 64 + half, y + 1, cup);
     }
-    canvas.Rect(34, 32, 94, 40, palette[2]);  // lid
-    canvas.Rect(70, 12, 75, 34, palette[5]);  // straw
+    canvas.Rect(34, 32, 94, 40, palette[2]);                                          // lid
+    canvas.Rect(70, 12, 75, 34, palette[5]);                                          // straw
     for (int i = 0; i < 6; ++i) canvas.Disc(48.0f + 6.5f * i, 94, 3.5f, palette[2]);  // pearls
     return engine::EncodePng(canvas.capture);
 }

@@ -24,8 +24,8 @@ std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file, std:
 
 }  // namespace
 
-std::optional<nlohmann::json> LoadProfile(const std::filesystem::path& base, const std::filesystem::path& overlay,
-                                          std::string& error) {
+std::optional<nlohmann::json> LoadProfile(const std::filesystem::path& base,
+                                          const std::filesystem::path& overlay, std::string& error) {
     auto profile = ReadObject(base, error);
     if (!profile) return std::nullopt;
     if (!overlay.empty()) {

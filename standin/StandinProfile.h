@@ -13,7 +13,7 @@ namespace standin {
 
 /// The base file with the overlay laid over it; none with `error` set when either cannot be read or
 /// is not a JSON object.
-std::optional<nlohmann::json> LoadProfile(const std::filesystem::path& base, const std::filesystem::path& overlay,
-                                          std::string& error);
+std::optional<nlohmann::json> LoadProfile(const std::filesystem::path& base,
+                                          const std::filesystem::path& overlay, std::string& error);
 
 }  // namespace standin

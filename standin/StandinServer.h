@@ -13,10 +13,10 @@
 namespace standin {
 
 struct StandinOptions {
-    int port = 0;                     // 0: a free port chosen by the system
-    std::filesystem::path dataDir;    // where the database lives; empty: the game's data folder
-    std::filesystem::path profile;    // JSON laid over config/standin.json; empty: none
-    std::filesystem::path baseConfig; // empty: config/standin.json of the packaged data
+    int port = 0;                      // 0: a free port chosen by the system
+    std::filesystem::path dataDir;     // where the database lives; empty: the game's data folder
+    std::filesystem::path profile;     // JSON laid over config/standin.json; empty: none
+    std::filesystem::path baseConfig;  // empty: config/standin.json of the packaged data
 };
 
 class StandinServer {

@@ -86,8 +86,8 @@ bool GameHost::Start() {
     const bool embeddedServer = !options.offline && options.server.empty();
     if (embeddedServer && !options.profileFile.empty()) {
         std::string error;
-        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json", options.profileFile,
-                                  error)) {
+        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
+                                  options.profileFile, error)) {
             fmt::print(stderr, "milktea: {}\n", error);
             return false;
         }
@@ -110,7 +110,8 @@ bool GameHost::StartServer() {
     if (options.offline) return true;
     if (!options.server.empty()) {
         // The endpoint codes are appended to the base directly.
-        ProjectIDUtil::SetServerAddress(options.server.ends_with('/') ? options.server : options.server + "/");
+        ProjectIDUtil::SetServerAddress(options.server.ends_with('/') ? options.server
+                                                                      : options.server + "/");
         return true;
     }
     standin::StandinOptions serverOptions;

@@ -1,7 +1,7 @@
-#include <qrencode.h>
-
 #include <memory>
 #include <string>
+
+#include <qrencode.h>
 
 #include "engine/render/Png.h"
 #include "standin/Pictures.h"

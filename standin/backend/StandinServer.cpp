@@ -1,11 +1,11 @@
 #include "standin/StandinServer.h"
 
-#include <httplib.h>
-
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+#include <httplib.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataPaths.h"
@@ -108,10 +108,11 @@ void StandinServer::Impl::Routes() {
         Send(response, rules->Serve(request.matches[1].str(), request.get_header_value("key"),
                                     request.get_header_value("authorization"), request.get_param_value("C")));
     });
-    http.Get("/sns/oauth2/access_token", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard hold(lock);
-        Send(response, rules->WeChatAccessToken(request.get_param_value("code")));
-    });
+    http.Get("/sns/oauth2/access_token",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 std::lock_guard hold(lock);
+                 Send(response, rules->WeChatAccessToken(request.get_param_value("code")));
+             });
     http.Get("/sns/userinfo", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard hold(lock);
         Send(response, rules->WeChatUserInfo(request.get_param_value("access_token"),
@@ -124,10 +125,13 @@ void StandinServer::Impl::Routes() {
             response.status = 400;
             return;
         }
-        const std::string image = "//127.0.0.1:" + std::to_string(port) + "/api/qrcode/image?text=" + PercentEncode(text);
-        response.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>二维码（模拟）</title></head>"
-                             "<body><img src=\"" + image + "\" alt=\"二维码\"><p>模拟二维码服务</p></body></html>",
-                             "text/html; charset=utf-8");
+        const std::string image =
+            "//127.0.0.1:" + std::to_string(port) + "/api/qrcode/image?text=" + PercentEncode(text);
+        response.set_content(
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>二维码（模拟）</title></head>"
+            "<body><img src=\"" +
+                image + "\" alt=\"二维码\"><p>模拟二维码服务</p></body></html>",
+            "text/html; charset=utf-8");
     });
     http.Get("/api/qrcode/image", [](const httplib::Request& request, httplib::Response& response) {
         const std::string text = RawQueryValue(request, "text");
@@ -162,8 +166,8 @@ std::unique_ptr<StandinServer> StandinServer::Start(const StandinOptions& option
         error = problem.what();
         return nullptr;
     }
-    const auto base =
-        options.baseConfig.empty() ? engine::DataPaths::Packaged() / "config" / "standin.json" : options.baseConfig;
+    const auto base = options.baseConfig.empty() ? engine::DataPaths::Packaged() / "config" / "standin.json"
+                                                 : options.baseConfig;
     auto profile = LoadProfile(base, options.profile, error);
     if (!profile) return nullptr;
 

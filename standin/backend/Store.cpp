@@ -89,7 +89,8 @@ std::vector<Store::Row> Store::Query(std::string_view sql, std::initializer_list
         if (const auto* number = std::get_if<std::int64_t>(&value))
             sqlite3_bind_int64(statement, index, *number);
         else if (const auto* text = std::get_if<std::string>(&value))
-            sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
+                              SQLITE_TRANSIENT);
         else
             sqlite3_bind_null(statement, index);
         ++index;
@@ -104,11 +105,13 @@ std::vector<Store::Row> Store::Query(std::string_view sql, std::initializer_list
         for (int column = 0; column < columns; ++column) {
             switch (sqlite3_column_type(statement, column)) {
                 case SQLITE_NULL: row.emplace_back(nullptr); break;
-                case SQLITE_INTEGER: row.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)}); break;
+                case SQLITE_INTEGER:
+                    row.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+                    break;
                 default: {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                    row.emplace_back(std::string(text ? text : "",
-                                                 static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+                    row.emplace_back(std::string(
+                        text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
                 }
             }
         }

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string profile;
     cli.add_option("--port", port, "the port to listen on; 0 picks a free one")->check(CLI::Range(0, 65535));
-    cli.add_option("--data-dir", dataDir, "the folder of the server's database; default the game's data folder");
+    cli.add_option("--data-dir", dataDir,
+                   "the folder of the server's database; default the game's data folder");
     cli.add_option("--profile", profile, "JSON laid over config/standin.json")->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);

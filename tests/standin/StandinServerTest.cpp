@@ -46,7 +46,8 @@ protected:
     };
 
     /// Posts one game-server call: the verifyinfo block, then the extra parameters as strings.
-    Reply Call(const std::string& code, json block, const std::vector<std::pair<std::string, std::string>>& extra = {},
+    Reply Call(const std::string& code, json block,
+               const std::vector<std::pair<std::string, std::string>>& extra = {},
                std::optional<std::string> authorization = std::nullopt) {
         const std::string userId = block.value("UserID", "");
         const std::string key = RequestKey(userId);
@@ -54,8 +55,9 @@ protected:
         for (const auto& [name, value] : extra) text += "," + json(name).dump() + ":" + json(value).dump();
         text += "}";
         return Post(code, key, Encrypt::EncodeStr(DESEncryption::DESEncrypt(text, key, true), false),
-                    authorization ? *authorization
-                                  : (userId.empty() ? "" : Authorization(userId, block.value("TokenID", ""))));
+                    authorization
+                        ? *authorization
+                        : (userId.empty() ? "" : Authorization(userId, block.value("TokenID", ""))));
     }
     Reply Post(const std::string& code, const std::string& key, const std::string& field,
                const std::string& authorization) {
@@ -66,7 +68,8 @@ protected:
         const auto result = client.Post("/" + code, headers, httplib::Params{{"C", field}});
         if (!result) return {};
         Reply reply{result->status, nullptr};
-        if (const auto opened = OpenAnswer(result->body, key)) reply.envelope = json::parse(*opened, nullptr, false);
+        if (const auto opened = OpenAnswer(result->body, key))
+            reply.envelope = json::parse(*opened, nullptr, false);
         return reply;
     }
     /// The data of a successful answer; fails the test otherwise.
@@ -80,16 +83,25 @@ protected:
 
     json Register(const std::string& openid = "openid-1") {
         const json record = Data(Call("DGG", {{"openid", openid}, {"unionid", "u"}, {"channel", "dev"}}));
-        user = {{"UserID", record["UserID"]}, {"TokenID", record["TokenID"]}, {"game_ver", "1.0.0"},
+        user = {{"UserID", record["UserID"]},
+                {"TokenID", record["TokenID"]},
+                {"game_ver", "1.0.0"},
                 {"GameTime", "0"}};
         return record;
     }
     json Login() { return Data(Call("DSA", user)); }
-    std::string StartKey(const std::string& adId) { return Data(Call("5YH", user, {{"adId", adId}}))["skey"]; }
+    std::string StartKey(const std::string& adId) {
+        return Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+    }
     Reply Video(const std::string& skey, const std::string& adId, const std::string& type = "UIRewardVideo") {
         return Call("XVX", user,
-                    {{"Type", type}, {"ADSource", "sim"}, {"Time", "1"}, {"key", adId}, {"VideoID", "9"},
-                     {"skey", skey}, {"sign", GlobalGameData::Settings().sign}});
+                    {{"Type", type},
+                     {"ADSource", "sim"},
+                     {"Time", "1"},
+                     {"key", adId},
+                     {"VideoID", "9"},
+                     {"skey", skey},
+                     {"sign", GlobalGameData::Settings().sign}});
     }
     /// What a player can see of their own state, without the clock's members.
     json Snapshot() {
@@ -135,8 +147,9 @@ TEST_F(StandinServerTest, AVideoRewardIsPaidOncePerStartKey) {
 TEST_F(StandinServerTest, AWithdrawalIsARowAndCountsForTheDay) {
     Register();
     const std::string sign = GlobalGameData::Settings().sign;
-    const json first = Data(Call("OIU", user, {{"Time", "1"}, {"Key", sign}, {"VideoID", "9"}, {"sign", sign},
-                                               {"Type", "GameGuide"}}));
+    const json first =
+        Data(Call("OIU", user,
+                  {{"Time", "1"}, {"Key", sign}, {"VideoID", "9"}, {"sign", sign}, {"Type", "GameGuide"}}));
     EXPECT_EQ(first["Red"], 3000);
     // The guide's first withdrawal is the cheapest tier, which the first reward pays for.
     const json tiers = Data(Call("wqf", user))["commonconfig"];
@@ -175,10 +188,9 @@ TEST_F(StandinServerTest, TheDayMovesOnByTheClock) {
 TEST_F(StandinServerTest, AReturningPlayerFindsEverythingAfterARestart) {
     Register();
     Data(Video(StartKey("a"), "a"));
-    const std::string save =
-        DESEncryption::DESEncrypt(*AESEncrypt::AesEncryptor_Base64(R"({"gMainTaskProgress":1})",
-                                                                   GlobalGameData::Settings().dataKey),
-                                  GlobalGameData::Settings().layerKey);
+    const std::string save = DESEncryption::DESEncrypt(
+        *AESEncrypt::AesEncryptor_Base64(R"({"gMainTaskProgress":1})", GlobalGameData::Settings().dataKey),
+        GlobalGameData::Settings().layerKey);
     Data(Call("NMJ", user, {{"data", save}}));
     const json before = Snapshot();
     Restart();
@@ -205,22 +217,48 @@ TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {
     };
     const std::vector<Case> cases = {
         {"not enciphered", [&] { return Post("XVX", key, "garbage", ""); }, 400, 0},
-        {"no key header", [&] { return Post("XVX", "", Encrypt::EncodeStr(DESEncryption::DESEncrypt("{}", key), false), ""); }, 400, 0},
-        {"wrong token", [&] { return Call("bfc", wrongToken, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}}); }, 200, 4010},
-        {"unknown user", [&] { return Call("bfc", stranger, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}}); }, 200, 4010},
+        {"no key header",
+         [&] { return Post("XVX", "", Encrypt::EncodeStr(DESEncryption::DESEncrypt("{}", key), false), ""); },
+         400, 0},
+        {"wrong token",
+         [&] {
+             return Call("bfc", wrongToken, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}});
+         },
+         200, 4010},
+        {"unknown user",
+         [&] {
+             return Call("bfc", stranger, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}});
+         },
+         200, 4010},
         {"bad authorization",
-         [&] { return Call("bfc", user, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}}, std::string(32, '0')); }, 200, 4010},
+         [&] {
+             return Call("bfc", user, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9"}}, std::string(32, '0'));
+         },
+         200, 4010},
         {"bad sign",
          [&] {
-             return Call("XVX", user, {{"Type", "UIRewardVideo"}, {"key", "a"}, {"skey", skey}, {"sign", "forged"}});
+             return Call("XVX", user,
+                         {{"Type", "UIRewardVideo"}, {"key", "a"}, {"skey", skey}, {"sign", "forged"}});
          },
          200, 4030},
         {"invented start key", [&] { return Video(std::string(32, 'f'), "a"); }, 200, 4030},
         {"start key of another advert", [&] { return Video(skey, "b"); }, 200, 4030},
         {"unknown event", [&] { return Video(skey, "a", "NoSuchEvent"); }, 200, 4000},
-        {"amount not a number", [&] { return Call("bfc", user, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9x"}}); }, 200, 4000},
-        {"unknown tier", [&] { return Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", "77"}}); }, 200, 4000},
-        {"save that does not decipher", [&] { return Call("NMJ", user, {{"data", "ABCDEF"}}); }, 200, 4000},
+        {"amount not a number",
+         [&] {
+             return Call("bfc", user, {{"Opt", "0"}, {"ResType", "1"}, {"Num", "9x"}});
+         },
+         200, 4000},
+        {"unknown tier",
+         [&] {
+             return Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", "77"}});
+         },
+         200, 4000},
+        {"save that does not decipher",
+         [&] {
+             return Call("NMJ", user, {{"data", "ABCDEF"}});
+         },
+         200, 4000},
         {"unknown endpoint", [&] { return Call("zzz", user); }, 200, 4040},
     };
     for (const Case& c : cases) {
@@ -239,7 +277,8 @@ TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {
 
 TEST_F(StandinServerTest, PlaysWeChatTheQrServiceThePicturesAndThePrivacyPage) {
     httplib::Client client("127.0.0.1", server->Port());
-    const auto token = client.Get("/sns/oauth2/access_token?appid=wx&secret=s&code=c1&grant_type=authorization_code");
+    const auto token =
+        client.Get("/sns/oauth2/access_token?appid=wx&secret=s&code=c1&grant_type=authorization_code");
     ASSERT_TRUE(token);
     const json login = json::parse(token->body);
     const auto info = client.Get("/sns/userinfo?access_token=" + login["access_token"].get<std::string>() +
@@ -252,7 +291,8 @@ TEST_F(StandinServerTest, PlaysWeChatTheQrServiceThePicturesAndThePrivacyPage) {
     ASSERT_TRUE(page);
     const auto marker = page->body.find("<img src=");
     ASSERT_NE(marker, std::string::npos);
-    const std::string address = page->body.substr(marker + 12, page->body.find('"', marker + 12) - marker - 12);
+    const std::string address =
+        page->body.substr(marker + 12, page->body.find('"', marker + 12) - marker - 12);
     EXPECT_NE(address.find("fathid%3D100001"), std::string::npos) << address;
     const auto image = client.Get(address.substr(address.find('/')));
     ASSERT_TRUE(image);
@@ -266,7 +306,8 @@ TEST_F(StandinServerTest, PlaysWeChatTheQrServiceThePicturesAndThePrivacyPage) {
     const auto privacy = client.Get("/privacyPolicy");
     ASSERT_TRUE(privacy);
     std::size_t sections = 0;
-    for (auto at = privacy->body.find("<section"); at != std::string::npos; at = privacy->body.find("<section", at + 1))
+    for (auto at = privacy->body.find("<section"); at != std::string::npos;
+         at = privacy->body.find("<section", at + 1))
         ++sections;
     EXPECT_GE(sections, 2u);
 }
