@@ -44,7 +44,7 @@ glm::vec2 Bezier(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t) {
 void UICurrencyCollect::Describe(engine::Fields& f) {
     f("maxIcon", maxIcon)("minIcon", minIcon)("maxCurrency", maxCurrency)("range", range)("timeToBoom", timeToBoom)(
         "timeToStop", timeToStop)("timeToCollect", timeToCollect)("timeToSingleCollect", timeToSingleCollect)(
-        "arc", arc)("popScale", popScale)("arriveScale", arriveScale);
+        "arc", arc)("iconScale", iconScale)("popScale", popScale)("arriveScale", arriveScale);
 }
 
 void UICurrencyCollect::Init(engine::Node& parent, UIAniTools& tools, glm::vec2 startPos) {
@@ -130,8 +130,8 @@ engine::Task<> UICurrencyCollect::Fly(engine::Ref<engine::Node> group, int count
         const float aspect = size.y > 0 ? size.x / size.y : 1;
         const glm::vec2 spot = glm::vec2(std::cos(angle), std::sin(angle)) * radius * range * aspect;
         engine::NodeTweens::Move(icon, icon.Position() + spot, timeToBoom).SetEase(engine::Ease::OutCubic);
-        icon.SetScale(glm::vec2(popScale));
-        engine::NodeTweens::Scale(icon, {1, 1}, timeToBoom).SetEase(engine::Ease::OutBack);
+        icon.SetScale(glm::vec2(popScale * iconScale));
+        engine::NodeTweens::Scale(icon, glm::vec2(iconScale), timeToBoom).SetEase(engine::Ease::OutBack);
     }
     co_await engine::NextFrame();
     co_await engine::Seconds(timeToStop);  // counted from the burst's start, which goes on meanwhile
@@ -149,7 +149,7 @@ void UICurrencyCollect::FlyIcon(engine::Node& icon, glm::vec2 to, bool last, eng
     auto path = std::make_shared<Path>();
     engine::Ref<engine::Node> ref(&icon);
     const float bulge = arc * (engine::Random::Value() * 0.5f + 0.75f);
-    const float shrink = arriveScale;
+    const float rest = iconScale, shrink = arriveScale * iconScale;
     UIAniTools* tools = m_uIAniTools;
     engine::Tween::Make(
         [path, ref, to, bulge] {
@@ -158,9 +158,9 @@ void UICurrencyCollect::FlyIcon(engine::Node& icon, glm::vec2 to, bool last, eng
             const glm::vec2 way = to - path->from;
             path->control = path->from + way * 0.5f + glm::vec2(-way.y, way.x) * bulge;
         },
-        [path, ref, to, shrink](float t) {
+        [path, ref, to, rest, shrink](float t) {
             ref->SetWorldPosition(Bezier(path->from, path->control, to, t));
-            ref->SetScale(glm::vec2(1 + (shrink - 1) * t));
+            ref->SetScale(glm::vec2(rest + (shrink - rest) * t));
         },
         timeToCollect, icon.AsOwner())
         .SetEase(engine::Ease::InOutSine)

@@ -48,9 +48,10 @@ public:
     float timeToStop = 1.5f;            // seconds from the burst to the first take-off
     float timeToCollect = 0.8f;         // seconds of one icon's flight
     float timeToSingleCollect = 0.05f;  // seconds between two take-offs
-    float arc = 0.28f;                  // sideways bulge of the flight path, a share of its length
-    float popScale = 0.35f;             // an icon's scale as it bursts out; it swells to 1
-    float arriveScale = 0.7f;           // and shrinks to this on its way to the counter
+    float arc = 0.22f;                  // sideways bulge of the flight path, a share of its length
+    float iconScale = 1;                // an icon's scale at rest, on its sprite's native size
+    float popScale = 0.35f;             // share of that scale as it bursts out; it swells to the whole
+    float arriveScale = 0.7f;           // and shrinks to this share on its way to the counter
 
     void Describe(engine::Fields& f) override;
 
