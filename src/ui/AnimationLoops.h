@@ -47,8 +47,8 @@ public:
     }
 
     /// The loops' bodies; they run while IsRunningSwitch() holds for the loop that started them.
-    engine::Task<> SwitchAnimation(std::string firstAniName, std::string secondAniName, float firstintervalTime,
-                                   float secondintervalTime);
+    engine::Task<> SwitchAnimation(std::string firstAniName, std::string secondAniName,
+                                   float firstintervalTime, float secondintervalTime);
     engine::Task<> SwitchAnimation(std::vector<std::string> AniNames);
 
 protected:
@@ -78,11 +78,10 @@ private:
     std::shared_ptr<engine::Life> life = std::make_shared<engine::Life>();
 };
 
-
 template <class Interface>
 void AnimationLoops<Interface>::PlaySwitchingAnimations(const std::string& firstAniName,
-                                                        const std::string& secondAniName, float firstintervalTime,
-                                                        float secondintervalTime) {
+                                                        const std::string& secondAniName,
+                                                        float firstintervalTime, float secondintervalTime) {
     engine::Forget(SwitchAnimation(firstAniName, secondAniName, firstintervalTime, secondintervalTime),
                    AsOwner());
 }

@@ -50,7 +50,8 @@ void AnimationSystem::Play(const std::string& thisAniName, const std::string& la
     SetParameters(thisAniName, lastAniName, closeSwitch);
 }
 
-engine::Task<> AnimationSystem::PlayAsync(std::string thisAniName, std::string lastAniName, bool closeSwitch) {
+engine::Task<> AnimationSystem::PlayAsync(std::string thisAniName, std::string lastAniName,
+                                          bool closeSwitch) {
     co_await AnimationSystemBase::PlayAsync(thisAniName, lastAniName, closeSwitch);
     if (lastAniName.empty()) throw std::invalid_argument("lastAniName");
     if (!m_Animator) co_return;

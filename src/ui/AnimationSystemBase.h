@@ -49,4 +49,3 @@ public:
 protected:
     void PlayLoopEntry(const std::string& name, const std::string& last) override { Play(name, last, false); }
 };
-

@@ -4,7 +4,8 @@
 
 #include "engine/tween/NodeTweens.h"
 
-engine::Tween CanvasGroupUtil::DoFade(engine::CanvasGroup& canvasGroup, float value, float time, bool interactable) {
+engine::Tween CanvasGroupUtil::DoFade(engine::CanvasGroup& canvasGroup, float value, float time,
+                                      bool interactable) {
     if (interactable) {
         canvasGroup.interactable = value == 1;
         canvasGroup.blocksRaycasts = value == 1;

@@ -54,7 +54,9 @@ public:
 
 protected:
     /// Loops play their entries looping.
-    void PlayLoopEntry(const std::string& name, const std::string& last) override { Play(name, last, true, false); }
+    void PlayLoopEntry(const std::string& name, const std::string& last) override {
+        Play(name, last, true, false);
+    }
 };
 
 }  // namespace LumoGame

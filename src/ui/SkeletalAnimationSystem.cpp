@@ -43,7 +43,8 @@ void SkeletalAnimationSystem::InitAnimator(const std::vector<std::any>& animator
 void SkeletalAnimationSystem::Prepare(engine::Node& parent, const std::vector<std::any>& objs) {
     const std::string childName = Entry<std::string>(objs, 1).value_or("");
     engine::Node* figure = parent.Find(childName);
-    engine::SkeletonAnimation* skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    engine::SkeletonAnimation* skeleton =
+        figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
     if (!skeleton)
         throw std::runtime_error("SkeletalAnimationSystem: no SkeletonAnimation on the child \"" + childName +
                                  "\" of " + parent.Path());
@@ -92,7 +93,8 @@ void SkeletalAnimationSystem::Stop() {
     EnableAni(false);
 }
 
-void SkeletalAnimationSystem::SetDefaultAnimationLayer(const std::string& sortingLayerName, int sortingLayer) {
+void SkeletalAnimationSystem::SetDefaultAnimationLayer(const std::string& sortingLayerName,
+                                                       int sortingLayer) {
     m_SortingLayerName = sortingLayerName.empty() ? "Game" : sortingLayerName;
     m_SortingLayer = sortingLayer == orderUnset ? defaultOrder : sortingLayer;
     if (sortingGroup) {

@@ -31,7 +31,8 @@ public:
     int RandomAnimationTime() override;
     void EnableAni(bool enable);
     /// Gives the figure the skeleton data of entry 4 and starts it.
-    static void InitSkeletalComponent(engine::SkeletonAnimation& skeleton, const std::vector<std::any>& animatorOBJ);
+    static void InitSkeletalComponent(engine::SkeletonAnimation& skeleton,
+                                      const std::vector<std::any>& animatorOBJ);
 
     engine::SkeletonAnimation* Skeleton() const { return skeletonAnimation.Get(); }
     engine::SortingGroup* Group() const { return sortingGroup.Get(); }

@@ -61,7 +61,8 @@ void SkeletalSystemBase::Play(const std::string& thisAniName, bool dailyLastAni,
     Play(thisAniName, dailyLastAni, false, closeSwitch);
 }
 
-void SkeletalSystemBase::Play(const std::string& thisAniName, bool dailyLastAni, bool isLoop, bool closeSwitch) {
+void SkeletalSystemBase::Play(const std::string& thisAniName, bool dailyLastAni, bool isLoop,
+                              bool closeSwitch) {
     LumoGame::AnimationSystemBase::Play(thisAniName, dailyLastAni, isLoop, closeSwitch);
     engine::LogInfo("SkeletalSystemBase Play");
     engine::AnimationState* state = State();

@@ -108,7 +108,8 @@ void UIAniTools::PlayUIAnimation(const std::vector<AniPra>& aniPras, glm::vec2 s
             engine::LogError("类型错误，不能是  Count");
             return;
         }
-        collect.PlayCollect({pra.collectType, {0, 0}, CounterPosition(pra.collectType), IconCount(pra.valueCount)});
+        collect.PlayCollect(
+            {pra.collectType, {0, 0}, CounterPosition(pra.collectType), IconCount(pra.valueCount)});
     }
 }
 
@@ -126,15 +127,12 @@ void UIAniTools::ChangePosFly(const MsgArgs& args) {
     switch (*type) {
         case CollectType::Exp:
         case CollectType::Diamond:
-        case CollectType::Red:
-            fly->SetPosition({0, 0});
-            break;
+        case CollectType::Red: fly->SetPosition({0, 0}); break;
         case CollectType::Chip:
         case CollectType::TJHC:
             // The piece and gold-bar rewards sit lower on their screens.
             fly->SetPosition({0, -static_cast<float>(engine::Screen::Size().y / 2)});
             break;
-        default:
-            break;
+        default: break;
     }
 }

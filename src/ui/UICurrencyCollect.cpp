@@ -25,8 +25,8 @@ namespace {
 
 /// The kit's icon of each currency, by the currency's name.
 constexpr std::pair<std::string_view, std::string_view> kitIcons[] = {
-    {"Exp", "Kit/Exp"}, {"Diamond", "Kit/Dia"}, {"Red", "Kit/Red"},
-    {"Chip", "Kit/Chip"}, {"TJHC", "Kit/TJHC"}, {"PotRed", "Kit/PoxRed"},
+    {"Exp", "Kit/Exp"},   {"Diamond", "Kit/Dia"}, {"Red", "Kit/Red"},
+    {"Chip", "Kit/Chip"}, {"TJHC", "Kit/TJHC"},   {"PotRed", "Kit/PoxRed"},
 };
 
 std::string_view NameOf(CollectType type) {
@@ -42,9 +42,10 @@ glm::vec2 Bezier(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t) {
 }  // namespace
 
 void UICurrencyCollect::Describe(engine::Fields& f) {
-    f("maxIcon", maxIcon)("minIcon", minIcon)("maxCurrency", maxCurrency)("range", range)("timeToBoom", timeToBoom)(
-        "timeToStop", timeToStop)("timeToCollect", timeToCollect)("timeToSingleCollect", timeToSingleCollect)(
-        "arc", arc)("iconScale", iconScale)("popScale", popScale)("arriveScale", arriveScale);
+    f("maxIcon", maxIcon)("minIcon", minIcon)("maxCurrency", maxCurrency)("range", range)(
+        "timeToBoom", timeToBoom)("timeToStop", timeToStop)("timeToCollect", timeToCollect)(
+        "timeToSingleCollect", timeToSingleCollect)("arc", arc)("iconScale", iconScale)("popScale", popScale)(
+        "arriveScale", arriveScale);
 }
 
 void UICurrencyCollect::Init(engine::Node& parent, UIAniTools& tools, glm::vec2 startPos) {
@@ -142,7 +143,8 @@ engine::Task<> UICurrencyCollect::Fly(engine::Ref<engine::Node> group, int count
     }
 }
 
-void UICurrencyCollect::FlyIcon(engine::Node& icon, glm::vec2 to, bool last, engine::Ref<engine::Node> group) {
+void UICurrencyCollect::FlyIcon(engine::Node& icon, glm::vec2 to, bool last,
+                                engine::Ref<engine::Node> group) {
     struct Path {
         glm::vec2 from{0, 0}, control{0, 0};
     };

@@ -9,9 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/AnimationSystem.h"
 #include "ui/SkeletalAnimationSystem.h"
-#include "tests/ui/UiTestSupport.h"
 
 namespace {
 

@@ -143,9 +143,11 @@ TEST_F(SmallWidgetsTest, PointerComponentsRunTheirActionsOnARealTap) {
     engine::Engine::Frame(0.02f, false);
     auto& sprite = node.AddComponent<SpriteButtonBase>();
     int total = 0;
-    sprite.SetClickListener([&](engine::PointerEvent&, const std::vector<std::any>& objs) {
-        total += std::any_cast<int>(objs.at(0));
-    }, {7});
+    sprite.SetClickListener(
+        [&](engine::PointerEvent&, const std::vector<std::any>& objs) {
+            total += std::any_cast<int>(objs.at(0));
+        },
+        {7});
     engine::EventSystem::PointerDown(at);
     engine::EventSystem::PointerUp(at);
     EXPECT_EQ(total, 7);

@@ -40,10 +40,9 @@ protected:
         counters[2]->SetPosition({300, 860});   // experience, top right
         tools = UIAniTools::Inst();
         tools->SetR_D_E_Position(counters);
-        MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
-                                            MsgHandler(this, 0, [this](const MsgArgs&) {
-                                                refreshes.push_back(engine::Time::GameTime());
-                                            }));
+        MessageManager::Inst()->AddListener(
+            EventMsgID::EVENT_GAME_REFREUSERDATA,
+            MsgHandler(this, 0, [this](const MsgArgs&) { refreshes.push_back(engine::Time::GameTime()); }));
         MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_ChangePosFly,
                                             MsgHandler(this, 1, [this](const MsgArgs& args) {
                                                 flying.push_back(std::any_cast<CollectType>(args[0]));
@@ -95,7 +94,8 @@ TEST(UIAniToolsCounts, IconCountsByAmountAndRewardEntries) {
 }
 
 TEST_F(UIAniToolsTest, ARewardRowFliesToItsCountersAndRefreshesOnceWithTheSound) {
-    tools->PlayUIAnimation({{CollectType::Red, 200}, {CollectType::Diamond, 5}, {CollectType::Exp, 30}}, {0, 0});
+    tools->PlayUIAnimation({{CollectType::Red, 200}, {CollectType::Diamond, 5}, {CollectType::Exp, 30}},
+                           {0, 0});
     engine::Node* fly = tools->FlyNode();
     ASSERT_NE(fly, nullptr);
     EXPECT_EQ(fly->Parent(), canvas);
@@ -135,7 +135,8 @@ TEST_F(UIAniToolsTest, ARewardRowFliesToItsCountersAndRefreshesOnceWithTheSound)
     uitest::Run(1);
     EXPECT_EQ(refreshes.size(), 1u);
     // Every icon arrived and went back to its pool, and so did the groups.
-    const ObjectPool* icons = PoolManager::Inst()->GetNodePool().Find(std::string(UICurrencyCollect::iconTemplate));
+    const ObjectPool* icons =
+        PoolManager::Inst()->GetNodePool().Find(std::string(UICurrencyCollect::iconTemplate));
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->Pool().size(), 18u);
     EXPECT_EQ(PoolManager::Inst()->GetNodePool().Find("parentOfCurrency")->Pool().size(), 3u);

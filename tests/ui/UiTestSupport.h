@@ -23,11 +23,12 @@ inline void Run(double seconds, float step = 1.0f / 60) {
 class ErrorLines {
 public:
     ErrorLines() {
-        engine::EngineLog::SetCallback([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type != engine::LogType::Error) return;
-            const std::lock_guard lock(mutex);
-            lines.push_back(message);
-        });
+        engine::EngineLog::SetCallback(
+            [this](engine::LogType type, const std::string& message, const std::string&) {
+                if (type != engine::LogType::Error) return;
+                const std::lock_guard lock(mutex);
+                lines.push_back(message);
+            });
     }
     ~ErrorLines() { engine::EngineLog::SetCallback({}); }
     std::vector<std::string> Lines() {
