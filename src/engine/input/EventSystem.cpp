@@ -96,10 +96,17 @@ void Send(Node* node, void (PointerHandler::*call)(PointerEvent&), PointerEvent&
 
 }  // namespace
 
-Node* EventSystem::HitTest(glm::vec2 screen) {
+Node* EventSystem::HitTestUI(glm::vec2 screen, const Canvas* only) {
     const std::vector<Canvas*> canvases = Canvas::Sorted();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (only && *canvas != only) continue;
         if (Node* hit = HitCanvasNode((*canvas)->GetNode(), (*canvas)->WorldToScreen(), screen)) return hit;
+    }
+    return nullptr;
+}
+
+Node* EventSystem::HitTest(glm::vec2 screen) {
+    if (Node* hit = HitTestUI(screen)) return hit;
     return HitWorld(screen);
 }
 
