@@ -17,7 +17,9 @@ public:
     float Speed = -50;  // degrees per second
     bool isRotate = true;
 
-    void Describe(engine::Fields& f) override { f("axisType", axisType)("Speed", Speed)("isRotate", isRotate); }
+    void Describe(engine::Fields& f) override {
+        f("axisType", axisType)("Speed", Speed)("isRotate", isRotate);
+    }
     /// Degrees turned so far.
     float Turned() const { return turned; }
 

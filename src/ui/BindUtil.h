@@ -53,6 +53,6 @@ public:
 };
 
 /// Declares that `Type` (a component) drives the view at `path`.
-#define BIND_VIEW(Type, path, priority)                                                          \
-    [[maybe_unused]] static const bool bindView_##Type =                                         \
+#define BIND_VIEW(Type, path, priority)                  \
+    [[maybe_unused]] static const bool bindView_##Type = \
         ::BindUtil::Declare(::BindTemplate{path, priority}, &::engine::ComponentRegistry::Of<Type>)

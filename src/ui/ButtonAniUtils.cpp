@@ -10,9 +10,8 @@ namespace {
 
 // Every button that ExtendUtil binds gets the press animation, growing only when asked to.
 [[maybe_unused]] const bool pressAnimationInstalled = [] {
-    ExtendUtil::SetPressAnimationHook([](engine::Node& node, bool isScale) {
-        node.GetOrAddComponent<ButtonAniUtils>().isScale = isScale;
-    });
+    ExtendUtil::SetPressAnimationHook(
+        [](engine::Node& node, bool isScale) { node.GetOrAddComponent<ButtonAniUtils>().isScale = isScale; });
     return true;
 }();
 

@@ -21,7 +21,7 @@ public:
     using Action = std::function<void(engine::Node& node, engine::PointerEvent& event)>;
 
     bool isScale = true;
-    glm::vec2 Scala{1, 1};    // the resting scale
+    glm::vec2 Scala{1, 1};     // the resting scale
     float coefficient = 1.1f;  // how much bigger while pressed
     float time = 0.5f;         // seconds of each grow and shrink
 

@@ -102,8 +102,10 @@ engine::Task<> Glinting::Glint() {
     bool rising = true;
     for (;;) {
         value += (rising ? 1 : -1) * _deltaBrightness * engine::Time::DeltaTime() * rate;
-        if (rising && value > maxBrightness) rising = false;
-        else if (!rising && value <= minBrightness) rising = true;
+        if (rising && value > maxBrightness)
+            rising = false;
+        else if (!rising && value <= minBrightness)
+            rising = true;
         Apply();
         co_await engine::NextFrame();
     }

@@ -16,9 +16,9 @@ class Graphic;
 class Glinting : public engine::Component {
 public:
     engine::Color color{1, 0, 1, 1};
-    float minBrightness = 0;    // 0 to 1
+    float minBrightness = 0;     // 0 to 1
     float maxBrightness = 0.5f;  // 0 to 1, above minBrightness
-    float rate = 1;             // crossings of the range per second, 0.2 to 30
+    float rate = 1;              // crossings of the range per second, 0.2 to 30
 
     void Describe(engine::Fields& f) override;
 

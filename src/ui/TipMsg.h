@@ -46,7 +46,8 @@ inline constexpr std::string_view RefreshChip2 =
 inline constexpr std::string_view RefreshChip3 =
     "{0}天、{1}天、{2}天的奖励已更新，历史奖励碎片自动兑换为{3}、{4}、{5}个初始碎片奖励。集齐碎片，获得大奖";
 inline constexpr std::string_view RefreshChip4 =
-    "3天、7天、15天、30天的奖励已更新，历史奖励碎片分别自动兑换为2、4、8、20个初始碎片奖励。集齐碎片，获得大奖";
+    "3天、7天、15天、30天的奖励已更新，历史奖励碎片分别自动兑换为2、4、8、20个初始碎片奖励。集齐碎片，获得大"
+    "奖";
 inline constexpr std::string_view Not_CollectMoney = "当日{0}元的提现次数已用完";
 inline constexpr std::string_view Not_Money = "红包数量不足以体现";
 

@@ -15,14 +15,16 @@ namespace {
 /// Length in UTF-16 units: characters past the basic plane count twice.
 int Utf16Length(std::string_view text) {
     int length = 0;
-    for (const engine::Utf8::CodePoint point : engine::Utf8::Decode(text)) length += point.code > 0xFFFF ? 2 : 1;
+    for (const engine::Utf8::CodePoint point : engine::Utf8::Decode(text))
+        length += point.code > 0xFFFF ? 2 : 1;
     return length;
 }
 
 }  // namespace
 
 void TipMsgItem::Describe(engine::Fields& f) {
-    f("tipMsgRect", tipMsgRect)("tipMsgTextRect", tipMsgTextRect)("tipTex", tipTex)("canvasGroup", canvasGroup);
+    f("tipMsgRect", tipMsgRect)("tipMsgTextRect", tipMsgTextRect)("tipTex", tipTex)("canvasGroup",
+                                                                                    canvasGroup);
     f("fadeTime", fadeTime);
 }
 

@@ -12,7 +12,8 @@ ENGINE_COMPONENT(UIAnimation);
 void UIAnimation::Describe(engine::Fields& f) {
     f("ChoseAnimationType", ChoseAnimationType)("PlayType", PlayType)("AnimationDuration", AnimationDuration);
     f("Delay", Delay)("Scala", Scala)("IsUseTweenEase", IsUseTweenEase)("TweenEase", TweenEase);
-    f("IsOutOfScreen", IsOutOfScreen)("IgnoreTimeScale", IgnoreTimeScale)("AutoKillOnDisable", AutoKillOnDisable);
+    f("IsOutOfScreen", IsOutOfScreen)("IgnoreTimeScale", IgnoreTimeScale)("AutoKillOnDisable",
+                                                                          AutoKillOnDisable);
     f("IsAddShowAni", IsAddShowAni)("IsAddHideAni", IsAddHideAni);
 }
 

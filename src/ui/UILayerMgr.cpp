@@ -73,7 +73,8 @@ UILayer UILayerMgr::GetLayer(std::string_view path) {
             layer = static_cast<UILayer>(value);
             break;
         }
-    if (layer == UILayer::COUNT) Log::CI("A83131", fmt::format("初始化层级失败，请检查路径是否正确::::  {}", path));
+    if (layer == UILayer::COUNT)
+        Log::CI("A83131", fmt::format("初始化层级失败，请检查路径是否正确::::  {}", path));
     UILayerConfig::AddLayer(path, layer);
     return layer;
 }

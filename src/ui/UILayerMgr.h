@@ -46,10 +46,10 @@ private:
 /// The paths of the screens that code below the screens opens by path alone.
 namespace ViewPathInit {
 
-inline std::string PopUpWinPath;      // the server pop-up window
-inline std::string VersionViewPath;   // the application update
-inline std::string SMRZWinPath;       // the real-name check (ShiMing RenZheng)
-inline std::string RewardViewPath;    // the reward screen
+inline std::string PopUpWinPath;     // the server pop-up window
+inline std::string VersionViewPath;  // the application update
+inline std::string SMRZWinPath;      // the real-name check (ShiMing RenZheng)
+inline std::string RewardViewPath;   // the reward screen
 
 /// Sets the four paths; the launch calls it before the first screen.
 void Init();

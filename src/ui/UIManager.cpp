@@ -112,8 +112,8 @@ engine::Node* UIManager::ShowOnLayer(std::string_view path, UILayer layer, const
 
 engine::Node* UIManager::BuildView(std::string_view path, std::unique_ptr<engine::Node> tree) {
     engine::Node* canvas = Canvas();
-    engine::Node& root = canvas ? canvas->Adopt(std::move(tree))
-                                : engine::SceneManager::Active().Adopt(std::move(tree));
+    engine::Node& root =
+        canvas ? canvas->Adopt(std::move(tree)) : engine::SceneManager::Active().Adopt(std::move(tree));
     root.SetScale({1, 1});
     UILayerMgr::Inst()->SetParent(path, root);
     if (const BindUtil::ClassList* classes = BindUtil::GetType(path))
@@ -173,7 +173,8 @@ void UIManager::ShowTip(std::string_view tipMsg, float fadeTime) {
         TipMsgInit = true;
     }
     notCanShowTip = true;
-    engine::Node& node = PoolManager::NodeSpawn(std::string(TipPool), _TIP_Obj.Get(), _tip_Parent.Get(), true);
+    engine::Node& node =
+        PoolManager::NodeSpawn(std::string(TipPool), _TIP_Obj.Get(), _tip_Parent.Get(), true);
     if (auto* item = node.GetComponent<TipMsgItem>()) {
         item->fadeTime = fadeTime;
         item->SetMsg(tipMsg, [at = engine::Ref<engine::Node>(&node)] {

@@ -60,7 +60,8 @@ public:
     /// Formats a fixed text of the game ("{0}" places) with the arguments, then shows it.
     template <class A, class... Args>
     void ShowTip(fmt::format_string<A, Args...> format, float fadeTime, A&& a, Args&&... args) {
-        ShowTip(std::string_view(fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...)), fadeTime);
+        ShowTip(std::string_view(fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...)),
+                fadeTime);
     }
 
     /// The paths opened on a layer, oldest first (tests and the driver).

@@ -60,8 +60,9 @@ public:
     bool InitData() const { return initData; }
 
     /// Binds the close button: the given action, or hiding this screen. Nothing without a button.
-    void SetCloseBtnListener(engine::Button* button, std::function<void()> action = {}, bool useDefaultAudio = true,
-                             bool isScale = true, std::optional<UIAduio> CustomizeAduio = std::nullopt);
+    void SetCloseBtnListener(engine::Button* button, std::function<void()> action = {},
+                             bool useDefaultAudio = true, bool isScale = true,
+                             std::optional<UIAduio> CustomizeAduio = std::nullopt);
     /// Registers the node that banner adverts move; the base puts it back in the middle on show and hide.
     void SetUIParentListener(engine::Node& bg);
 
@@ -71,7 +72,8 @@ protected:
     virtual void Show(const std::any& /*data*/) {}
     virtual void Hide(const std::any& /*data*/) {}
     /// Screens that show banners pick the close button that suits the banner's place.
-    virtual void ShowBanner_SwitchButton(engine::Button* /*closeTopBtn*/, engine::Button* /*closeBottomBtn*/) {}
+    virtual void ShowBanner_SwitchButton(engine::Button* /*closeTopBtn*/,
+                                         engine::Button* /*closeBottomBtn*/) {}
     static void ShowSwitchCloseBtn(engine::Node* btn, engine::Node* btn1, bool show);
 
     int updateTimes = 0;  // UpdateFun runs every updateTimes + 1 counted frames

@@ -93,8 +93,7 @@ TEST_F(UIAnimationTest, SlidesStartBeyondTheParentsEdge) {
     };
     const Case cases[] = {
         {Type::LeftIn, {200, 100}, true, {-640, 0}},  // (1080 - 200) / 2 + 200
-        {Type::LeftIn, {200, 100}, false, {-200, 0}},
-        {Type::RightIn, {200, 100}, true, {640, 0}},
+        {Type::LeftIn, {200, 100}, false, {-200, 0}}, {Type::RightIn, {200, 100}, true, {640, 0}},
         {Type::TopIn, {100, 300}, true, {0, 1110}},  // (1920 - 300) / 2 + 300
         {Type::DownIn, {100, 300}, true, {0, -1110}},
     };
@@ -148,11 +147,13 @@ TEST_F(UIAnimationTest, BoundButtonsGrowWhilePressedAndStillClick) {
     node.AddComponent<engine::Image>();
     auto& button = node.AddComponent<engine::Button>();
     int clicks = 0;
-    ExtendUtil::ButtonAction(&button, [&] { ++clicks; }, false);
+    ExtendUtil::ButtonAction(
+        &button, [&] { ++clicks; }, false);
     auto* press = node.GetComponent<ButtonAniUtils>();
     ASSERT_TRUE(press);
     int downs = 0;
-    press->AddBtnUtil_ClickDownListener([&](engine::Node& at, engine::PointerEvent&) { downs += &at == &node; });
+    press->AddBtnUtil_ClickDownListener(
+        [&](engine::Node& at, engine::PointerEvent&) { downs += &at == &node; });
 
     engine::EventSystem::PointerDown({540, 960});
     Run(0.6f);
@@ -169,7 +170,8 @@ TEST_F(UIAnimationTest, BoundButtonsGrowWhilePressedAndStillClick) {
     EXPECT_EQ(node.Scale(), glm::vec2(1, 1));
 
     engine::Node& still = parent->AddChild("still");
-    ExtendUtil::ButtonAction(&still.AddComponent<engine::Button>(), [] {}, false, false);
+    ExtendUtil::ButtonAction(
+        &still.AddComponent<engine::Button>(), [] {}, false, false);
     EXPECT_FALSE(still.GetComponent<ButtonAniUtils>()->isScale);
 }
 

@@ -84,7 +84,8 @@ TEST_F(UIManagerTest, OneViewPerLayerStaleEntriesAndTheGate) {
     // Opening a second view on the layer closes the first once, without data; other layers stay.
     engine::Node* b = ui.ShowView(beta);
     ASSERT_TRUE(b);
-    EXPECT_EQ(events, (std::vector<std::string>{"view:hide none", "view:initChild", "view:update", "view:show none"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"view:hide none", "view:initChild", "view:update",
+                                                "view:show none"}));
     EXPECT_FALSE(ui.IsShow(alpha));
     EXPECT_TRUE(ui.HasView(alpha));
     EXPECT_TRUE(ui.IsShow(base));
@@ -101,7 +102,8 @@ TEST_F(UIManagerTest, OneViewPerLayerStaleEntriesAndTheGate) {
     EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI), std::vector<std::string>{beta});
     events.clear();
     EXPECT_EQ(ui.ShowView(beta, std::string("back")), b);
-    EXPECT_EQ(events, (std::vector<std::string>{"view:update", "view:show back"}));  // no Hide on the inactive view
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"view:update", "view:show back"}));  // no Hide on the inactive view
     EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI), std::vector<std::string>{beta});
 
     // The gate stops opens and closes on every layer.
@@ -145,7 +147,9 @@ TEST_F(UIManagerTest, BadPathsAreLoggedOpenNothingAndLeaveTheOpenViewInPlace) {
         EXPECT_FALSE(ui.IsShow(c.path));
         EXPECT_TRUE(ui.IsShow(alpha));
         EXPECT_TRUE(events.empty());
-        if (*c.logged) EXPECT_TRUE(Logged(c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
     }
     EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI), std::vector<std::string>{alpha});
     // A path that names no layer is looked up once and cached as no layer.
@@ -177,8 +181,9 @@ TEST_F(UIManagerTest, ShowAndHideWithSubViewsAndAnimations) {
     engine::Node* root = ui.ShowView("UI/TOP_UI/Animated", std::string("gift"));
     ASSERT_TRUE(root);
     auto& view = *root->GetComponent<AnimatedView>();
-    EXPECT_EQ(events, (std::vector<std::string>{"view:initChild", "sub:initChild", "sub:update", "sub:show gift",
-                                                "view:update", "sub:update", "view:show gift"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"view:initChild", "sub:initChild", "sub:update", "sub:show gift",
+                                        "view:update", "sub:update", "view:show gift"}));
     EXPECT_TRUE(view.ShowTweener);
     EXPECT_TRUE(view.HideTweener);
     EXPECT_FALSE(view.IsUIAnimationComplete());
@@ -242,7 +247,8 @@ TEST_F(UIManagerTest, TheStartUpListMakesTheLayersAndTheTable) {
     // The layers first, then the table.
     std::vector<IInit*> ours;
     for (const LifeObject& object : config.Objects)
-        if (object.init && (object.identity == UILayerMgr::Inst() || dynamic_cast<InitCustomAttributes*>(object.init)))
+        if (object.init &&
+            (object.identity == UILayerMgr::Inst() || dynamic_cast<InitCustomAttributes*>(object.init)))
             ours.push_back(object.init);
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours[0], static_cast<IInit*>(UILayerMgr::Inst()));

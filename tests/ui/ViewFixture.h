@@ -32,9 +32,10 @@ protected:
         engine::Assets::SetRoot(root.Path());
         engine::Templates::ClearCache();
         engine::Clock::Freeze(1'700'000'000);
-        engine::EngineLog::SetCallback([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type == engine::LogType::Error) errors.push_back(message);
-        });
+        engine::EngineLog::SetCallback(
+            [this](engine::LogType type, const std::string& message, const std::string&) {
+                if (type == engine::LogType::Error) errors.push_back(message);
+            });
     }
     void TearDown() override {
         engine::EngineLog::SetCallback({});
