@@ -89,9 +89,15 @@ Node* HitWorld(glm::vec2 screen) {
     return nullptr;
 }
 
+/// Every live handler on the node hears the event (a button and its press animation, say).
 void Send(Node* node, void (PointerHandler::*call)(PointerEvent&), PointerEvent& event) {
     if (!node) return;
-    if (PointerHandler* handler = HandlerOf(*node)) (handler->*call)(event);
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : node->Components())
+        if (dynamic_cast<PointerHandler*>(component.get())) handlers.emplace_back(component.get());
+    for (const Ref<Component>& component : handlers)
+        if (component && component->ActiveAndEnabled())
+            (dynamic_cast<PointerHandler*>(component.Get())->*call)(event);
 }
 
 }  // namespace
