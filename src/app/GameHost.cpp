@@ -26,7 +26,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/TextEntry.h"
+#include "framework/Global.h"
 #include "framework/LaunchConfig.h"
+#include "model/Json.h"
+#include "ui/UIManager.h"
 #include "persistence/ProjectID.h"
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
@@ -207,6 +210,8 @@ bool GameHost::Shot(const std::string& file) {
 Driver::Game GameHost::DriverHooks() {
     Driver::Game game;
     game.shot = [this](const std::string& file) { return Shot(file); };
+    game.views = [] { return UIManager::Inst()->ShownPaths(); };
+    game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
     return game;
 }
 
