@@ -8,6 +8,7 @@
 #include <BuildInfo.h>
 #include <fmt/format.h>
 
+#include "app/Hooks.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Random.h"
@@ -29,10 +30,10 @@
 #include "framework/Global.h"
 #include "framework/LaunchConfig.h"
 #include "model/Json.h"
-#include "ui/UIManager.h"
 #include "persistence/ProjectID.h"
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
+#include "ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -83,7 +84,7 @@ bool GameHost::Start() {
         engine::Screen::SetSize(shotSize);
     }
 
-    const bool embeddedServer = !options.offline && options.server.empty();
+    const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
     if (embeddedServer && !options.profileFile.empty()) {
         std::string error;
         if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
@@ -103,6 +104,7 @@ bool GameHost::Start() {
     if (options.offline) config.developType = DevelopType::NoNet;
     LaunchConfig::Apply(config);
     if (!StartServer()) return false;
+    if (options.offline) InstallHooks({});
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (!engine::SceneManager::Load(firstScene)) return false;
@@ -111,12 +113,8 @@ bool GameHost::Start() {
 
 bool GameHost::StartServer() {
     if (options.offline) return true;
-    if (!options.server.empty()) {
-        // The endpoint codes are appended to the base directly.
-        ProjectIDUtil::SetServerAddress(options.server.ends_with('/') ? options.server
-                                                                      : options.server + "/");
-        return true;
-    }
+    // The stand-in plays the outside services (WeChat, the QR service, pictures) in any case, and the
+    // game server too unless --server names another.
     standin::StandinOptions serverOptions;
     serverOptions.dataDir = engine::DataPaths::Data();
     serverOptions.profile = options.profileFile;
@@ -126,7 +124,12 @@ bool GameHost::StartServer() {
         fmt::print(stderr, "milktea: stand-in server: {}\n", error);
         return false;
     }
-    ProjectIDUtil::SetServerAddress(server->BaseUrl());
+    // The endpoint codes are appended to the base directly.
+    const std::string game = options.server.empty()          ? server->BaseUrl()
+                             : options.server.ends_with('/') ? options.server
+                                                             : options.server + "/";
+    ProjectIDUtil::SetServerAddress(game);
+    InstallHooks(server->BaseUrl());
     return true;
 }
 

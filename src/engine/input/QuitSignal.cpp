@@ -39,4 +39,8 @@ bool QuitSignal::Arrived() {
     return arrived != 0;
 }
 
+void QuitSignal::Request() {
+    OnQuitSignal(SIGTERM);
+}
+
 }  // namespace engine

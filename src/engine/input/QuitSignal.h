@@ -10,5 +10,7 @@ void Install();
 bool Take();
 /// True once a signal has arrived, taken or not.
 bool Arrived();
+/// The game itself asks to quit (a pop-up's exit button): handled as a signal would be.
+void Request();
 
 }  // namespace engine::QuitSignal

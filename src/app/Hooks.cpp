@@ -1,0 +1,25 @@
+#include "app/Hooks.h"
+
+#include "engine/app/Engine.h"
+#include "engine/input/QuitSignal.h"
+#include "server/OutsideRequest.h"
+#include "server/ShareQr.h"
+#include "ui/PopUpHooks.h"
+#include "ui/UIManager.h"
+
+namespace app {
+
+void InstallHooks(const std::string& outsideServices) {
+    // Tips of the lower rows go through the view manager's tip.
+    OutsideRequest::SetTipHandler(
+        [](const std::string& text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); });
+    // A pop-up's exit button leaves the game as closing the window does.
+    PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    if (!outsideServices.empty()) {
+        std::string base = outsideServices;
+        if (base.ends_with('/')) base.pop_back();
+        ShareQr::SetServiceBase(base);
+    }
+}
+
+}  // namespace app
