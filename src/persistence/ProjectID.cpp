@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPaths.h"
+#include "framework/Global.h"
+#include "model/Json.h"
 #include "persistence/ConfigTable.h"
 
 namespace ProjectIDUtil {
@@ -21,14 +21,8 @@ std::optional<std::string> ReadPackaged(std::string_view resourcePath, std::stri
 }
 
 Loader loader = ReadPackaged;
-ReadIDType readIDType = ReadIDType::JSON;
 std::optional<ProjectID> cached;
 std::string serverAddress;  // replaces both base addresses when set
-
-template <class T>
-void Take(const nlohmann::json& json, const char* name, T& field) {
-    if (auto member = json.find(name); member != json.end() && !member->is_null()) field = member->get<T>();
-}
 
 }  // namespace
 
@@ -37,41 +31,17 @@ void SetLoader(Loader chosen) {
     cached.reset();
 }
 void SetReadIDType(ReadIDType type) {
-    readIDType = type;
+    Global::readIDType = type;
     cached.reset();
 }
 ReadIDType GetReadIDType() {
-    return readIDType;
+    return Global::readIDType;
 }
 
 std::optional<ProjectID> FromJson(std::string_view text) {
-    try {
-        const auto json = nlohmann::json::parse(text);
-        if (!json.is_object()) return std::nullopt;
-        ProjectID record;
-        boost::mp11::mp_for_each<boost::describe::describe_members<ProjectID, boost::describe::mod_public>>(
-            [&](auto member) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(record.*member.pointer)>,
-                                             std::vector<BannerInfo>>) {
-                    if (auto list = json.find(member.name); list != json.end() && list->is_array())
-                        for (const auto& entry : *list) {
-                            BannerInfo info;
-                            int kind = static_cast<int>(info.bannerType);
-                            Take(entry, "bannerType", kind);
-                            info.bannerType = static_cast<BannerHeightType>(kind);
-                            Take(entry, "bannerID", info.bannerID);
-                            (record.*member.pointer).push_back(std::move(info));
-                        }
-                } else {
-                    Take(json, member.name, record.*member.pointer);
-                }
-            });
-        return record;
-    } catch (const nlohmann::json::exception& error) {
-        // The message may quote the text, which holds account secrets.
-        engine::LogError("project record: malformed JSON (error {})", error.id);
-        return std::nullopt;
-    }
+    // The one mapper of all records, lenient as for every other record. Its errors never quote the
+    // text, which holds account secrets.
+    return JsonReaderUtil::JsonToData<ProjectID>(text);
 }
 
 std::optional<ProjectID> LoadConfigData() {
@@ -95,7 +65,7 @@ std::optional<ProjectID> LoadAssetData() {
 
 std::optional<ProjectID> LoadData() {
     std::optional<ProjectID> record;
-    switch (readIDType) {
+    switch (Global::readIDType) {
         case ReadIDType::JSON: record = LoadConfigData(); break;
         case ReadIDType::ASSET: record = LoadAssetData(); break;
     }
