@@ -83,7 +83,8 @@ template const AnswerReader& ReaderOf<WithDrawal>();
 template const AnswerReader& ReaderOf<GetSelfTXData>();
 template const AnswerReader& ReaderOf<GetTXData>();
 
-bool S2CHaveError(const ServerValue& code, const ServerValue& msg, std::string& message, std::string& codeText) {
+bool S2CHaveError(const ServerValue& code, const ServerValue& msg, std::string& message,
+                  std::string& codeText) {
     if (code.IsNull() && msg.IsNull()) {
         message.clear();
         codeText.clear();
@@ -105,7 +106,7 @@ std::string SplitValue(const std::string& value, std::string_view recordName) {
         return value;
     if (recordName == "SaveData" || recordName == "GUserData") {
         const auto last = value.rfind(':');
-        if (last == std::string::npos) return value;
+        if (last == std::string::npos) return "{\"datas\":" + value + "}";
         return value.substr(0, last + 1) + "{\"datas\":" + value.substr(last + 1) + "}";
     }
     Log::E("解析失败，请添加新的 case {0}:::  ", recordName);

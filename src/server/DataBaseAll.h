@@ -35,7 +35,8 @@ const AnswerReader& ReaderOf();
 
 /// Code 0 (a number or the text "0") is success, and so is an envelope with neither code nor message;
 /// anything else is an error whose message is the server's, trimmed.
-bool S2CHaveError(const ServerValue& code, const ServerValue& msg, std::string& message, std::string& codeText);
+bool S2CHaveError(const ServerValue& code, const ServerValue& msg, std::string& message,
+                  std::string& codeText);
 
 namespace HttpAdapter {
 

@@ -20,7 +20,7 @@ struct HttpCallBackArgs {
     /// The envelope's data record, of the request's record type; none when "data" was null or absent.
     std::shared_ptr<DataBase> dataBase;
     std::type_index dataType = typeid(DataBase);
-    std::string Value;  // the deciphered answer; on transport failure, the error text
+    std::string Value;               // the deciphered answer; on transport failure, the error text
     std::vector<std::uint8_t> Data;  // the raw answer body, during the callback only
 
     bool ErrorJson() const { return Value.empty(); }

@@ -92,7 +92,8 @@ std::string HttpManager::QueryToJson(const std::string& url) {
     std::vector<std::string_view> pieces;
     for (std::size_t from = 0;;) {
         const auto amp = query.find('&', from);
-        pieces.push_back(query.substr(from, amp == std::string_view::npos ? std::string_view::npos : amp - from));
+        pieces.push_back(
+            query.substr(from, amp == std::string_view::npos ? std::string_view::npos : amp - from));
         if (amp == std::string_view::npos) break;
         from = amp + 1;
     }
@@ -104,7 +105,8 @@ std::string HttpManager::QueryToJson(const std::string& url) {
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         if (pieces[i].empty()) continue;
         const auto pair = SplitPair(pieces[i]);
-        const auto same = std::ranges::find(pairs, pair.first, &std::pair<std::string_view, std::string_view>::first);
+        const auto same =
+            std::ranges::find(pairs, pair.first, &std::pair<std::string_view, std::string_view>::first);
         if (same != pairs.end())
             same->second = pair.second;
         else
@@ -127,8 +129,8 @@ std::string HttpManager::Url2Json(const std::string& url) {
     return Encrypt::EncodeStr(hex, false);
 }
 
-void HttpManager::GetServerData(const std::string& url, const AnswerReader& reader, HttpSendDataCallBack callBack,
-                                bool needHead, RequestOptions options) {
+void HttpManager::GetServerData(const std::string& url, const AnswerReader& reader,
+                                HttpSendDataCallBack callBack, bool needHead, RequestOptions options) {
     if (!Global::RequestWeb()) return;
     NetWorkUtil::CheckNet();
     const int protectedOpen = ExtendUtil::ToInt(Global::gameConfig.aliyun_protected_open);
@@ -177,7 +179,8 @@ void HttpManager::OnRiskToken(std::string token) {
 }
 
 void HttpManager::Finished(HttpRoutine* routine) {
-    const auto found = std::ranges::find_if(busy, [routine](const auto& held) { return held.get() == routine; });
+    const auto found =
+        std::ranges::find_if(busy, [routine](const auto& held) { return held.get() == routine; });
     if (found == busy.end()) return;
     std::unique_ptr<HttpRoutine> done = std::move(*found);
     busy.erase(found);

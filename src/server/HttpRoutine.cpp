@@ -53,7 +53,8 @@ engine::WebRequest HttpRoutine::Build() const {
     request.Header("key", Encrypt::EncodeStr(exchange.key, true));
     if (const std::string authorization = Authorization(); !authorization.empty())
         request.Header("authorization", authorization);
-    if (exchange.needHead && !_behaviour->RiskToken().empty()) request.Header("wToken", _behaviour->RiskToken());
+    if (exchange.needHead && !_behaviour->RiskToken().empty())
+        request.Header("wToken", _behaviour->RiskToken());
     request.StallTimeout(_behaviour->stallSeconds);
     return request;
 }

@@ -80,7 +80,8 @@ void AdvertStatusAnswer(HttpCallBackArgs& args) {
 }
 
 void ChangeCurrency(CurrType type, const ServerValue& amount) {
-    if (const auto& change = ServerHooksUtil::Hooks().changeCurrency) change(type, ExtendUtil::ToFloat(amount));
+    if (const auto& change = ServerHooksUtil::Hooks().changeCurrency)
+        change(type, ExtendUtil::ToFloat(amount));
 }
 
 }  // namespace
@@ -100,8 +101,8 @@ float timeRequestAd() {
 
 std::string VideoParameters() {
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
-    return Param("key", Text(hooks.videoRequestId)) + Param("skey", skey()) + Param("ADSource", Text(hooks.videoSource)) +
-           Param("VideoID", Text(hooks.videoId));
+    return Param("key", Text(hooks.videoRequestId)) + Param("skey", skey()) +
+           Param("ADSource", Text(hooks.videoSource)) + Param("VideoID", Text(hooks.videoId));
 }
 
 void RequestGameConfig(HttpSendDataCallBack cb, RequestOptions options) {
@@ -114,20 +115,20 @@ void RequestGameConfig(HttpSendDataCallBack cb, RequestOptions options) {
     const std::string block = ClientStoredServerData::IsNotHaveClientData()
                                   ? ServerDataParameters::GetGameConfigNoLocalData()
                                   : GetUserID_Normally();
-    Http().GetServerData<GameConfigSheet>(SAccount::Urls().requestGameConfigurationSheet + block, std::move(cb), false,
-                                          std::move(options));
+    Http().GetServerData<GameConfigSheet>(SAccount::Urls().requestGameConfigurationSheet + block,
+                                          std::move(cb), false, std::move(options));
 }
 
 void RequestGetUserData(HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<UserInfoSheet>(SAccount::Urls().postUserInfo + GetLoginLocalData(), std::move(cb), false,
-                                        std::move(options));
+    Http().GetServerData<UserInfoSheet>(SAccount::Urls().postUserInfo + GetLoginLocalData(), std::move(cb),
+                                        false, std::move(options));
 }
 
 void RequestRegister(HttpSendDataCallBack cb, const std::string& openid, const std::string& unionid,
                      RequestOptions options) {
     Http().GetServerData<UserInfoSheet>(
-        SAccount::Urls().postUserInfoRegister + ServerDataParameters::GetLoginNoLocalData(openid, unionid), std::move(cb),
-        false, std::move(options));
+        SAccount::Urls().postUserInfoRegister + ServerDataParameters::GetLoginNoLocalData(openid, unionid),
+        std::move(cb), false, std::move(options));
 }
 
 void RequestGetUserDataRepeat() {
@@ -135,18 +136,18 @@ void RequestGetUserDataRepeat() {
 }
 
 void RequestGetUserDataWithDraw(HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<TX_Olready>(SAccount::Urls().postUserInfoWithDraw + GetLoginLocalData(), std::move(cb), false,
-                                     std::move(options));
+    Http().GetServerData<TX_Olready>(SAccount::Urls().postUserInfoWithDraw + GetLoginLocalData(),
+                                     std::move(cb), false, std::move(options));
 }
 
 void RequestJBPData(HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<GetJBPDataCheckBack>(SAccount::Urls().getJBPData + GetUserID_Normally(), std::move(cb), false,
-                                              std::move(options));
+    Http().GetServerData<GetJBPDataCheckBack>(SAccount::Urls().getJBPData + GetUserID_Normally(),
+                                              std::move(cb), false, std::move(options));
 }
 
 void RequestGetWithdrawConfig(HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<TXConfigSheet>(SAccount::Urls().requestTXConfigSheet + GetUserID_Normally(), std::move(cb),
-                                        false, std::move(options));
+    Http().GetServerData<TXConfigSheet>(SAccount::Urls().requestTXConfigSheet + GetUserID_Normally(),
+                                        std::move(cb), false, std::move(options));
 }
 
 void RequestGetGetTXData(HttpSendDataCallBack cb, RequestOptions options) {
@@ -155,8 +156,8 @@ void RequestGetGetTXData(HttpSendDataCallBack cb, RequestOptions options) {
 }
 
 void RequsetSave(const std::string& data, HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<SaveData>(SAccount::Urls().save + GetUserID_Normally() + Param("data", data), std::move(cb),
-                                   false, std::move(options));
+    Http().GetServerData<SaveData>(SAccount::Urls().save + GetUserID_Normally() + Param("data", data),
+                                   std::move(cb), false, std::move(options));
 }
 
 std::shared_ptr<HttpCallBackArgs> RequestGameGuide2000(HttpSendDataCallBack cb, RequestOptions options) {
@@ -173,7 +174,8 @@ std::shared_ptr<HttpCallBackArgs> RequestGameGuide2000(HttpSendDataCallBack cb, 
     }
     const std::string url = SAccount::Urls().gameGuide2000 + GetUserID_Normally() +
                             Param("Time", engine::Clock::UnixSeconds()) + Param("Key", Sign()) +
-                            Param("VideoID", guideVideoId) + Param("sign", Sign()) + Param("Type", sEventType::GameGuide);
+                            Param("VideoID", guideVideoId) + Param("sign", Sign()) +
+                            Param("Type", sEventType::GameGuide);
     Http().GetServerData<RequestGameGuide2000Back>(url, std::move(cb), false, std::move(options));
     return args;
 }
@@ -194,7 +196,9 @@ void Record(sEventType eventType) {
         case sEventType::OnBannerAdClick:
         case sEventType::OnBannerAdShow:
         case sEventType::OnInterAdClick:
-        case sEventType::OnInterAdShow: Http().GetServerData<RefreshClickEvent>(url, AdvertStatusAnswer); break;
+        case sEventType::OnInterAdShow:
+            Http().GetServerData<RefreshClickEvent>(url, AdvertStatusAnswer);
+            break;
         default: Http().GetServerData<DataBase>(url); break;
     }
 }
@@ -206,11 +210,13 @@ void RewardVideoFirst() {
 }
 
 void RewardVideoOnClick() {
-    Http().GetServerData<DataBase>(SAccount::Urls().rewardVideoClick + GetUserID_Normally() + VideoParameters());
+    Http().GetServerData<DataBase>(SAccount::Urls().rewardVideoClick + GetUserID_Normally() +
+                                   VideoParameters());
 }
 
 void RewardVideoOnReward() {
-    Http().GetServerData<DataBase>(SAccount::Urls().rewardVideoOnReward + GetUserID_Normally() + VideoParameters());
+    Http().GetServerData<DataBase>(SAccount::Urls().rewardVideoOnReward + GetUserID_Normally() +
+                                   VideoParameters());
 }
 
 void RequsetNormalDoSign() {
@@ -222,8 +228,8 @@ void RequsetNormalDoSign() {
 }
 
 void RequestSkipGuide(HttpSendDataCallBack cb, RequestOptions options) {
-    Http().GetServerData<RewardSkipGGuide>(SAccount::Urls().GuideSkip + GetUserID_Normally(), std::move(cb), false,
-                                           std::move(options));
+    Http().GetServerData<RewardSkipGGuide>(SAccount::Urls().GuideSkip + GetUserID_Normally(), std::move(cb),
+                                           false, std::move(options));
 }
 
 void RequestFailReward() {
@@ -241,7 +247,8 @@ void RequestFailReward() {
 }
 
 void Get2000(HttpCallBackArgs& args) {
-    if (const auto* answer = args.Json2TFirst<RequestGameGuide2000Back>()) ChangeCurrency(CurrType::Red, answer->Red);
+    if (const auto* answer = args.Json2TFirst<RequestGameGuide2000Back>())
+        ChangeCurrency(CurrType::Red, answer->Red);
 }
 
 void Cb(HttpCallBackArgs& args) {

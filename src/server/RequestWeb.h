@@ -68,7 +68,8 @@ void RequestSkipGuide(HttpSendDataCallBack cb, RequestOptions options = {});
 void RequestFailReward();
 /// A URL built by a feature, sent unchanged.
 template <class T>
-void RequestGetReward(const std::string& url, HttpSendDataCallBack cb, bool needHead, RequestOptions options = {}) {
+void RequestGetReward(const std::string& url, HttpSendDataCallBack cb, bool needHead,
+                      RequestOptions options = {}) {
     HttpManager::Inst()->GetServerData<T>(url, std::move(cb), needHead, std::move(options));
 }
 

@@ -24,7 +24,7 @@ struct ServerHooks {
     std::function<void()> freezeViews;
 
     // The phone's layer.
-    std::function<int()> netType;  // 0 none, 1 mobile data, 2 local network
+    std::function<int()> netType;                                    // 0 none, 1 mobile data, 2 local network
     std::function<std::optional<std::string>()> weChatAccessToken;   // none until WeChat login
     std::function<std::optional<std::string>()> weChatRefreshToken;  // none until WeChat login
     std::function<std::string()> weChatNickname;
