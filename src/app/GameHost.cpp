@@ -27,6 +27,9 @@
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/TextEntry.h"
 #include "framework/LaunchConfig.h"
+#include "persistence/ProjectID.h"
+#include "standin/StandinProfile.h"
+#include "standin/StandinServer.h"
 
 namespace app {
 namespace {
@@ -58,9 +61,6 @@ bool GameHost::Start() {
         fmt::print(stderr, "milktea: {}\n", launch.error);
         return false;
     }
-    GameConfig config = *launch.config;
-    if (options.offline) config.developType = DevelopType::NoNet;
-    LaunchConfig::Apply(config);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     if (mode == Mode::Windowed) {
@@ -80,15 +80,50 @@ bool GameHost::Start() {
         engine::Screen::SetSize(shotSize);
     }
 
+    const bool embeddedServer = !options.offline && options.server.empty();
+    if (embeddedServer && !options.profileFile.empty()) {
+        std::string error;
+        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
+                                  options.profileFile, error)) {
+            fmt::print(stderr, "milktea: {}\n", error);
+            return false;
+        }
+    }
+
     if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
     lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
     if (!lock->Held()) {
         fmt::print(stderr, "milktea: {}\n", lock->Error());
         return false;
     }
+    GameConfig config = *launch.config;
+    if (options.offline) config.developType = DevelopType::NoNet;
+    LaunchConfig::Apply(config);
+    if (!StartServer()) return false;
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (!engine::SceneManager::Load(firstScene)) return false;
+    return true;
+}
+
+bool GameHost::StartServer() {
+    if (options.offline) return true;
+    if (!options.server.empty()) {
+        // The endpoint codes are appended to the base directly.
+        ProjectIDUtil::SetServerAddress(options.server.ends_with('/') ? options.server
+                                                                      : options.server + "/");
+        return true;
+    }
+    standin::StandinOptions serverOptions;
+    serverOptions.dataDir = engine::DataPaths::Data();
+    serverOptions.profile = options.profileFile;
+    std::string error;
+    server = standin::StandinServer::Start(serverOptions, error);
+    if (!server) {
+        fmt::print(stderr, "milktea: stand-in server: {}\n", error);
+        return false;
+    }
+    ProjectIDUtil::SetServerAddress(server->BaseUrl());
     return true;
 }
 
@@ -162,6 +197,7 @@ void GameHost::Stop() {
     engine::TaskScheduler::Clear();
     engine::Prefs::Save();
     engine::SoundPlayer::Close();
+    server.reset();
 }
 
 bool GameHost::Shot(const std::string& file) {

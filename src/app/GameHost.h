@@ -14,6 +14,10 @@ class RenderDevice;
 class Window;
 }  // namespace engine
 
+namespace standin {
+class StandinServer;
+}
+
 namespace app {
 
 class GameHost {
@@ -35,11 +39,15 @@ public:
 
 private:
     bool Shot(const std::string& file);
+    /// The game server: none offline, the --server address, or else the stand-in on a free loopback
+    /// port, whose address replaces the project record's.
+    bool StartServer();
 
     Options options;
     Mode mode;
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
+    std::unique_ptr<standin::StandinServer> server;
     bool stopped = false;
 };
 

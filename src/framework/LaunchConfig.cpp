@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Global.h"
+#include "framework/Log.h"
 
 ENGINE_COMPONENT(LaunchConfig);
 
@@ -107,6 +109,10 @@ LaunchConfig::Read LaunchConfig::Load(const std::string& overlayFile) {
 }
 
 void LaunchConfig::Apply(const GameConfig& config) {
+    // In the order the launch gives them: logging, the sound switches, then the record's values.
+    Log::IsActive(config.ShowLog, static_cast<int>(config.LogType));
+    Global::musicOn = engine::Prefs::Get<int>("musicOn", 1) == 1;
+    Global::soundOn = engine::Prefs::Get<int>("soundOn", 1) == 1;
     Global::local_gameConfig = config;
     Global::loadType = config.loadType;
     Global::readIDType = config.readIDType;

@@ -29,5 +29,5 @@ public:
     /// Copies the record into Global in launch order: the record itself, the copied switches, whether
     /// the game server is used (not in NoNet), then the build mode. The log switch, the sound switches
     /// from the preferences, the version and the life cycle's start are the launch's own steps.
-    static void Apply(const GameConfig& config);
+    static void Apply(const GameConfig& config);  // reads the sound switches from the preferences
 };

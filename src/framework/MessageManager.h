@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "framework/ActionMgr.h"
-#include "framework/MessageIds.h"
 #include "framework/Singletons.h"
+#include "model/MessageIds.h"
 
 /// The values a message carries; listeners take them out with std::any_cast.
 using MsgArgs = std::vector<std::any>;
@@ -60,7 +60,7 @@ private:
             return _stringReceivers;
         } else if constexpr (std::is_same_v<K, EventMsgID>) {
             return _enumReceivers;
-        } else if constexpr (std::is_same_v<K, LumoGame::GameEventID>) {
+        } else if constexpr (std::is_same_v<K, GameEventID>) {
             return _enumGameReceivers;
         } else {
             static_assert(std::is_same_v<K, int>, "message keys are int, text, EventMsgID or GameEventID");
@@ -71,7 +71,7 @@ private:
     std::map<int, ActionMgr<const MsgArgs&>> _intReceivers;
     std::map<std::string, ActionMgr<const MsgArgs&>, std::less<>> _stringReceivers;
     std::map<EventMsgID, ActionMgr<const MsgArgs&>> _enumReceivers;
-    std::map<LumoGame::GameEventID, ActionMgr<const MsgArgs&>> _enumGameReceivers;
+    std::map<GameEventID, ActionMgr<const MsgArgs&>> _enumGameReceivers;
 };
 
 /// The bus every feature uses. Main thread only; only its creation takes a lock.

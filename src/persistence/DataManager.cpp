@@ -42,7 +42,11 @@ std::optional<CUserData> DataManager::ReadUserData() {
     const auto text = data.ReadData(DataSaveUtil::DataPath());
     if (!text) return std::nullopt;
     auto read = JsonReaderUtil::JsonToData<CUserData>(*text);
-    if (!read) engine::LogError("The save file holds no client record");
+    if (!read) {
+        // Deciphered but not a record: kept aside like any unreadable save, never overwritten.
+        engine::LogError("The save file holds no client record");
+        data.SetAside(DataSaveUtil::DataPath());
+    }
     return read;
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/platform/DataPaths.h"
 #include "framework/Global.h"
+#include "framework/MessageManager.h"
 #include "persistence/DataManager.h"
 
 namespace DataSaveUtil {
 namespace {
 std::function<bool()> guideCheck;
-std::function<void()> saveMessage;
 }  // namespace
 
 std::filesystem::path DataPath() {
@@ -21,10 +21,9 @@ bool HaveData() {
 
 void SaveLocalGameData() {
     if (!HasGuide()) return;
-    if (saveMessage)
-        saveMessage();
-    else
-        DataManager::Instance().SaveUserData();
+    // The data manager listens for the save message from the moment it exists.
+    DataManager::Instance();
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSER);
 }
 
 bool HasGuide() {
@@ -33,9 +32,6 @@ bool HasGuide() {
 }
 void SetGuideCheck(std::function<bool()> check) {
     guideCheck = std::move(check);
-}
-void SetSaveMessage(std::function<void()> send) {
-    saveMessage = std::move(send);
 }
 
 }  // namespace DataSaveUtil

@@ -23,6 +23,7 @@ std::optional<std::string> ReadPackaged(std::string_view resourcePath, std::stri
 Loader loader = ReadPackaged;
 ReadIDType readIDType = ReadIDType::JSON;
 std::optional<ProjectID> cached;
+std::string serverAddress;  // replaces both base addresses when set
 
 template <class T>
 void Take(const nlohmann::json& json, const char* name, T& field) {
@@ -93,11 +94,18 @@ std::optional<ProjectID> LoadAssetData() {
 }
 
 std::optional<ProjectID> LoadData() {
+    std::optional<ProjectID> record;
     switch (readIDType) {
-        case ReadIDType::JSON: return LoadConfigData();
-        case ReadIDType::ASSET: return LoadAssetData();
+        case ReadIDType::JSON: record = LoadConfigData(); break;
+        case ReadIDType::ASSET: record = LoadAssetData(); break;
     }
-    return std::nullopt;
+    if (record && !serverAddress.empty()) record->DebugUri = record->ReleaseUri = serverAddress;
+    return record;
+}
+
+void SetServerAddress(std::string address) {
+    serverAddress = std::move(address);
+    cached.reset();
 }
 
 std::optional<ProjectID> InitID() {

@@ -27,6 +27,9 @@ void SetLoader(Loader loader);
 void SetReadIDType(ReadIDType type);
 ReadIDType GetReadIDType();
 
+/// A game-server base address that replaces both of the record's (the embedded stand-in's port, or
+/// the game's --server option); empty text keeps the record's own. Forgets the cached record.
+void SetServerAddress(std::string address);
 /// The cached record, loaded on first use; none (and tried again next time) when it cannot be loaded.
 const std::optional<ProjectID>& GetProjectID();
 /// Loads the record again without caching.

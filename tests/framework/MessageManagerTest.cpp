@@ -31,12 +31,12 @@ TEST_F(MessageManagerTest, EachKeySpaceIsApartAndAHandlerJoinsAKeyOnce) {
     Listener a{"a"}, b{"b"}, c{"c"}, d{"d"};
     bus.AddListener(EventMsgID::EVENT_GAME_RECORD, MsgHandler(&a, &Listener::On));
     bus.AddListener(EventMsgID::EVENT_GAME_RECORD, MsgHandler(&a, &Listener::On));  // the same pair
-    bus.AddListener(LumoGame::GameEventID::EVENT_GAME_CHANGEBTNSTATE, MsgHandler(&b, &Listener::On));
+    bus.AddListener(GameEventID::EVENT_GAME_CHANGEBTNSTATE, MsgHandler(&b, &Listener::On));
     bus.AddListener(108, MsgHandler(&c, &Listener::On));
     bus.AddListener("108", MsgHandler(&d, &Listener::On));
 
     bus.DispatchMsg(EventMsgID::EVENT_GAME_RECORD, {5});
-    bus.DispatchMsg(LumoGame::GameEventID::EVENT_GAME_CHANGEBTNSTATE, {6});
+    bus.DispatchMsg(GameEventID::EVENT_GAME_CHANGEBTNSTATE, {6});
     bus.DispatchMsg(108, {7});
     bus.DispatchMsg(std::string("108"), {8});
     bus.DispatchMsg(EventMsgID::EVENT_GAME_PAUSE);  // nobody listens: nothing happens

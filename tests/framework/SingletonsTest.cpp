@@ -130,6 +130,9 @@ TEST_F(LifeCycleManagerTest, StartUpListRunsInSlotOrderAndASecondInitAddsOnlyNew
     auto kept = std::make_shared<Starter>("pool");
     auto both = std::make_shared<Both>();
     int made = 0;
+    // Later rows fill slots of their own; only these are under test.
+    LifeCycleAddConfig::Unregister(StartupSlot::UILayerMgr);
+    LifeCycleAddConfig::Unregister(StartupSlot::InitCustomAttributes);
     // Registered out of order: the slots decide.
     LifeCycleAddConfig::Register(StartupSlot::AudioManager, [&] {
         return std::optional(LifeObject::Owned(std::make_shared<Starter>("fresh" + std::to_string(++made))));

@@ -89,17 +89,30 @@ Node* HitWorld(glm::vec2 screen) {
     return nullptr;
 }
 
+/// Every live handler on the node hears the event (a button and its press animation, say).
 void Send(Node* node, void (PointerHandler::*call)(PointerEvent&), PointerEvent& event) {
     if (!node) return;
-    if (PointerHandler* handler = HandlerOf(*node)) (handler->*call)(event);
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : node->Components())
+        if (dynamic_cast<PointerHandler*>(component.get())) handlers.emplace_back(component.get());
+    for (const Ref<Component>& component : handlers)
+        if (component && component->ActiveAndEnabled())
+            (dynamic_cast<PointerHandler*>(component.Get())->*call)(event);
 }
 
 }  // namespace
 
-Node* EventSystem::HitTest(glm::vec2 screen) {
+Node* EventSystem::HitTestUI(glm::vec2 screen, const Canvas* only) {
     const std::vector<Canvas*> canvases = Canvas::Sorted();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (only && *canvas != only) continue;
         if (Node* hit = HitCanvasNode((*canvas)->GetNode(), (*canvas)->WorldToScreen(), screen)) return hit;
+    }
+    return nullptr;
+}
+
+Node* EventSystem::HitTest(glm::vec2 screen) {
+    if (Node* hit = HitTestUI(screen)) return hit;
     return HitWorld(screen);
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Canvas;
 class Node;
 class PointerHandler;
 
@@ -20,6 +21,8 @@ inline constexpr float dragThreshold = 10;  // window pixels before a press beco
 /// The node a tap at this window point would reach: the node with the handler, or the node of a
 /// graphic that blocks input; null when the tap falls through to nothing.
 Node* HitTest(glm::vec2 screen);
+/// The same over the canvases only (or over one canvas): what on the interface takes the tap.
+Node* HitTestUI(glm::vec2 screen, const Canvas* only = nullptr);
 /// Whether that node would act on it (it has a live handler).
 bool HasHandler(const Node& node);
 /// The window point at the centre of a node's rectangle (or sprite).

@@ -2,6 +2,8 @@
 // Easing functions: how a tween's progress (0 to 1 in time) maps to progress in value. In eases
 // start slowly, Out eases end slowly, InOut do both. Back overshoots, Elastic and Bounce swing.
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 // One family to a line.
@@ -19,6 +21,19 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// Templates name an ease by its value name.
+BOOST_DESCRIBE_ENUM(Ease,
+    Linear,
+    InSine, OutSine, InOutSine,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InQuint, OutQuint, InOutQuint,
+    InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc,
+    InBack, OutBack, InOutBack,
+    InElastic, OutElastic, InOutElastic,
+    InBounce, OutBounce, InOutBounce)
 // clang-format on
 
 /// The ease a tween gets unless it is given another.

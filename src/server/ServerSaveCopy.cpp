@@ -1,0 +1,162 @@
+#include "server/ServerSaveCopy.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataPaths.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "framework/TimeUtil.h"
+#include "model/AccountRecords.h"
+#include "model/Json.h"
+#include "persistence/DataManager.h"
+#include "persistence/DataSaveUtil.h"
+#include "persistence/JsonSaveData.h"
+
+namespace DataSaveUtil {
+namespace {
+
+std::function<void()> nextDayHook;
+std::function<void(std::string)> saveCall;
+std::function<void()> fetchCall;
+
+void Settled() {
+    DataManager::SaveIntValue(KEYS::DATA_KEY, 1);
+}
+
+}  // namespace
+
+std::string ServerCopyText(std::string_view json) {
+    return JsonSaveData::Seal(json);
+}
+
+FetchedCopy ReadFetchAnswer(std::string_view answerText) {
+    FetchedCopy fetched;
+    if (answerText.empty()) return fetched;
+    const std::optional<GUserData> answer = JsonReaderUtil::JsonToData<GUserData>(answerText);
+    if (!answer) return fetched;
+    fetched.text = ExtendUtil::ToSelfString(answer->gameData);
+    if (fetched.text.empty()) return fetched;
+    fetched.kind = FetchedCopy::Kind::Unreadable;
+    const std::optional<std::string> json = JsonSaveData::Open(fetched.text);
+    if (!json) return fetched;
+    Log::E("返回的用户数据解密后  " + *json);
+    fetched.record = JsonReaderUtil::JsonToData<CUserData>(*json);
+    if (fetched.record) fetched.kind = FetchedCopy::Kind::Record;
+    return fetched;
+}
+
+std::optional<std::filesystem::path> KeepUnreadableCopy(std::string_view text) {
+    const std::filesystem::path base = engine::DataPaths::Data() / unreadableCopyName;
+    std::filesystem::path path = base;
+    std::error_code code;
+    for (int number = 1; std::filesystem::exists(path, code); ++number) {
+        path = base;
+        path += "." + std::to_string(number);
+    }
+    std::string error;
+    if (!engine::WriteFileAtomically(path, text, &error)) {
+        Log::E(fmt::format("the unreadable server copy could not be kept: {}", error));
+        return std::nullopt;
+    }
+    return path;
+}
+
+void SaveGameData() {
+    if (!Global::RequestWeb() || !HasGuide()) return;
+    const std::string json = JsonReaderUtil::DataToJson(Global::userData.cUserData);
+    Log::E("存数据   " + json);
+    std::string text = ServerCopyText(json);
+    if (saveCall)
+        saveCall(std::move(text));
+    else
+        Log::W("the server copy has no way to the server yet");
+}
+
+void GetGameData() {
+    if (!Global::RequestWeb()) return;
+    if (fetchCall)
+        fetchCall();
+    else
+        Log::W("the server copy has no way to the server yet");
+}
+
+void OnFetchAnswer(std::string_view answerText) {
+    if (!answerText.empty()) Log::E(fmt::format("返回的用户数据  {}", answerText));
+    FetchedCopy fetched = ReadFetchAnswer(answerText);
+    switch (fetched.kind) {
+        case FetchedCopy::Kind::None: GetServerDataNull(); return;
+        case FetchedCopy::Kind::Unreadable:
+            // Kept for a later look; the player goes on with the new record rather than waiting forever.
+            Log::E("the server copy does not decipher or map to a record; it is kept aside");
+            KeepUnreadableCopy(fetched.text);
+            GetServerDataNull();
+            return;
+        case FetchedCopy::Kind::Record:
+            Global::userData.cUserData = std::move(*fetched.record);
+            GetServerData();
+            return;
+    }
+}
+
+void PostCallBack(std::string_view answerText) {
+    Log::I(fmt::format("存储数据返回：{}", answerText));
+}
+
+void GetServerData() {
+    ClearThatDayData();
+    SaveLocalGameData();
+    Settled();
+}
+
+void GetServerDataNull() {
+    ClearThatDayData();
+    Settled();
+}
+
+void ClearThatDayData() {
+    if (!SetLoginTime()) return;
+    if (nextDayHook) nextDayHook();
+    Global::userData.cUserData.todayLogined = 0;
+    ClearGuideTask();
+    SaveGameData();
+    SaveLocalGameData();
+}
+
+bool SetLoginTime() {
+    CUserData& record = Global::userData.cUserData;
+    const TimeUtil::DateTime now = TimeUtil::Now();
+    TimeUtil::DateTime last{};  // the epoch: an absent stamp
+    if (record.LoginTime) {
+        try {
+            last = TimeUtil::StampToDateTime(*record.LoginTime);
+        } catch (const std::invalid_argument&) {
+            Log::W(fmt::format("day stamp \"{}\" is not a number; taken as never", *record.LoginTime));
+        }
+    }
+    if (TimeUtil::IsOneDay(now, last)) return false;
+    Log::I("清理当天数据");
+    record.LoginTime = std::to_string(TimeUtil::GetTimeStamp(now));
+    return true;
+}
+
+void ClearGuideTask() {
+    CUserData& record = Global::userData.cUserData;
+    record.GuideTaskType = -1;
+    record.hasDoneAmount = 0;
+    record.CompleteAmount = 0;
+    record.hasSpecialClick = 0;
+}
+
+void SetNextDayHook(std::function<void()> hook) {
+    nextDayHook = std::move(hook);
+}
+
+void SetServerCalls(std::function<void(std::string)> save, std::function<void()> fetch) {
+    saveCall = std::move(save);
+    fetchCall = std::move(fetch);
+}
+
+}  // namespace DataSaveUtil

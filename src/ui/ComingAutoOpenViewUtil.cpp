@@ -1,0 +1,174 @@
+#include "ui/ComingAutoOpenViewUtil.h"
+
+#include <any>
+#include <map>
+
+#include "framework/DebugExtend.h"
+#include "framework/Global.h"
+#include "model/Json.h"
+#include "persistence/Ciphers.h"
+#include "ui/CustomConditions.h"
+#include "ui/UIManager.h"
+
+namespace ComingAutoOpenViewUtil {
+namespace {
+
+constexpr std::string_view refusalColor = "A83131";
+
+struct State {
+    ViewParamsList viewArray;
+    std::map<std::string, std::size_t, std::less<>> viewsOpen;  // path to the index of its first entry
+    int viewIndex = 0;
+    bool init = false;
+};
+State state;
+std::function<void(const std::string&)> opener;
+
+/// The onboarding guide is finished once the client record's main-task progress is 1.
+bool HasGuide() {
+    return Global::userData.cUserData.gMainTaskProgress == 1;
+}
+
+ViewParams* Recorded(std::string_view path) {
+    const auto found = state.viewsOpen.find(path);
+    return found == state.viewsOpen.end() ? nullptr : &state.viewArray.viewParamsList[found->second];
+}
+
+void MarkHandled(ViewParams& entry) {
+    entry.IsFirstOpen = false;
+    entry.viewStatu = ViewStatus::None;
+}
+
+/// One step on, but never past the last entry.
+void Advance() {
+    if (state.viewIndex < static_cast<int>(state.viewArray.viewParamsList.size()) - 1) ++state.viewIndex;
+}
+
+void Complete(const ViewParamsList& list) {
+    if (state.init) return;
+    state.viewArray = list;
+    for (std::size_t i = 0; i < state.viewArray.viewParamsList.size(); ++i) {
+        const std::string& path = state.viewArray.viewParamsList[i].viewPath;
+        DebugExtend::LogE(path, "页面配置数据 Path：：：");
+        state.viewsOpen.try_emplace(path, i);
+    }
+    state.init = true;
+}
+
+void Open(const std::string& path) {
+    if (opener) {
+        opener(path);
+        return;
+    }
+    UIManager::Inst()->ShowView(path, std::any());
+}
+
+}  // namespace
+
+void InitConfigFromServerData(const ViewParamsList& serverViewData) {
+    DebugExtend::LogI(JsonReaderUtil::DataToJson(serverViewData), "InitConfigFromServerData:: ");
+    Complete(serverViewData);
+}
+
+void InitConfigFromServerText(std::string_view serverViewText) {
+    DebugExtend::LogI(serverViewText, "InitConfigFromServerData:: ");
+    const std::optional<std::string> desLayer =
+        StringExtend::LoadEncryptionData(serverViewText, EncryptionType::DES, Global::LoadEncryptionData);
+    const std::optional<std::string> plain =
+        desLayer
+            ? StringExtend::LoadEncryptionData(*desLayer, EncryptionType::AES, Global::LoadEncryptionData)
+            : std::nullopt;
+    const std::optional<ViewParamsList> list =
+        plain ? JsonReaderUtil::JsonToData<ViewParamsList>(*plain) : std::nullopt;
+    if (!list) {
+        Log::E("the auto-open list does not decipher or parse; no screen opens by itself this run");
+        return;
+    }
+    Complete(*list);
+}
+
+void OpenView() {
+    if (!HasGuide()) {
+        Log::CI(refusalColor, "页面配置数据：：： 未过新手引导，不打开页面 ********* ");
+        return;
+    }
+    if (!state.init) {
+        Log::CI(refusalColor, "页面配置数据：：： ComingAutoOpenViewUtil 未做初始化 ********* ");
+        return;
+    }
+    const auto& entries = state.viewArray.viewParamsList;
+    // Entries that are passed over in this call are tried one after the other, as a loop rather than
+    // by recursion, so a long list of handled entries cannot run deep.
+    for (;;) {
+        if (state.viewIndex >= static_cast<int>(entries.size())) {
+            Log::CI(refusalColor,
+                    "页面配置数据：：： viewIndex >= viewArray.viewParamsList.Count ********* ");
+            return;
+        }
+        const bool last = state.viewIndex == static_cast<int>(entries.size()) - 1;
+        const std::string path = entries[static_cast<std::size_t>(state.viewIndex)].viewPath;
+        ViewParams* entry = Recorded(path);
+        if (!entry) {  // forgotten by RemoveViewDic: nothing to act on
+            Advance();
+            return;
+        }
+        switch (entry->viewStatu) {
+            case ViewStatus::CustomOpen:
+                if (entry->IsFirstOpen && entry->IsOnCustumOpen && CustomConditions::customCallBack(*entry)) {
+                    Open(path);
+                    MarkHandled(*entry);
+                    Advance();
+                    return;
+                }
+                Advance();
+                MarkHandled(*entry);
+                if (last) return;  // the index stays on the last entry, which is now handled
+                continue;
+            case ViewStatus::FirstOpen:
+                if (!entry->IsOnCustumOpen && entry->IsFirstOpen) {
+                    MarkHandled(*entry);
+                    Open(path);
+                }
+                Advance();
+                return;
+            case ViewStatus::None:
+                if (last) return;
+                Advance();
+                continue;
+            default: Advance(); return;
+        }
+    }
+}
+
+void RemoveViewDic(std::string_view viewPath) {
+    if (const auto found = state.viewsOpen.find(viewPath); found != state.viewsOpen.end())
+        state.viewsOpen.erase(found);
+}
+
+int GetViewIndex(std::string_view viewPath) {
+    const auto& entries = state.viewArray.viewParamsList;
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i)
+        if (entries[i].viewPath == viewPath) return static_cast<int>(i);
+    return -1;
+}
+
+int ViewIndex() {
+    return state.viewIndex;
+}
+bool IsInit() {
+    return state.init;
+}
+const ViewParamsList& ViewArray() {
+    return state.viewArray;
+}
+const ViewParams* RecordedEntry(std::string_view viewPath) {
+    return Recorded(viewPath);
+}
+void Reset() {
+    state = State();
+}
+void SetOpener(std::function<void(const std::string& viewPath)> open) {
+    opener = std::move(open);
+}
+
+}  // namespace ComingAutoOpenViewUtil

@@ -1,0 +1,99 @@
+#include "ui/GeneratorBtns.h"
+
+#include <any>
+
+#include "engine/platform/OpenUrl.h"
+#include "engine/scene/Templates.h"
+#include "framework/DebugExtend.h"
+#include "framework/ExtendUtil.h"
+#include "ui/PopUpHooks.h"
+#include "ui/PopUpWin.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+std::vector<engine::Ref<engine::Node>>& Buttons() {
+    static std::vector<engine::Ref<engine::Node>> m_Buttons;
+    return m_Buttons;
+}
+
+}  // namespace
+
+GeneratorBtns::GeneratorBtns(std::vector<ButtonsData>& buttonsDatas) : m_buttonsDatas(&buttonsDatas) {}
+
+std::vector<engine::Node*> GeneratorBtns::Pool() {
+    std::vector<engine::Node*> live;
+    for (const auto& button : Buttons())
+        if (button) live.push_back(button.Get());
+    return live;
+}
+
+engine::Node& GeneratorBtns::GetButtonItem(engine::Node& btnItem, engine::Node& parent) {
+    auto& pool = Buttons();
+    std::erase_if(pool,
+                  [](const engine::Ref<engine::Node>& button) { return !button; });  // its window is gone
+    for (const auto& button : pool)
+        if (!button->ActiveSelf() && button->Parent() == &parent) return *button;
+    engine::Node& copy = engine::Templates::Clone(btnItem, parent);
+    copy.SetActive(false);
+    pool.emplace_back(&copy);
+    return copy;
+}
+
+void GeneratorBtns::GeneratorAllBtn(engine::Node& btnItem, engine::Node& parent) {
+    for (ButtonsData& data : *m_buttonsDatas) {
+        engine::Node& button = GetButtonItem(btnItem, parent);
+        data.button = button.GetComponent<engine::Button>();
+        engine::Node* label = button.Find("BtnText");
+        data.buttonText = label ? label->GetComponent<engine::Text>() : nullptr;
+        const bool bound = data.button && BindButtonFunction(data);
+        button.SetActive(bound);
+    }
+}
+
+bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
+    if (buttonsData.type == PopUpConstDataType::ExitBtn) {
+        buttonsData.AddClickListener(
+            [exit = m_exitCallBack] {
+                if (exit) exit();
+                PopUpHooks::QuitApplication();
+            },
+            buttonsData.content);
+        return true;
+    }
+    if (buttonsData.type == PopUpConstDataType::GameBtn) {
+        buttonsData.AddClickListener(
+            [goOn = m_goonCallBack] {
+                if (goOn) goOn();
+                if (!PopUpWin::PopUpWinPath.empty())
+                    UIManager::Inst()->HideView(PopUpWin::PopUpWinPath, std::any());
+            },
+            buttonsData.content);
+        return true;
+    }
+    if (buttonsData.type == PopUpConstDataType::UrlBtn) {
+        const HyperLinkMgr::Parts link = HyperLinkMgr::LinkOf(buttonsData.content);
+        buttonsData.AddClickListener(
+            [address = link.address] {
+                if (!engine::IsWebAddress(address)) {
+                    Log::E(fmt::format(
+                        "a pop-up button's address is not an http or https address and is ignored: {}",
+                        address));
+                    return;
+                }
+                engine::OpenUrl(address);
+            },
+            link.label);
+        return true;
+    }
+    Log::E("类型错误 ********** " + buttonsData.type + " ");
+    buttonsData.NoBtnType();
+    return false;
+}
+
+void GeneratorBtns::RemoveBtnListener() {
+    for (engine::Node* button : Pool()) {
+        if (auto* target = button->GetComponent<engine::Button>()) ExtendUtil::RemoveAllButtonAction(*target);
+        button->SetActive(false);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the stand-in game server answers: one handler per endpoint code, over the player records of the
+// store. A request is deciphered, its user, token, "authorization" header, sign and start key are
+// checked, and its handler runs inside one transaction; a refused request is rolled back and answered
+// with an error envelope, so it changes nothing. The day moves on by the engine's wall clock.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "standin/Store.h"
+
+namespace standin {
+
+/// An HTTP answer, ready to send.
+struct HttpAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+class GameRules {
+public:
+    /// `baseUrl` is the server's own address ("http://127.0.0.1:PORT/"), for picture addresses.
+    GameRules(Store& store, nlohmann::json profile, std::string baseUrl);
+
+    /// One game-server call: `code` is the three-character path, `keyHeader` and `authorization` the
+    /// request headers, `field` the form field "C".
+    HttpAnswer Serve(std::string_view code, std::string_view keyHeader, std::string_view authorization,
+                     std::string_view field);
+
+    /// The WeChat open API's two calls, answered as JSON (no cipher).
+    HttpAnswer WeChatAccessToken(std::string_view code);
+    HttpAnswer WeChatUserInfo(std::string_view accessToken, std::string_view openid);
+
+    /// The local calendar day of a Unix time, as yyyymmdd.
+    static int LocalDay(std::int64_t unixSeconds);
+
+    struct Context;
+
+private:
+    nlohmann::json Handle(std::string_view code, Context& context);
+    nlohmann::json UserRecord(Context& context);
+    nlohmann::json PieceAnswer(Context& context, int grant);
+    void NewDay(Context& context);
+    std::string RandomHex(int digits);
+
+    Store& store;
+    nlohmann::json profile;
+    std::string baseUrl;
+    std::mt19937_64 random;  // the server's own, so the game's seeded draws stay as they are
+};
+
+}  // namespace standin
