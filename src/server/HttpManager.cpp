@@ -10,12 +10,16 @@
 #include "framework/LifeCycle.h"
 #include "framework/Log.h"
 #include "framework/PoolManager.h"
+#include "model/AccountRecords.h"
 #include "model/ServerValue.h"
 #include "persistence/Ciphers.h"
 #include "server/ClientStoredServerData.h"
 #include "server/NetWorkUtil.h"
+#include "server/RequestWeb.h"
 #include "server/SAccount.h"
+#include "server/ServerDataParameters.h"
 #include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 
 STARTUP_SLOT(HttpManager, [] { return std::optional(LifeObject::Of(HttpManager::Inst())); });
 
@@ -73,6 +77,20 @@ void HttpManager::Awake() {
     m_TestWebAccountUrl = std::string(SAccount::m_TestWebAccountUrl);
     Retry = Global::Retry;
     RetryInterval = Global::RetryInterval;
+    // The server copy of the save travels through here. A failed fetch counts as no copy, so the
+    // game goes on with a new record.
+    DataSaveUtil::SetServerCalls(
+        [](std::string text) {
+            RequestWeb::RequsetSave(text,
+                                    [](HttpCallBackArgs& args) { DataSaveUtil::PostCallBack(args.Value); });
+        },
+        [] {
+            RequestOptions options;
+            options.onFail = [](HttpCallBackArgs&) { DataSaveUtil::OnFetchAnswer(""); };
+            Inst()->GetServerData<GUserData>(
+                SAccount::Urls().requestGameData + ServerDataParameters::GetUserID_Normally(),
+                [](HttpCallBackArgs& args) { DataSaveUtil::OnFetchAnswer(args.Value); }, false, options);
+        });
 }
 
 std::string HttpManager::RealWebAccountUrl() const {

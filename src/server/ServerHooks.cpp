@@ -1,6 +1,8 @@
 #include "server/ServerHooks.h"
 
 #include "framework/Log.h"
+#include "ui/PopUpWin.h"
+#include "ui/UIManager.h"
 
 namespace ServerHooksUtil {
 
@@ -13,18 +15,21 @@ void ShowTip(std::string_view text, float seconds) {
     if (Hooks().showTip)
         Hooks().showTip(text, seconds);
     else
-        Log::I("tip ({0} s): {1}", seconds, text);
+        UIManager::Inst()->ShowTip(text, seconds);
 }
 
 void ShowPopUp(const PopUpData& popUp) {
     if (Hooks().showPopUp)
         Hooks().showPopUp(popUp);
     else
-        Log::I("server pop-up: {0}", popUp.title);
+        PopUpWin::ShowServerPopUp(popUp);
 }
 
 void FreezeViews() {
-    if (Hooks().freezeViews) Hooks().freezeViews();
+    if (Hooks().freezeViews)
+        Hooks().freezeViews();
+    else
+        UIManager::Inst()->SetIson(false);
 }
 
 }  // namespace ServerHooksUtil

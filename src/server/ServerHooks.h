@@ -2,8 +2,8 @@
 // What the server code needs from the parts around it: the interface's tips and pop-ups, the phone's
 // layer (reachability, WeChat tokens, the floating-window permission, the risk-control SDK), the
 // rewarded-video state and the game's rules. Those parts set these once at start-up; until they do,
-// each hook has a harmless default (a tip is written to the log, a phone answer is empty, the guide
-// counts as finished), so that the requests work in tests and tools on their own.
+// each hook has a default: tips, pop-ups and the view freeze go to the view manager, a phone answer
+// is empty, the reachability is a local network and the guide counts as finished.
 
 #include <functional>
 #include <optional>

@@ -35,8 +35,10 @@ TEST_F(HttpManagerTest, ARequestArrivesAsOneEncipheredFormFieldWithItsHeaders) {
     Answer({200, Enciphered(R"({"code":0,"msg":"ok","data":{"id":7}})")});
     Run([&] { return Arrivals().size() == 2 && HttpManager::Inst()->BusyCount() == 0; });
 
-    const std::vector<Arrival> got = Arrivals();
+    std::vector<Arrival> got = Arrivals();
     ASSERT_EQ(got.size(), 2u);
+    // Both are on the wire at once, so they may arrive in either order.
+    if (got[0].path != "/QAV") std::swap(got[0], got[1]);
     EXPECT_EQ(got[0].path, "/QAV");
     EXPECT_EQ(got[1].path, "/NMJ");
     for (const Arrival& a : got) {
