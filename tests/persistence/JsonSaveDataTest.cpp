@@ -80,6 +80,11 @@ TEST_F(SaveFile, WrittenOnlyAfterTheGuideAsOnePrivateLine) {
     // A new folder made for a save is private too.
     EXPECT_EQ(reader.SaveData(folder / "deep" / "Data.json", json), SaveOutcome::Written);
     EXPECT_EQ(Stat(folder / "deep").st_mode & 0777, 0700u);
+    // So is one that was made beforehand for everyone to read.
+    ASSERT_EQ(::mkdir((folder / "open").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((folder / "open").c_str(), 0755), 0);
+    EXPECT_EQ(reader.SaveData(folder / "open" / "Data.json", json), SaveOutcome::Written);
+    EXPECT_EQ(Stat(folder / "open").st_mode & 0777, 0700u);
 }
 
 TEST_F(SaveFile, AnUnchangedRecordIsNotWrittenAgain) {
