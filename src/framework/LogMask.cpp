@@ -21,11 +21,10 @@ constexpr std::array secretWords{"token",    "key",    "secret",        "sign", 
                                  "password", "passwd", "pwd",           "imei",   "oaid",
                                  "imsi",     "mac",    "authorization", "cookie", "ticket"};
 // Whole names (words joined, lower case) of identifiers.
-constexpr std::array identifierNames{"idcard",    "idcardno", "idcardnumber",   "idno",
-                                     "idnumber",  "identity", "identitynumber", "identitycard",
-                                     "androidid", "deviceid", "openid",         "unionid",
-                                     "uuid",      "serial",   "serialnumber",   "realidcard",
-                                     "tokenid",   "skey",     "code"};
+constexpr std::array identifierNames{
+    "idcard",       "idcardno",   "idcardnumber", "idno",   "idnumber", "identity", "identitynumber",
+    "identitycard", "androidid",  "deviceid",     "openid", "unionid",  "uuid",     "serial",
+    "serialnumber", "realidcard", "tokenid",      "skey",   "code"};
 // A name whose value is secret only when it is not a plain number: the WeChat login "code" is a one-time
 // secret, while `code=200` or `"code":0` is a status worth reading.
 constexpr std::string_view statusOrSecret = "code";
@@ -152,9 +151,8 @@ std::string MaskNamedValues(std::string_view line) {
         const std::string_view value = line.substr(valueStart, valueEnd - valueStart);
         // Nothing to hide, or hidden already (a line masked at the source and again by the writer).
         if (value.empty() || value.find("***") != std::string_view::npos) continue;
-        if (IsStatusName(name) && std::all_of(value.begin(), value.end(), [](char c) {
-                return IsDigit(c) || c == '-';
-            }))
+        if (IsStatusName(name) &&
+            std::all_of(value.begin(), value.end(), [](char c) { return IsDigit(c) || c == '-'; }))
             continue;
         out += line.substr(i, valueStart - i);
         out += Mask(value);

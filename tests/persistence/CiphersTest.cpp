@@ -135,7 +135,8 @@ TEST(Ciphers, AgreeWithTheOpensslCommand) {
     ASSERT_TRUE(engine::ReadWholeFile(opened, openedBytes));
     EXPECT_EQ(openedBytes, text);
     EXPECT_THROW(DESEncryption::DecryptFile(sealed, opened, "another key"), std::exception);
-    EXPECT_THROW(DESEncryption::EncryptFile(folder / "missing", opened, keyText), std::filesystem::filesystem_error);
+    EXPECT_THROW(DESEncryption::EncryptFile(folder / "missing", opened, keyText),
+                 std::filesystem::filesystem_error);
 
     EXPECT_EQ(MD5Encrypt::Md5(text), trim(openssl({"dgst", "-md5", "-r"})).substr(0, 32));
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha1(Crypto::AsBytes(text)), false),

@@ -45,10 +45,11 @@ TEST(SimulationTable, ReadThroughTheLoadManagerWithTheDesLayerOnly) {
         << ConfigTable::Encipher(R"({"code":0,"rewards":[5,6],"extra":true})", TableLayers::Des);
     std::ofstream(root / "assets/Data/TwoLayersSimulation.txt")
         << ConfigTable::Encipher(R"({"code":0})", TableLayers::DesAes);
-    std::ofstream(root / "assets/Data/ListSimulation.txt") << ConfigTable::Encipher("[1,2]", TableLayers::Des);
+    std::ofstream(root / "assets/Data/ListSimulation.txt")
+        << ConfigTable::Encipher("[1,2]", TableLayers::Des);
 
-    const auto check =
-        ReadConfigurationTable::ConfigurationTable2Json<SimulatedCheck>("Data/RewardVideoCheckBackSimulation");
+    const auto check = ReadConfigurationTable::ConfigurationTable2Json<SimulatedCheck>(
+        "Data/RewardVideoCheckBackSimulation");
     EXPECT_EQ(check.code, 0);
     EXPECT_EQ(check.skey, "none");
     EXPECT_EQ(check.rewards, (std::vector<int>{5, 6}));

@@ -71,7 +71,8 @@ const std::filesystem::path& DataPaths::Data() {
         // A folder made beforehand (a --data-dir made with the usual 0755) becomes owner-only too; once,
         // so that a player who opens it up on purpose is not overruled on every access.
         MakePrivateFolder(*state.data);
-        if (std::filesystem::is_directory(*state.data) && ::chmod(state.data->c_str(), privateFolderMode) != 0)
+        if (std::filesystem::is_directory(*state.data) &&
+            ::chmod(state.data->c_str(), privateFolderMode) != 0)
             LogError("Cannot make the folder {} private: {}", state.data->string(), std::strerror(errno));
         state.dataPrivate = true;
     }
