@@ -21,10 +21,13 @@ constexpr std::array secretWords{"token",    "key",    "secret",        "sign", 
                                  "password", "passwd", "pwd",           "imei",   "oaid",
                                  "imsi",     "mac",    "authorization", "cookie", "ticket"};
 // Whole names (words joined, lower case) of identifiers.
-constexpr std::array identifierNames{"idcard",    "idcardno", "idcardnumber",   "idno",
-                                     "idnumber",  "identity", "identitynumber", "identitycard",
-                                     "androidid", "deviceid", "openid",         "unionid",
-                                     "uuid",      "serial",   "serialnumber",   "realidcard"};
+constexpr std::array identifierNames{
+    "idcard",       "idcardno",   "idcardnumber", "idno",   "idnumber", "identity", "identitynumber",
+    "identitycard", "androidid",  "deviceid",     "openid", "unionid",  "uuid",     "serial",
+    "serialnumber", "realidcard", "tokenid",      "skey",   "code"};
+// A name whose value is secret only when it is not a plain number: the WeChat login "code" is a one-time
+// secret, while `code=200` or `"code":0` is a status worth reading.
+constexpr std::string_view statusOrSecret = "code";
 // Endings of names written in one run of capitals ("HttpDESKEY").
 constexpr std::array secretEndings{"deskey",  "aeskey",     "apikey",    "appkey", "secretkey",
                                    "signkey", "privatekey", "appsecret", "token"};
@@ -37,6 +40,34 @@ bool IsHex(char c) {
 }
 bool IsBase64(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+
+/// Whether the character at `at` belongs to a Base64 run. An '=' does only as padding, at the end of
+/// the run, so that `name=value` splits into its name and its value.
+bool InRun(std::string_view line, std::size_t at) {
+    if (line[at] == '-') return true;
+    if (!IsBase64(line[at])) return false;
+    if (line[at] != '=') return true;
+    while (at < line.size() && line[at] == '=') ++at;
+    return at == line.size() || !IsBase64(line[at]);
+}
+
+/// Whether a run is a file path ("/tmp/x/share/milktea/assets/Data/GameData/Level") rather than
+/// Base64: at least two slashes, and every segment a plain name, letters with at most a number at its
+/// end. Random Base64 of this length nearly always has a digit followed by a letter somewhere.
+bool IsPath(std::string_view run) {
+    if (std::count(run.begin(), run.end(), '/') < 2) return false;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const char c = run[i];
+        if (c == '+' || c == '=' || c == '-') return false;
+        if (IsDigit(c) && i + 1 < run.size() && std::isalpha(static_cast<unsigned char>(run[i + 1])))
+            return false;
+        if (c == '/' && i > 0 && run[i - 1] == '/') return false;
+    }
+    return true;
 }
 
 /// Splits "accessToken", "pay_sign" or "HttpDESKEY" into lower-case words.
@@ -57,6 +88,12 @@ std::vector<std::string> Words(std::string_view name) {
     return words;
 }
 
+/// Whether the name is "code" in any case, whose numeric values are statuses.
+bool IsStatusName(std::string_view name) {
+    const std::vector<std::string> words = Words(name);
+    return words.size() == 1 && words[0] == statusOrSecret;
+}
+
 /// Where the value of a named pair ends.
 std::size_t ValueEnd(std::string_view line, std::size_t from, char quote) {
     if (quote) {
@@ -71,7 +108,7 @@ std::size_t ValueEnd(std::string_view line, std::size_t from, char quote) {
     }
     std::size_t i = from;
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) &&
-           std::string_view(",;&}]\"')").find(line[i]) == std::string_view::npos)
+           std::string_view(",;&=}]\"')").find(line[i]) == std::string_view::npos)
         ++i;
     return i;
 }
@@ -111,12 +148,14 @@ std::string MaskNamedValues(std::string_view line) {
         const char quote = at < line.size() && (line[at] == '"' || line[at] == '\'') ? line[at] : 0;
         const std::size_t valueStart = at + (quote ? 1 : 0);
         const std::size_t valueEnd = ValueEnd(line, valueStart, quote);
+        const std::string_view value = line.substr(valueStart, valueEnd - valueStart);
         // Nothing to hide, or hidden already (a line masked at the source and again by the writer).
-        if (valueEnd == valueStart ||
-            line.substr(valueStart, valueEnd - valueStart).find("***") != std::string_view::npos)
+        if (value.empty() || value.find("***") != std::string_view::npos) continue;
+        if (IsStatusName(name) &&
+            std::all_of(value.begin(), value.end(), [](char c) { return IsDigit(c) || c == '-'; }))
             continue;
         out += line.substr(i, valueStart - i);
-        out += Mask(line.substr(valueStart, valueEnd - valueStart));
+        out += Mask(value);
         i = valueEnd;
     }
     return out;
@@ -129,12 +168,12 @@ std::string MaskRuns(std::string_view line) {
     out.reserve(line.size());
     std::size_t i = 0;
     while (i < line.size()) {
-        if (!IsBase64(line[i]) && line[i] != '-') {
+        if (!InRun(line, i)) {
             out += line[i++];
             continue;
         }
         std::size_t end = i;
-        while (end < line.size() && (IsBase64(line[end]) || line[end] == '-')) ++end;
+        while (end < line.size() && InRun(line, end)) ++end;
         const std::string_view run = line.substr(i, end - i);
         const bool digits = run.size() > 1 && std::all_of(run.begin(), run.end() - 1, [](char c) {
                                 return std::isdigit(static_cast<unsigned char>(c));
@@ -148,6 +187,7 @@ std::string MaskRuns(std::string_view line) {
         const bool hex = run.find_first_not_of("0123456789abcdefABCDEF-") == std::string_view::npos &&
                          hexCount > longestPlainHex;
         const bool base64 = run.find('-') == std::string_view::npos && run.size() > longestPlainBase64 &&
+                            !IsPath(run) &&
                             std::any_of(run.begin(), run.end(),
                                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
                             std::any_of(run.begin(), run.end(),

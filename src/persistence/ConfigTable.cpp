@@ -1,5 +1,6 @@
 #include "persistence/ConfigTable.h"
 
+#include "framework/LoadManager.h"
 #include "persistence/Ciphers.h"
 #include "persistence/GlobalGameData.h"
 
@@ -48,6 +49,27 @@ std::optional<std::string> Read(std::string_view resourcePath, std::string_view 
 }  // namespace ConfigTable
 
 namespace ReadConfigurationTable {
+namespace {
+TableLoader& Loader() {
+    static TableLoader loader;
+    return loader;
+}
+}  // namespace
+
+void SetLoader(TableLoader loader) {
+    Loader() = std::move(loader);
+}
+
+std::string LoadTableText(std::string_view path) {
+    std::optional<std::string> kept;
+    const auto keep = [&kept](const std::string& text) { kept = text; };
+    if (Loader())
+        Loader()(path, keep);
+    else
+        LoadManager::Inst()->LoadConfig(path, keep);
+    if (!kept) throw ResourceMissing("no text for the table " + std::string(path));
+    return std::move(*kept);
+}
 
 std::string SimulationJson(std::string_view text) {
     return *ConfigTable::Decipher(text, TableLayers::Des);

@@ -3,6 +3,7 @@
 // some of them are applied only while the launch switch `LoadEncryptionData` is on. The build bakes
 // plain JSON tables into these forms; the game peels the layers off again before mapping the JSON.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,18 @@ std::optional<std::string> Read(std::string_view resourcePath, std::string_view 
 
 namespace ReadConfigurationTable {
 
+/// Loads the text at a resource path and hands it to `complete` before returning; throws when there is
+/// none (ResourceMissing from the resource loader).
+using TableLoader =
+    std::function<void(std::string_view path, const std::function<void(const std::string&)>& complete)>;
+/// Replaces how simulation tables are loaded (tests); an empty loader goes back to LoadManager.
+void SetLoader(TableLoader loader);
+/// The text of the table at `path`, through LoadManager::LoadConfig or the loader that replaced it.
+/// Throws ResourceMissing when the loader hands back no text.
+std::string LoadTableText(std::string_view path);
+
 /// The JSON of a simulation table's text: DES with the layer key, always, and no AES layer.
 std::string SimulationJson(std::string_view text);
+// ConfigurationTable2Json<T>, which maps the table to a record, is in ConfigTableJson.h.
 
 }  // namespace ReadConfigurationTable

@@ -25,7 +25,8 @@ struct GameSettings {
 
 namespace GlobalGameData {
 
-/// Request keys are 9 bytes, so their Base64 is 12 characters: the scrambler's chunks must end within it.
+/// Request keys are 8 characters, so their Base64 is 12 characters, the last an "=" of padding: the
+/// scrambler's chunks must end within it.
 inline constexpr int requestKeyBase64Length = 12;
 
 /// The key of a cipher: the data key for AES, the layer key for DES; for any other value the text

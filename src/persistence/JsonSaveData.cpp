@@ -18,19 +18,22 @@ std::string_view FirstLine(std::string_view content) {
     return line;
 }
 
-bool EnsureFolder(const std::filesystem::path& folder, std::string& error) {
-    if (folder.empty()) return true;
+}  // namespace
+
+bool JsonSaveData::EnsureFolder(const std::filesystem::path& folder, std::string& error) {
+    if (folder.empty() || privateFolders.contains(folder)) return true;
     std::error_code code;
-    if (std::filesystem::is_directory(folder, code)) return true;
-    if (!std::filesystem::create_directories(folder, code) && code) {
+    if (!std::filesystem::is_directory(folder, code) && !std::filesystem::create_directories(folder, code) &&
+        code) {
         error = "cannot create the folder: " + code.message();
         return false;
     }
-    ::chmod(folder.c_str(), privateFolderMode);
+    // Also a folder that was there before, with whatever bits it was made with; once per writer.
+    if (::chmod(folder.c_str(), privateFolderMode) != 0)
+        engine::LogWarning("cannot make the save folder private: {}", folder.string());
+    privateFolders.insert(folder);
     return true;
 }
-
-}  // namespace
 
 std::string JsonSaveData::Seal(std::string_view json) {
     const auto inner = AESEncrypt::AesEncryptor_Base64(json, GlobalGameData::GetKEY(EncryptionType::AES));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
     static std::optional<std::string> Open(std::string_view line);
 
 private:
+    /// Creates the save's folder if need be and makes it owner-only the first time this writer uses it.
+    bool EnsureFolder(const std::filesystem::path& folder, std::string& error);
+
     /// The JSON last written to or read from each file: a save of the same JSON is not written again.
     std::map<std::filesystem::path, std::string> known;
+    std::set<std::filesystem::path> privateFolders;  // folders already made owner-only
 };

@@ -1,6 +1,5 @@
 // Money and countdown texts as the player reads them.
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/ExtendUtil.h"
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -35,10 +35,13 @@ TEST(ExtendUtilTest, MoneyTexts) {
 }
 
 TEST(ExtendUtilTest, MoneyIgnoresTheLocaleAndLogsTextThatIsNoNumber) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma, where the machine has it
-    EXPECT_EQ(ExtendUtil::ToMoney(1250), "12.5元");
-    EXPECT_EQ(ExtendUtil::ToMoney("1250"), "12.5元");
-    std::setlocale(LC_ALL, "C");
+    {
+        const CommaLocale locale;  // a decimal comma in the C library and the C++ streams
+        EXPECT_EQ(ExtendUtil::ToMoney(1250), "12.5元");
+        EXPECT_EQ(ExtendUtil::ToMoney("1250"), "12.5元");
+        EXPECT_EQ(ExtendUtil::ToMoney(1.5f), "0.02元");
+        EXPECT_EQ(ExtendUtil::ToMoney("1234.9"), "12.35元");  // read with its decimal point
+    }
 
     std::vector<std::string> errors;
     engine::EngineLog::SetCallback([&](engine::LogType type, const std::string& message, const std::string&) {

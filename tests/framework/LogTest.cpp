@@ -124,12 +124,30 @@ TEST(LogMaskTest, SecretsAreMaskedAndTheLineKept) {
         {"digest 9e107d9d372bb6826bd81d3542a419d6", "digest 9e***d6"},
         {"level 12 gold 1704445387000 at 2024-1-5", "level 12 gold 1704445387000 at 2024-1-5"},
         {"design: flat, monkey=3", "design: flat, monkey=3"},
+        // "token" and "id" as two words; the start key of a reward video; the WeChat login code.
+        {R"({"TokenID":"a8f3kd92Lq"})", R"({"TokenID":"***"})"},
+        {"TokenID=a8f3kd92Lq", "TokenID=***"},
+        {"TokenID=a8f3kd92Lq0b7Xc4Vn2Mz5Pq8Rs1Tu6Wy9Yk43&level=3", "TokenID=a8***43&level=3"},
+        {R"(start {"skey":"7Hq2kLm9pX0a"})", R"(start {"skey":"7H***0a"})"},
+        {"wx login code=071Ab2Ga1xYz9K3Fh0Ia1Tx4Ab2GaH", "wx login code=07***aH"},
+        {R"({"code":0,"msg":"ok"} code=200)", R"({"code":0,"msg":"ok"} code=200)"},  // statuses
+        // A value ends at the next pair; a long Base64 run is masked apart from the name before it.
+        {"sign=0f3a9c44e1=level", "sign=***=level"},
+        {"blob=QmFzZTY0IHRleHQgdGhhdCBpcyBsb25nIGVub3VnaDEy==", "blob=Qm***=="},
+        // Paths are no Base64, though their letters and slashes are all Base64 characters.
+        {"cannot read /tmp/x/build/release/share/milktea/assets/Data/GameData/Level1",
+         "cannot read /tmp/x/build/release/share/milktea/assets/Data/GameData/Level1"},
+        {"read assets/Data/GameData/Level2/Simulation/RewardVideoCheckBack ok",
+         "read assets/Data/GameData/Level2/Simulation/RewardVideoCheckBack ok"},
+        {"payload Zk9v/YmFy9QmF6/cXV4enl4MTIzNDU2Nzg5MGFi+c2VjcmV0", "payload Zk***V0"},
     };
     for (const Case& c : cases) EXPECT_EQ(LogMask::Scrub(c.line), c.want) << c.line;
     EXPECT_EQ(Log::Mask("short"), "***");
     EXPECT_EQ(Log::Mask("0123456789abcdef"), "01***ef");
     EXPECT_TRUE(LogMask::IsSensitiveName("androidId"));
     EXPECT_FALSE(LogMask::IsSensitiveName("level"));
+    EXPECT_TRUE(LogMask::IsSensitiveName("TokenID"));
+    EXPECT_FALSE(LogMask::IsSensitiveName("errorCode"));
 }
 
 TEST_F(LogTest, NoSecretReachesTheFileOrAnyOtherListener) {

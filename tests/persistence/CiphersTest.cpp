@@ -120,6 +120,24 @@ TEST(Ciphers, AgreeWithTheOpensslCommand) {
               openssl({"enc", "-aes-256-cbc", "-K", Crypto::ToHex(Crypto::AsBytes(md5), false), "-iv",
                        Crypto::ToHex(Crypto::AsBytes(md5.substr(8, 16)), false)}));
 
+    // Whole files: key and vector are the first 8 bytes of the SHA-1 of the key text.
+    const std::string keyText = "文件 key";
+    const std::string sha1Hex = Crypto::ToHex(Crypto::Sha1(Crypto::AsBytes(keyText)), false);
+    const std::string fileKey = sha1Hex.substr(0, 16);
+    const auto sealed = folder / "sealed", opened = folder / "opened";
+    std::ofstream(sealed) << "stale content that is longer than the result and must go entirely";
+    DESEncryption::EncryptFile(input, sealed, keyText);
+    std::string sealedBytes, openedBytes;
+    ASSERT_TRUE(engine::ReadWholeFile(sealed, sealedBytes));
+    EXPECT_EQ(sealedBytes,
+              openssl({"enc", "-des-ede3-cbc", "-K", fileKey + fileKey + fileKey, "-iv", fileKey}));
+    DESEncryption::DecryptFile(sealed, opened, keyText);
+    ASSERT_TRUE(engine::ReadWholeFile(opened, openedBytes));
+    EXPECT_EQ(openedBytes, text);
+    EXPECT_THROW(DESEncryption::DecryptFile(sealed, opened, "another key"), std::exception);
+    EXPECT_THROW(DESEncryption::EncryptFile(folder / "missing", opened, keyText),
+                 std::filesystem::filesystem_error);
+
     EXPECT_EQ(MD5Encrypt::Md5(text), trim(openssl({"dgst", "-md5", "-r"})).substr(0, 32));
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha1(Crypto::AsBytes(text)), false),
               trim(openssl({"dgst", "-sha1", "-r"})).substr(0, 40));
@@ -215,9 +233,20 @@ TEST(Ciphers, ScramblerInsertsOneLetterAfterEachChunkAndTakesThemOut) {
     }
     EXPECT_EQ(std::set<char>(inserted.begin(), inserted.end()).size(), 4u);  // no letter twice
 
-    // A request key: 9 bytes are 12 Base64 characters; the key form drops the last character.
-    const std::string key = "nine byte";
-    EXPECT_EQ(Encrypt::EncodeStr(key, true).size(), 12u + 4 - 1);
+    // A request key, 8 hex digits of an MD5, is 12 Base64 characters ending in "=". The last chunk ends
+    // there, so its inserted letter comes last, and that letter is what the key form drops.
+    const std::string key = MD5Encrypt::Md5("").substr(0, 8);
+    const std::string base64 = Encrypt::EncodeBase64String(key);
+    ASSERT_EQ(base64.size(), 12u);
+    ASSERT_EQ(base64.back(), '=');
+    engine::Random::Seed(9);
+    const std::string full = Encrypt::EncodeStr(key, false);
+    engine::Random::Seed(9);
+    const std::string cut = Encrypt::EncodeStr(key, true);
+    EXPECT_EQ(full.size(), 12u + 4);
+    EXPECT_EQ(Encrypt::DecodeStr(full), key);
+    EXPECT_EQ(cut, full.substr(0, full.size() - 1));
+    EXPECT_EQ(cut.substr(cut.size() - 3), base64.substr(9));  // the last chunk, "=" included
     EXPECT_THROW(Encrypt::EncodeStr("short", false), std::out_of_range);
     EXPECT_THROW(Encrypt::DecodeStr("abc"), std::out_of_range);
 
@@ -234,7 +263,7 @@ TEST(Ciphers, BuildSettingsAreValidAndTheTableFitsARequestKey) {
     const GameSettings& settings = GlobalGameData::Settings();
     EXPECT_EQ(GlobalGameData::Problem(settings), "");
     EXPECT_LE(settings.scrambleChunks.back().first, GlobalGameData::requestKeyBase64Length);
-    EXPECT_NO_THROW(Encrypt::DecodeStr(Encrypt::EncodeStr("123456789", false)));
+    EXPECT_EQ(Encrypt::DecodeStr(Encrypt::EncodeStr("12345678", false)), "12345678");
 
     struct Broken {
         const char* what;

@@ -1,8 +1,10 @@
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +80,11 @@ TEST_F(SaveFile, WrittenOnlyAfterTheGuideAsOnePrivateLine) {
     // A new folder made for a save is private too.
     EXPECT_EQ(reader.SaveData(folder / "deep" / "Data.json", json), SaveOutcome::Written);
     EXPECT_EQ(Stat(folder / "deep").st_mode & 0777, 0700u);
+    // So is one that was made beforehand for everyone to read.
+    ASSERT_EQ(::mkdir((folder / "open").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((folder / "open").c_str(), 0755), 0);
+    EXPECT_EQ(reader.SaveData(folder / "open" / "Data.json", json), SaveOutcome::Written);
+    EXPECT_EQ(Stat(folder / "open").st_mode & 0777, 0700u);
 }
 
 TEST_F(SaveFile, AnUnchangedRecordIsNotWrittenAgain) {
@@ -143,19 +150,32 @@ TEST_F(SaveFile, AKilledWriterLeavesTheOldOrTheNewRecord) {
     const std::string a = R"({"record":"A","pad":")" + std::string(600, 'a') + "\"}";
     const std::string b = R"({"record":"B","pad":")" + std::string(900, 'b') + "\"}";
     ASSERT_EQ(JsonSaveData().SaveData(path, a), SaveOutcome::Written);
-    std::mt19937 chance(7);
+    std::mt19937 chance(std::random_device{}());
     int sawB = 0;
     for (int round = 0; round < 40; ++round) {
+        // The child says when its first save (of B) is whole, so that each kill falls mid-work.
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::EngineLog::SetEnabled(false);  // the logging thread does not survive a fork
+            ::close(started[0]);
             JsonSaveData writer;
-            for (int i = 0;; ++i) writer.SaveData(path, i % 2 ? a : b);
+            if (writer.SaveData(path, b) != SaveOutcome::Written) ::_exit(1);
+            const char done = 1;
+            if (::write(started[1], &done, 1) != 1) ::_exit(1);
+            ::close(started[1]);
+            for (int i = 0;; ++i) writer.SaveData(path, i % 2 ? b : a);
         }
-        ::usleep(std::uniform_int_distribution<int>(0, 4000)(chance));
+        ::close(started[1]);
+        char done = 0;
+        const bool wrote = ::read(started[0], &done, 1) == 1;
+        ::close(started[0]);
+        if (wrote) ::usleep(std::uniform_int_distribution<int>(0, 4000)(chance));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(wrote) << "round " << round << ": the child's first save failed";
         const auto read = JsonSaveData().ReadData(path);
         ASSERT_TRUE(read) << "round " << round;
         ASSERT_TRUE(*read == a || *read == b) << "round " << round;
@@ -163,6 +183,38 @@ TEST_F(SaveFile, AKilledWriterLeavesTheOldOrTheNewRecord) {
         EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Data.json.unreadable"));
     }
     EXPECT_GT(sawB, 0);  // the writer did get through, so the kills fell mid-work
+}
+
+// A disk that fills up mid-write (here a cap on file size) fails the save and leaves the old record,
+// with no temporary file beside it.
+TEST_F(SaveFile, AFullDiskLeavesTheOldRecordAndNoTemporaryFile) {
+    const auto path = DataSaveUtil::DataPath();
+    const std::string small = R"({"record":"old"})";
+    ASSERT_EQ(JsonSaveData().SaveData(path, small), SaveOutcome::Written);
+    const std::uintmax_t oldSize = std::filesystem::file_size(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::EngineLog::SetEnabled(false);  // the logging thread does not survive a fork
+        // Past the cap a write fails with EFBIG instead of killing the process.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{oldSize + 16, oldSize + 16};
+        if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) ::_exit(2);
+        JsonSaveData writer;
+        ::_exit(writer.SaveData(path, R"({"record":"new","pad":")" + std::string(4000, 'n') + "\"}") ==
+                        SaveOutcome::Failed
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail";
+    EXPECT_EQ(JsonSaveData().ReadData(path), small);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Data.json"});
 }
 
 TEST_F(SaveFile, PreferenceWrappersAndOfflineMirrors) {

@@ -22,6 +22,7 @@ constexpr char lockFileName[] = ".lock";
 struct Folders {
     std::mutex mutex;
     std::optional<std::filesystem::path> data;
+    bool dataPrivate = false;  // the data folder has been made owner-only since it was chosen
     std::optional<std::filesystem::path> packaged;
     std::optional<std::filesystem::path> cache;
 };
@@ -58,6 +59,7 @@ void DataPaths::SetData(std::filesystem::path folder) {
     Folders& state = State();
     const std::lock_guard lock(state.mutex);
     state.data = std::filesystem::absolute(folder).lexically_normal();
+    state.dataPrivate = false;
     state.cache.reset();
 }
 
@@ -65,7 +67,15 @@ const std::filesystem::path& DataPaths::Data() {
     Folders& state = State();
     const std::lock_guard lock(state.mutex);
     if (!state.data) state.data = DefaultData();
-    if (!std::filesystem::is_directory(*state.data)) MakePrivateFolder(*state.data);
+    if (!state.dataPrivate) {
+        // A folder made beforehand (a --data-dir made with the usual 0755) becomes owner-only too; once,
+        // so that a player who opens it up on purpose is not overruled on every access.
+        MakePrivateFolder(*state.data);
+        if (std::filesystem::is_directory(*state.data) &&
+            ::chmod(state.data->c_str(), privateFolderMode) != 0)
+            LogError("Cannot make the folder {} private: {}", state.data->string(), std::strerror(errno));
+        state.dataPrivate = true;
+    }
     return *state.data;
 }
 

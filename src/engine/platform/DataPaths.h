@@ -13,7 +13,7 @@ namespace DataPaths {
 /// Chooses the persistent data folder (from --data-dir); call before anything reads it.
 void SetData(std::filesystem::path folder);
 /// The persistent data folder: the chosen one, else $XDG_DATA_HOME/milktea, else ~/.local/share/milktea.
-/// Created with mode 0700 on first use; a failure to create it is logged.
+/// Created on first use, and set to mode 0700 then even when it existed; a failure is logged.
 const std::filesystem::path& Data();
 /// The baked assets and configuration: `<folder of the program>/../share/milktea`, whatever the
 /// working directory.

@@ -17,6 +17,17 @@ TEST(DataPaths, TheDataFolderIsPrivateAndTheCacheLiesInIt) {
     EXPECT_TRUE(std::filesystem::is_directory(DataPaths::Cache()));
 }
 
+TEST(DataPaths, AFolderMadeBeforehandBecomesPrivateOnFirstUse) {
+    TempFolder folder;
+    const auto data = folder / "made-before";
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);  // whatever the umask
+    DataPaths::SetData(data);
+    struct stat info {};
+    ASSERT_EQ(::stat(DataPaths::Data().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
 TEST(DataPaths, PackagedDataLiesBesideTheProgramWhateverTheWorkingFolder) {
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path("/");
