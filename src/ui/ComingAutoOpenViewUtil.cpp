@@ -9,6 +9,7 @@
 #include "persistence/Ciphers.h"
 #include "ui/CustomConditions.h"
 #include "ui/UIManager.h"
+#include "ui/ViewBase.h"
 
 namespace ComingAutoOpenViewUtil {
 namespace {
@@ -22,7 +23,14 @@ struct State {
     bool init = false;
 };
 State state;
-std::function<void(const std::string&)> opener;
+
+void ShowListed(const std::string& path) {
+    UIManager::Inst()->ShowView(path, std::any());
+}
+std::function<void(const std::string&)> opener = ShowListed;
+
+/// A listed screen that asks for it opens the next entry when it closes.
+[[maybe_unused]] const bool hookedToViews = (ViewBase::SetAutoOpenNextHook([] { OpenView(); }), true);
 
 /// The onboarding guide is finished once the client record's main-task progress is 1.
 bool HasGuide() {
@@ -56,11 +64,7 @@ void Complete(const ViewParamsList& list) {
 }
 
 void Open(const std::string& path) {
-    if (opener) {
-        opener(path);
-        return;
-    }
-    UIManager::Inst()->ShowView(path, std::any());
+    opener(path);
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ void Reset() {
     state = State();
 }
 void SetOpener(std::function<void(const std::string& viewPath)> open) {
-    opener = std::move(open);
+    opener = open ? std::move(open) : ShowListed;
 }
 
 }  // namespace ComingAutoOpenViewUtil

@@ -1,9 +1,10 @@
 #pragma once
 // The server-configured walk through feature screens after the onboarding guide. The list comes with
 // the game configuration (cOpenUI); when the game scene starts, when the guide ends and when a listed
-// screen that asks for it closes, OpenView opens the entry at the current place and moves on. An entry
-// opens once when first reached, or only when its conditions on the player's data hold. The list is
-// taken once a run and its state lives in memory only: the server's list decides afresh next run.
+// screen that asks for it closes (ViewBase's AutoNextOpenView), OpenView opens the entry at the current place
+// and moves on. An entry opens once when first reached, or only when its conditions on the player's data
+// hold. The list is taken once a run and its state lives in memory only: the server's list decides afresh
+// next run.
 
 #include <cstddef>
 #include <functional>
@@ -39,7 +40,8 @@ const ViewParamsList& ViewArray();
 const ViewParams* RecordedEntry(std::string_view viewPath);
 /// Forgets the list and its state (tests).
 void Reset();
-/// Replaces the view manager's open (tests watch the order); empty restores it.
+/// Replaces the open, which is the view manager's ShowView with no data (tests watch the order);
+/// empty restores it.
 void SetOpener(std::function<void(const std::string& viewPath)> opener);
 
 }  // namespace ComingAutoOpenViewUtil

@@ -2,19 +2,20 @@
 // The scrolling list of a pop-up's lines, on the node that holds "ScrollView" (a scroll rectangle over
 // "ScrollView/Viewport", whose "Content" stacks the items and holds the hidden item template "Item").
 // A list shorter than the view sits in its middle; a longer one starts at the top, scrolls, and shows
-// the vertical scrollbar "ScrollView/Scrollbar" with its "Handle".
+// the vertical scrollbar "ScrollView/Scrollbar" with its "Handle". It is a view placed inside a
+// window and finds its widgets itself on its first list.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/HyperLinkData.h"
 #include "ui/HyperLinkViewMgr.h"
+#include "ui/ViewBase.h"
 
-class HyperLinkView : public engine::Component {
+class HyperLinkView : public ViewBase {
 public:
     static constexpr float ContentSize_Y = 800;  // content height above which the list scrolls
 

@@ -4,25 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
 #include "framework/PoolManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 constexpr std::string_view baseLayer = "BASE_UI";
 constexpr glm::vec2 notACurrency{99999, 99999};
 
-/// The canvas of the views: the one that holds the base layer's root, else the first there is.
+/// The canvas of the views, where the icons fly over the base layer.
 engine::Node* ViewCanvas() {
-    engine::Node* first = nullptr;
-    for (engine::Canvas* canvas : engine::Canvas::Sorted()) {
-        engine::Node& node = canvas->GetNode();
-        if (node.Find(baseLayer)) return &node;
-        if (!first) first = &node;
-    }
-    return first;
+    return UIManager::Inst()->Canvas();
 }
 
 }  // namespace

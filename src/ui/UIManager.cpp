@@ -8,6 +8,7 @@
 #include "framework/PoolManager.h"
 #include "model/EnumNames.h"
 #include "ui/BindUtil.h"
+#include "ui/ControllerBase.h"
 #include "ui/TipMsgItem.h"
 #include "ui/UILayerMgr.h"
 
@@ -147,6 +148,29 @@ void UIManager::CallBaseShow(engine::Node& root, const std::any& data) {
 
 void UIManager::CallBaseHide(engine::Node& root, const std::any& data) {
     for (IHide* hide : ComponentsOf<IHide>(root)) hide->BaseHide(data);
+}
+
+void UIManager::AddUpdateListener(engine::Node& view) {
+    IController* controller = nullptr;
+    engine::Component* controllerComponent = nullptr;
+    for (const auto& component : view.Components())
+        if (auto* found = dynamic_cast<IController*>(component.get())) {
+            controller = found;
+            controllerComponent = component.get();
+            break;
+        }
+    if (!controller) {
+        Log::E(fmt::format("当前物体没有IController组件，物体名称:{}", view.Name()));
+        return;
+    }
+    for (const auto& component : view.Components()) {
+        // The controller's own refresh already follows its listeners.
+        if (component.get() == controllerComponent) continue;
+        if (dynamic_cast<IUpdate*>(component.get()))
+            controller->AddUpdateListener([at = engine::Ref<engine::Component>(component.get())] {
+                if (at) dynamic_cast<IUpdate*>(at.Get())->UpdateFun();
+            });
+    }
 }
 
 std::vector<std::string> UIManager::ShownPaths() const {

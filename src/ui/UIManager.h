@@ -64,6 +64,10 @@ public:
                 fadeTime);
     }
 
+    /// Hands the UpdateFun of every IUpdate component of `view` (other than the controller itself) to
+    /// the node's IController as update listeners; logs when the node has no controller.
+    void AddUpdateListener(engine::Node& view);
+
     /// The paths opened on a layer, oldest first (tests and the driver).
     const std::vector<std::string>& Stack(UILayer layer) const { return stacks.at(static_cast<int>(layer)); }
     /// Every shown view's path, back layer first (the driver's "views").

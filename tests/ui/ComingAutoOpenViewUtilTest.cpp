@@ -1,11 +1,18 @@
 // The auto-open walk over a configuration as the server sends it: the order in which screens open,
-// entries that wait for their conditions, handled and repeated entries, and the refusals.
+// entries that wait for their conditions, handled and repeated entries, and the refusals; then the
+// same walk through the view manager, where closing a listed screen opens the next one.
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "framework/Global.h"
 #include "model/Json.h"
+#include "tests/ui/ViewFixture.h"
+#include "ui/BindUtil.h"
 #include "ui/ComingAutoOpenViewUtil.h"
+#include "ui/UILayerMgr.h"
+#include "ui/UIManager.h"
+#include "ui/ViewBase.h"
 
 namespace {
 
@@ -91,6 +98,96 @@ TEST_F(ComingAutoOpenViewUtilTest, RefusesBeforeTheGuideEndsAndBeforeTheListCome
     ComingAutoOpenViewUtil::OpenView();
     ComingAutoOpenViewUtil::OpenView();
     EXPECT_EQ(opened, (std::vector<std::string>{"UI/MIDDLE_UI/SignInView", "UI/MIDDLE_UI/PiggyBankView"}));
+}
+
+// A screen of the walk: it asks for the next one when it closes, by its close button or otherwise.
+class ListedView : public ViewBase {
+public:
+    static inline std::vector<std::string> shown;
+
+protected:
+    void InitChild() override {
+        AutoNextOpenView = true;
+        SetCloseBtnListener(Util().Get("parent/closeBtn")->Btn.Get());
+    }
+    void Show(const std::any&) override { shown.push_back(GetNode().Name()); }
+};
+class PlainView : public ViewBase {};
+
+class AutoOpenThroughViewsTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        for (const char* path : {"UI/MIDDLE_UI/SignInView", "UI/MIDDLE_UI/PiggyBankView",
+                                 "UI/MIDDLE_UI/TJHCView", "UI/TOP_UI/RewardView", "UI/MIDDLE_UI/ShareView"}) {
+            Write(path, R"({ "include": "UI/Kit/Dialog" })");
+            BindUtil::Bind({path, 0}, engine::ComponentRegistry::Of<ListedView>());
+        }
+        Write("UI/MIDDLE_UI/Plain", R"({ "include": "UI/Kit/Dialog" })");
+        BindUtil::Bind({"UI/MIDDLE_UI/Plain", 0}, engine::ComponentRegistry::Of<PlainView>());
+        UILayerMgr::Inst()->Init();
+        Global::userData.cUserData.gMainTaskProgress = 1;
+        Global::userData.sUserData.TJHC = 0;
+        const std::optional<ViewParamsList> list = JsonReaderUtil::JsonToData<ViewParamsList>(R"({
+          "viewParamsList": [
+            { "viewPath": "UI/MIDDLE_UI/SignInView" },
+            { "viewPath": "UI/MIDDLE_UI/PiggyBankView", "viewStatu": 2, "IsOnCustumOpen": true,
+              "m_customConditions": [ { "customCondition1": "TJHC", "customOperator": ">", "customCondition2": "0" } ] },
+            { "viewPath": "UI/MIDDLE_UI/TJHCView" },
+            { "viewPath": "UI/TOP_UI/RewardView" },
+            { "viewPath": "UI/MIDDLE_UI/ShareView" }
+          ] })");
+        ASSERT_TRUE(list);
+        ComingAutoOpenViewUtil::InitConfigFromServerData(*list);
+        ListedView::shown.clear();
+    }
+    void TearDown() override {
+        ComingAutoOpenViewUtil::Reset();
+        ViewFixture::TearDown();
+    }
+    engine::Button* CloseButton(std::string_view path) {
+        return ui.GetViweTemplate(path)->Find("parent/closeBtn")->GetComponent<engine::Button>();
+    }
+    UIManager& ui = *UIManager::Inst();
+};
+
+TEST_F(AutoOpenThroughViewsTest, ClosingAListedScreenOpensTheNextInOrder) {
+    ComingAutoOpenViewUtil::OpenView();  // the game scene starts
+    EXPECT_EQ(ui.ShownPaths(), std::vector<std::string>{"UI/MIDDLE_UI/SignInView"});
+
+    // The close button: the piggy bank's condition fails, so the TJHC screen comes next.
+    CloseButton("UI/MIDDLE_UI/SignInView")->onClick.Invoke();
+    Run(0.1f);
+    EXPECT_EQ(ui.ShownPaths(), std::vector<std::string>{"UI/MIDDLE_UI/TJHCView"});
+    EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI), std::vector<std::string>{"UI/MIDDLE_UI/TJHCView"});
+
+    // Closed through the view manager: the next entry is on another layer.
+    ui.HideView("UI/MIDDLE_UI/TJHCView");
+    EXPECT_EQ(ui.ShownPaths(), std::vector<std::string>{"UI/TOP_UI/RewardView"});
+
+    // A screen that does not ask for it opens nothing; opening it over the share screen closes that
+    // one, whose next entry (none: it is the last) changes nothing.
+    ui.HideView("UI/TOP_UI/RewardView");
+    EXPECT_EQ(ui.ShownPaths(), std::vector<std::string>{"UI/MIDDLE_UI/ShareView"});
+    ASSERT_TRUE(ui.ShowView("UI/MIDDLE_UI/Plain"));
+    EXPECT_EQ(ui.ShownPaths(), std::vector<std::string>{"UI/MIDDLE_UI/Plain"});
+    ui.HideView("UI/MIDDLE_UI/Plain");
+    EXPECT_TRUE(ui.ShownPaths().empty());
+
+    EXPECT_EQ(ListedView::shown,
+              (std::vector<std::string>{"SignInView", "TJHCView", "RewardView", "ShareView"}));
+    EXPECT_EQ(ComingAutoOpenViewUtil::ViewIndex(), 4);
+}
+
+TEST_F(AutoOpenThroughViewsTest, ANextScreenOpenedWhileAnotherOpensStaysBelowIt) {
+    ComingAutoOpenViewUtil::OpenView();
+    // Opening a screen on the sign-in screen's layer closes it, and its close opens the next entry
+    // first: both end up open, the new one on top.
+    ASSERT_TRUE(ui.ShowView("UI/MIDDLE_UI/Plain"));
+    EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI),
+              (std::vector<std::string>{"UI/MIDDLE_UI/TJHCView", "UI/MIDDLE_UI/Plain"}));
+    EXPECT_TRUE(ui.IsShow("UI/MIDDLE_UI/TJHCView"));
+    EXPECT_FALSE(ui.IsShow("UI/MIDDLE_UI/SignInView"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/UIAniTools.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -28,10 +29,8 @@ protected:
         engine::Prefs::Open(root / "data/prefs.json");
         AudioManager::Inst()->Init();
 
-        canvas = &engine::SceneManager::Active().AddRoot("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddChild("BASE_UI").SetAnchors({0, 0}, {1, 1});
-        canvas->AddChild("MIDDLE_UI").SetAnchors({0, 0}, {1, 1});
+        canvas = UIManager::Inst()->Canvas();  // the real canvas with its layer roots
+        ASSERT_NE(canvas, nullptr);
         for (const char* name : {"red", "diamond", "exp", "chip", "tjhc", "potred"}) {
             engine::Node& counter = canvas->Find("BASE_UI")->AddChild(name);
             counters.push_back(&counter);
