@@ -178,11 +178,11 @@ protected:
     /// The video check ("XVX") as the reward code sends it: risk-controlled, never repeated.
     Outcome<RewardVideoCheckBack> CheckVideo(std::string_view type = "UIRewardVideo") {
         const ServerHooks& hooks = ServerHooksUtil::Hooks();
-        const std::string url = SAccount::Urls().rewardVideoCheck + GetUserID_Normally() + Param("Type", type) +
-                                Param("ADSource", hooks.videoSource()) +
-                                Param("Time", engine::Clock::UnixSeconds()) + Param("key", hooks.videoRequestId()) +
-                                Param("VideoID", hooks.videoId()) + Param("skey", RequestWeb::skey()) +
-                                Param("sign", GlobalGameData::Settings().sign);
+        const std::string url =
+            SAccount::Urls().rewardVideoCheck + GetUserID_Normally() + Param("Type", type) +
+            Param("ADSource", hooks.videoSource()) + Param("Time", engine::Clock::UnixSeconds()) +
+            Param("key", hooks.videoRequestId()) + Param("VideoID", hooks.videoId()) +
+            Param("skey", RequestWeb::skey()) + Param("sign", GlobalGameData::Settings().sign);
         return Exchange<RewardVideoCheckBack>(url, true, -1);
     }
 
@@ -257,11 +257,14 @@ TEST_F(EndToEndTest, ARewardedVideoPaysOnceAndANewDayGivesTheVideosBack) {
 }
 
 TEST_F(EndToEndTest, ARedPacketThePiecesAndAWithdrawalWithItsRecords) {
+    // A nickname with the URL's and JSON's own characters arrives whole and comes back in the list.
+    const std::string nickname = R"(奶茶&Level=low?"{x}"\)";
+    ServerHooksUtil::Hooks().weChatNickname = [nickname] { return nickname; };
     Register();
     const int redBefore = ExtendUtil::ToInt(Login().Red);
 
-    const auto red = Exchange<NormalGetRed>(SAccount::Urls().normalGetRed + GetUserID_Normally() +
-                                            Param("Level", "high"));
+    const auto red =
+        Exchange<NormalGetRed>(SAccount::Urls().normalGetRed + GetUserID_Normally() + Param("Level", "high"));
     ASSERT_TRUE(red.record) << red.message;
     EXPECT_EQ(ExtendUtil::ToInt(red.record->RedMoney), 1500);
     EXPECT_EQ(ExtendUtil::ToInt(Login().Red), redBefore + 1500);
@@ -294,7 +297,8 @@ TEST_F(EndToEndTest, ARedPacketThePiecesAndAWithdrawalWithItsRecords) {
               ExtendUtil::ToSelfString(tiers.record->commonconfig.front().amount));
     const auto all = Exchange<GetTXData>(SAccount::Urls().getTXData + GetUserID_Normally());
     ASSERT_TRUE(all.record) << all.message;
-    EXPECT_FALSE(all.record->all.empty());
+    ASSERT_FALSE(all.record->all.empty());
+    EXPECT_EQ(ExtendUtil::ToSelfString(all.record->all.front().nickname), nickname);
     const auto state = Call<TX_Olready>([](HttpSendDataCallBack cb, RequestOptions options) {
         RequestWeb::RequestGetUserDataWithDraw(std::move(cb), std::move(options));
     });
@@ -327,7 +331,8 @@ TEST_F(EndToEndTest, TheSharePictureComesFromTheStandInsQrService) {
     Register();
     std::optional<bool> written;
     auto load = [&]() -> engine::Task<> {
-        written = co_await ShareQr::LoadErWeiMa("http://share.invalid/invite", ClientStoredServerData::UserID());
+        written =
+            co_await ShareQr::LoadErWeiMa("http://share.invalid/invite", ClientStoredServerData::UserID());
     };
     engine::Forget(load());
     ASSERT_TRUE(Until([&] { return written.has_value(); }));
@@ -342,8 +347,8 @@ TEST_F(EndToEndTest, AWrongTokenIsRefusedAndChangesNothing) {
     const std::string token = ClientStoredServerData::TokenID();
 
     ClientStoredServerData::SetTokenID("0000000000000000");
-    const auto red = Exchange<NormalGetRed>(SAccount::Urls().normalGetRed + GetUserID_Normally() +
-                                            Param("Level", "high"));
+    const auto red =
+        Exchange<NormalGetRed>(SAccount::Urls().normalGetRed + GetUserID_Normally() + Param("Level", "high"));
     EXPECT_FALSE(red.succeeded);
     ASSERT_FALSE(red.message.empty());
     // The tip is the server's message, trimmed.
