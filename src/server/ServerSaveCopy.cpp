@@ -14,6 +14,7 @@
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/JsonSaveData.h"
+#include "server/DataBaseAll.h"
 
 namespace DataSaveUtil {
 namespace {
@@ -35,9 +36,10 @@ std::string ServerCopyText(std::string_view json) {
 FetchedCopy ReadFetchAnswer(std::string_view answerText) {
     FetchedCopy fetched;
     if (answerText.empty()) return fetched;
-    const std::optional<GUserData> answer = JsonReaderUtil::JsonToData<GUserData>(answerText);
-    if (!answer) return fetched;
-    fetched.text = ExtendUtil::ToSelfString(answer->gameData);
+    // The copy is the "gameData" member of the envelope's data record.
+    const std::optional<DataBaseAll> envelope = ReaderOf<GUserData>().read(answerText);
+    if (!envelope || !envelope->data || envelope->dataType != typeid(GUserData)) return fetched;
+    fetched.text = ExtendUtil::ToSelfString(static_cast<const GUserData&>(*envelope->data).gameData);
     if (fetched.text.empty()) return fetched;
     fetched.kind = FetchedCopy::Kind::Unreadable;
     const std::optional<std::string> json = JsonSaveData::Open(fetched.text);

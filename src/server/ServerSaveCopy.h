@@ -29,7 +29,8 @@ struct FetchedCopy {
     std::optional<CUserData> record;  // with Record
     std::string text;                 // the copy's text, with Record and Unreadable
 };
-/// Reads the answer text of the fetch: None when it is empty, not an answer record, or has no copy.
+/// Reads the answer text of the fetch (the envelope, whose data record holds the copy as "gameData"):
+/// None when it is empty, not an envelope, has no data record, or the record has no copy.
 FetchedCopy ReadFetchAnswer(std::string_view answerText);
 /// Writes an unreadable copy's text beside the save; the path, or none (logged) when that failed.
 std::optional<std::filesystem::path> KeepUnreadableCopy(std::string_view text);

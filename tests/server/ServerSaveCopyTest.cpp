@@ -42,7 +42,10 @@ protected:
     static CUserData& Record() { return Global::userData.cUserData; }
     static std::string Stamp(std::int64_t seconds) { return std::to_string(seconds); }
     bool LocalSaveExists() const { return std::filesystem::exists(DataSaveUtil::DataPath()); }
-    static std::string Answer(const std::string& gameData) { return R"({"gameData":")" + gameData + R"("})"; }
+    /// The fetch's answer as the server writes it: the copy inside the envelope's data.
+    static std::string Answer(const std::string& gameData) {
+        return R"({"code":0,"msg":"success","data":{"gameData":")" + gameData + R"("}})";
+    }
 
     TempFolder folder;
     int nextDays = 0;
@@ -140,6 +143,8 @@ TEST_F(ServerSaveCopyTest, NoCopyOrAnUnreadableOneLeavesTheNewRecordAndSettlesTh
         {"empty answer", "", false},
         {"answer not JSON", "<html>", false},
         {"no copy", "{}", false},
+        {"no data record", R"({"code":0,"msg":"success","data":null})", false},
+        {"copy outside the data record", R"({"gameData":"0123ABCDEF"})", false},
         {"empty copy", Answer(""), false},
         {"copy that does not decipher", Answer("0123ABCDEF"), true},
         {"copy that is not hex", Answer("not a cipher"), true},
