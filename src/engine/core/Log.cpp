@@ -32,9 +32,12 @@ public:
     }
 
     void SetCallback(EngineLog::Callback next) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         callback = std::move(next);
         if (callback && !worker.joinable()) worker = std::thread([this] { Run(); });
+        // A call of the old callback may be under way on the logging thread; once this returns, the
+        // old one is never called again, so its owner may go.
+        if (std::this_thread::get_id() != worker.get_id()) idle.wait(lock, [this] { return !busy; });
     }
 
     void Push(Line line) {
