@@ -13,6 +13,10 @@ struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// How deeply parentheses, "not" and signs may nest. Conditions come from the server, and a text of
+/// thousands of "(" or "!" would otherwise recurse until the stack runs out.
+constexpr int maxDepth = 64;
+
 /// Recursive descent over the text, lowest precedence first: or, and, not, comparison, sum, product,
 /// sign, primary.
 class Parser {
@@ -45,6 +49,23 @@ private:
         return true;
     }
 
+    /// Holds one level of nesting while it lives; throws past the limit.
+    class Nest {
+    public:
+        explicit Nest(int& depth) : depth(depth) {
+            if (++depth > maxDepth) {
+                --depth;
+                throw SyntaxError(fmt::format("the expression nests deeper than {} levels", maxDepth));
+            }
+        }
+        ~Nest() { --depth; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+
+    private:
+        int& depth;
+    };
+
     static bool AsBool(const Value& value, std::string_view op) {
         if (const bool* b = std::get_if<bool>(&value)) return *b;
         throw SyntaxError(fmt::format("'{}' needs booleans", op));
@@ -75,8 +96,10 @@ private:
     }
     Value Not() {
         Skip();
-        if (text.substr(at, 2) != "!=" && Take("!")) return !AsBool(Not(), "not");
-        if (Take("not")) return !AsBool(Not(), "not");
+        if ((text.substr(at, 2) != "!=" && Take("!")) || Take("not")) {
+            const Nest nest(depth);
+            return !AsBool(Not(), "not");
+        }
         return Comparison();
     }
     Value Comparison() {
@@ -140,8 +163,14 @@ private:
         }
     }
     Value Sign() {
-        if (Take("-")) return -AsNumber(Sign(), "-");
-        if (Take("+")) return AsNumber(Sign(), "+");
+        if (Take("-")) {
+            const Nest nest(depth);
+            return -AsNumber(Sign(), "-");
+        }
+        if (Take("+")) {
+            const Nest nest(depth);
+            return AsNumber(Sign(), "+");
+        }
         return Primary();
     }
     Value Primary() {
@@ -150,6 +179,7 @@ private:
         const char c = text[at];
         if (c == '(') {
             ++at;
+            const Nest nest(depth);
             Value inner = Or();
             if (!Take(")")) throw SyntaxError("a ')' is missing");
             return inner;
@@ -175,6 +205,7 @@ private:
 
     std::string_view text;
     std::size_t at = 0;
+    int depth = 0;  // the nesting levels open now
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <any>
 
 #include "engine/platform/OpenUrl.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Templates.h"
 #include "framework/DebugExtend.h"
 #include "framework/ExtendUtil.h"
@@ -11,6 +13,27 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+/// The kit's look of a pop-up button: its sprites at rest, pressed and disabled, and its label's outline.
+struct ButtonLook {
+    std::string_view normal, pressed, disabled;
+    engine::Color outline;
+};
+/// "button-green" of the kit, the window's template button: going on and web pages.
+constexpr ButtonLook greenLook{"Kit/BtnGreen", "Kit/BtnGreenPressed", "Kit/BtnGreenDisabled",
+                               engine::Color::Hex(0x4E7A35)};
+/// "button-red" of the kit: quitting the game stands out from the rest.
+constexpr ButtonLook redLook{"Kit/BtnRed", "Kit/BtnRedPressed", "Kit/BtnRedDisabled",
+                             engine::Color::Hex(0x9E231B)};
+constexpr float labelOutline = 3;  // canvas units, as in the template
+
+/// Pooled buttons change their kind from one pop-up to the next, so each bind sets the look anew.
+void SetLook(ButtonsData& data, const ButtonLook& look) {
+    if (engine::Button* button = data.button.Get())
+        button->SetSprites(engine::Sprites::Get(look.normal), engine::Sprites::Get(look.pressed),
+                           engine::Sprites::Get(look.disabled));
+    if (engine::Text* label = data.buttonText.Get()) label->SetOutline(labelOutline, look.outline);
+}
 
 std::vector<engine::Ref<engine::Node>>& Buttons() {
     static std::vector<engine::Ref<engine::Node>> m_Buttons;
@@ -53,6 +76,7 @@ void GeneratorBtns::GeneratorAllBtn(engine::Node& btnItem, engine::Node& parent)
 
 bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
     if (buttonsData.type == PopUpConstDataType::ExitBtn) {
+        SetLook(buttonsData, redLook);
         buttonsData.AddClickListener(
             [exit = m_exitCallBack] {
                 if (exit) exit();
@@ -62,6 +86,7 @@ bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
         return true;
     }
     if (buttonsData.type == PopUpConstDataType::GameBtn) {
+        SetLook(buttonsData, greenLook);
         buttonsData.AddClickListener(
             [goOn = m_goonCallBack] {
                 if (goOn) goOn();
@@ -72,6 +97,7 @@ bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
         return true;
     }
     if (buttonsData.type == PopUpConstDataType::UrlBtn) {
+        SetLook(buttonsData, greenLook);
         const HyperLinkMgr::Parts link = HyperLinkMgr::LinkOf(buttonsData.content);
         buttonsData.AddClickListener(
             [address = link.address] {

@@ -16,6 +16,8 @@ public:
 
     /// The filling of the window (tests look at what it shows).
     const PopUpWindow& Window() const { return window; }
+    /// Fills the open window anew from another record (a pop-up that arrives while one is on screen).
+    void Refill(const PopUpData& record) { window.Show(std::any(record)); }
 
 protected:
     void InitChild() override;

@@ -1,17 +1,32 @@
 #include "ui/PopUpWin.h"
 
 #include <any>
+#include <charconv>
 #include <ctime>
-#include <stdexcept>
 
 #include "framework/Log.h"
-#include "framework/TimeUtil.h"
+#include "ui/POPWinUpView.h"
 #include "ui/PopUpHooks.h"
 #include "ui/UIManager.h"
 
 engine::Node* PopUpWin::ShowServerPopUp(const PopUpData& popUpData) {
-    engine::Node* window = UIManager::Inst()->ShowView(PopUpWinPath, std::any(popUpData));
-    if (PopUpDataUtil::HasExitButton(popUpData)) UIManager::Inst()->SetIson(false);
+    UIManager& ui = *UIManager::Inst();
+    const bool exitOnly = PopUpDataUtil::HasExitButton(popUpData);
+    engine::Node* window = nullptr;
+    if (ui.IsShow(PopUpWinPath)) {
+        // The window is open already: the new record replaces the old one in it. While the manager is
+        // off an exit pop-up is on screen, and only another exit pop-up may take its place; anything
+        // else would leave the player with a "goto" that can close nothing.
+        if (!ui.Ison() && !exitOnly) return nullptr;
+        POPWinUpView* view = ui.GetViweTemplate<POPWinUpView>(PopUpWinPath);
+        if (!view) return nullptr;
+        view->Refill(popUpData);
+        window = &view->GetNode();
+    } else {
+        window = ui.ShowView(PopUpWinPath, std::any(popUpData));
+    }
+    // Switched off only once the exit pop-up is on screen, so that its "exit" is left to the player.
+    if (exitOnly && window && ui.IsShow(PopUpWinPath)) ui.SetIson(false);
     return window;
 }
 
@@ -45,12 +60,17 @@ std::string PopUpWin::DateTimeText(std::int64_t unixSeconds) {
 void PopUpWin::SetFreezeTime(engine::Text* des, engine::Text* freezeTimeText) {
     std::optional<std::string> moment;
     if (m_PopUpData && !m_PopUpData->freezeTime.empty()) {
-        try {
-            moment = DateTimeText(TimeUtil::GetTimeStamp(TimeUtil::StampToDateTime(m_PopUpData->freezeTime)));
-        } catch (const std::exception&) {
-            Log::E(fmt::format("the pop-up's freeze time is not a number and is not shown: {}",
-                               m_PopUpData->freezeTime));
-        }
+        const std::string& text = m_PopUpData->freezeTime;
+        // Read as whole seconds and formatted from them: the server's number can lie far beyond what a
+        // clock's time point holds.
+        std::int64_t seconds = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (error != std::errc() || end != text.data() + text.size())
+            Log::E(fmt::format("the pop-up's freeze time is not a number and is not shown: {}", text));
+        else if (seconds < 0 || seconds > LatestFreezeTime)
+            Log::E(fmt::format("the pop-up's freeze time is out of range and is not shown: {}", text));
+        else
+            moment = DateTimeText(seconds);
     }
     for (engine::Text* text : {des, freezeTimeText})
         if (text) text->GetNode().SetActive(moment.has_value());

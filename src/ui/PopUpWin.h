@@ -3,6 +3,7 @@
 // is held, the content lines and the button row. The window screen makes one on every show and drops
 // it on hide. While a pop-up is on screen IsShow is set (no banner shows then).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,16 @@ class PopUpWin {
 public:
     /// The pop-up window's view path.
     static inline std::string PopUpWinPath = "UI/TIP_UI/POPWinUpView";
+    /// The latest freeze time shown, in Unix seconds: the last second of the year 9999.
+    static constexpr std::int64_t LatestFreezeTime = 253'402'300'799;
     /// A pop-up is on screen.
     static inline bool IsShow = false;
 
-    /// Opens the window with the record, as the game does for any server answer that carries one.
-    /// When the record has an exit button, the view manager then refuses every further open and close,
-    /// so the player can only read it and quit. The window's root, or null when it did not open.
+    /// Opens the window with the record, as the game does for any server answer that carries one; when
+    /// the window is open already it is filled anew with this record (while an exit pop-up holds the
+    /// screen, only another exit pop-up replaces it). Once a record with an exit button is on screen,
+    /// the view manager refuses every further open and close, so the player can only read it and quit.
+    /// The window's root, or null when the record is not shown.
     static engine::Node* ShowServerPopUp(const PopUpData& popUpData);
 
     /// Stores the record and logs it; hides the banner; sets IsShow.
@@ -30,7 +35,7 @@ public:
     /// Hides the title node for a record without a title, else shows the title.
     void SetTitle(engine::Node* titleObj, engine::Text* titleText);
     /// Shows "禁用时间:" and the freeze moment as local date and time; hides both texts when there is
-    /// no record, no time, or a time that is not a whole number of seconds.
+    /// no record, no time, or a time that is not a whole number of seconds from 0 to LatestFreezeTime.
     void SetFreezeTime(engine::Text* des, engine::Text* freezeTimeText);
     /// Shows the record's lines; a record without lines hides those of the pop-up before.
     void SetContentList(HyperLinkView* hyperLinkView);

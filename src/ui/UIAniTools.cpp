@@ -1,9 +1,13 @@
 #include "ui/UIAniTools.h"
 
+#include <algorithm>
+
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
 #include "framework/PoolManager.h"
@@ -17,6 +21,13 @@ constexpr glm::vec2 notACurrency{99999, 99999};
 /// The canvas of the views, where the icons fly over the base layer.
 engine::Node* ViewCanvas() {
     return UIManager::Inst()->Canvas();
+}
+
+/// Tells the screens to show the new balances and plays the collect sound, `seconds` from now.
+engine::Task<> RefreshAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
+    AudioManager::Inst()->Play(GameAudio::Reward_Over);
 }
 
 }  // namespace
@@ -87,11 +98,13 @@ void UIAniTools::PlayUIAnimation(const std::vector<AniPra>& aniPras, glm::vec2 s
     engine::Node* fly = SpawnFlyNode(startPos);
     if (!fly) return;
     auto& collect = *fly->GetComponent<UICurrencyCollect>();
-    // One refresh and one sound for the whole reward, when its flights are over.
-    PoolManager::NodeDespawn(std::string(flyTemplate), *fly, collect.GetAniTime(), [] {
-        MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
-        AudioManager::Inst()->Play(GameAudio::Reward_Over);
-    });
+    // One refresh and one sound for the whole reward, after the three phases.
+    engine::Forget(RefreshAfter(collect.GetAniTime()), fly->AsOwner());
+    // The fly node goes back to its pool only once its last icon has landed: a long row lands later.
+    float flight = collect.GetAniTime();
+    for (const AniPra& pra : aniPras)
+        flight = std::max(flight, collect.LandingTime(collect.BurstCount(IconCount(pra.valueCount))));
+    PoolManager::NodeDespawn(std::string(flyTemplate), *fly, flight);
     if (!listening) {
         MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_ChangePosFly,
                                             MsgHandler(this, &UIAniTools::ChangePosFly));

@@ -4,6 +4,7 @@
 // (the template UI/Fly/UICurrencyCollect) that UIAniTools takes from its pool; each flight of a reward
 // gets a group node of its own in the fly node's row, and every node involved is pooled.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,14 @@ public:
     void SetType(const UIAnimationParams& params);
     /// Seconds of the three phases: burst, hold and one icon's flight.
     float GetAniTime() const { return timeToBoom + timeToStop + timeToCollect; }
+    /// Seconds from the start of a burst of `icons` icons until the last of them has landed: the take-
+    /// offs follow one another, so a long row ends after GetAniTime. Holds a little slack for the
+    /// frames the waits round up to.
+    float LandingTime(int icons) const {
+        return timeToStop + static_cast<float>(std::max(icons - 1, 0)) * timeToSingleCollect + timeToCollect +
+               landingSlack;
+    }
+    static constexpr float landingSlack = 0.1f;  // seconds
     /// The icons a burst of `count` uses: clamp(100 / maxCurrency * count, minIcon, count).
     int BurstCount(int count) const;
     /// The icon of a type; PotRed shows the red packet.

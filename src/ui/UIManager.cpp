@@ -104,7 +104,17 @@ engine::Node* UIManager::ShowOnLayer(std::string_view path, UILayer layer, const
         }
     }
 
-    engine::Node* root = tree ? BuildView(path, std::move(tree)) : Find(path)->root.Get();
+    // The close may also have opened this very path (through the closed view's auto-open list): it
+    // then stands built and shown, and is neither built a second time nor shown again.
+    if (IsShow(path)) {
+        if (std::ranges::find(stack, path) == stack.end()) stack.emplace_back(path);
+        return Find(path)->root.Get();
+    }
+    engine::Node* root = nullptr;
+    if (const View* built = Find(path))
+        root = built->root.Get();  // built by the close; the tree loaded above is dropped
+    else if (tree)
+        root = BuildView(path, std::move(tree));
     if (!root) return nullptr;
     CallBaseShow(*root, data);
     if (std::ranges::find(stack, path) == stack.end()) stack.emplace_back(path);
@@ -121,11 +131,10 @@ engine::Node* UIManager::BuildView(std::string_view path, std::unique_ptr<engine
         for (const engine::ComponentType* type : *classes) root.AddComponentByType(*type);
     for (IInit* init : ComponentsOf<IInit>(root)) init->Init();
 
-    View view{&root, nullptr, nullptr};
+    View view{&root, nullptr};
     for (const auto& component : root.Components())
-        if (auto* asView = dynamic_cast<IView*>(component.get())) {
+        if (dynamic_cast<IView*>(component.get())) {
             view.component = component.get();
-            view.view = asView;
             break;
         }
     _views.insert_or_assign(std::string(path), view);

@@ -80,7 +80,6 @@ private:
     struct View {
         engine::Ref<engine::Node> root;
         engine::Ref<engine::Component> component;  // the first component that is an IView
-        IView* view = nullptr;
     };
 
     engine::Node* ShowOnLayer(std::string_view path, UILayer layer, const std::any& data);

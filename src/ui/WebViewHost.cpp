@@ -80,7 +80,7 @@ void WebViewHost::Init() {
     right *= ratio;
     if (engine::Node* child = FindBelow(GetNode(), "closeWeb")) {
         closeWeb = child->GetComponent<engine::Button>();
-        ExtendUtil::ButtonAction(GetNode(), closeWeb, [this] { ClosePanel(); });
+        ExtendUtil::ButtonAction(GetNode(), closeWeb.Get(), [this] { ClosePanel(); });
     } else {
         engine::LogWarning("WebViewHost on {}: no closeWeb button", GetNode().Name());
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
@@ -49,7 +50,7 @@ public:
     void SetClearBanner() { clearBanner = true; }
 
     bool HasInit() const { return hasInit; }
-    WebView* GetWebView() const { return webViewBehavior; }
+    WebView* GetWebView() const { return webViewBehavior.Get(); }
     float Ratio() const { return ratio; }
 
 protected:
@@ -64,8 +65,8 @@ private:
     float bottom = 0;
     float left = 0;
     float right = 0;
-    WebView* webViewBehavior = nullptr;
+    engine::Ref<WebView> webViewBehavior;
     bool hasInit = false;
     bool clearBanner = false;  // showing the page first hides the banner advert
-    engine::Button* closeWeb = nullptr;
+    engine::Ref<engine::Button> closeWeb;
 };

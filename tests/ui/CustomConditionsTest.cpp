@@ -58,6 +58,30 @@ TEST(ExpressionTest, ComparisonsAndBadExpressions) {
     }
 }
 
+TEST(ExpressionTest, NestingIsLimited) {
+    const auto nested = [](int levels, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        text += "1>0";
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    EXPECT_EQ(Expression::EvaluateBool(nested(60, "(", ")")), true);
+    EXPECT_EQ(Expression::EvaluateBool(nested(60, "!", "")), true);
+    // Thousands deep, as a broken or hostile server text might be: refused, not recursed through.
+    for (const std::string& text :
+         {nested(100000, "(", ")"), nested(100000, "!", ""), nested(100000, "not ", ""),
+          nested(100000, "-", ""), std::string(100000, '(')}) {
+        std::string error;
+        EXPECT_EQ(Expression::EvaluateBool(text, &error), std::nullopt);
+        EXPECT_NE(error.find("nests deeper"), std::string::npos) << error;
+    }
+
+    LogCapture log;
+    EXPECT_FALSE(CustomConditions::GetResult({"todayLogined", "=", nested(5000, "(", "")}));
+    EXPECT_TRUE(log.Logged("nests deeper"));
+}
+
 TEST(CustomConditionsTest, ReadsThePlayerDataAndCountsBadConditionsAsFalse) {
     Global::userData.sUserData.TJHC = 0;
     Global::userData.sUserData.Diamond = "120";  // the server sends some members as text

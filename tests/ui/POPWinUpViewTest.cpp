@@ -124,4 +124,37 @@ TEST_F(POPWinUpViewTest, AnExitPopUpLeavesOnlyQuitting) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(POPWinUpViewTest, APopUpArrivingWhileOneIsOpenReplacesItsRecord) {
+    engine::Node* window = PopUpWin::ShowServerPopUp({"公告", {{"text", "a"}}, {{"goto", "知道了"}}, ""});
+    ASSERT_TRUE(window);
+    Run(0.1f);
+
+    // An exit pop-up while the ordinary one is open: the window shows the new record, and the manager
+    // goes off only now that the exit button is on screen.
+    const PopUpData exit{"账号异常", {{"text", "b"}}, {{"exit", "退出游戏"}}, ""};
+    EXPECT_EQ(PopUpWin::ShowServerPopUp(exit), window);
+    Run(0.1f);
+    EXPECT_FALSE(ui.Ison());
+    EXPECT_EQ(window->Find("bg/Title/title")->GetComponent<engine::Text>()->GetText(), "账号异常");
+    auto buttons = Buttons(*window);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].first, "退出游戏");
+    buttons[0].second->onClick.Invoke();
+    EXPECT_EQ(quits, 1);
+
+    // A second exit pop-up takes the place of the first.
+    EXPECT_EQ(PopUpWin::ShowServerPopUp({"停服", {}, {{"exit", "退出"}}, ""}), window);
+    buttons = Buttons(*window);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].first, "退出");
+    EXPECT_EQ(window->Find("bg/Title/title")->GetComponent<engine::Text>()->GetText(), "停服");
+}
+
+TEST_F(POPWinUpViewTest, AnExitPopUpThatCannotOpenLeavesTheManagerOn) {
+    PopUpWin::PopUpWinPath = "UI/TIP_UI/Missing";
+    EXPECT_EQ(PopUpWin::ShowServerPopUp({"", {}, {{"exit", "退出游戏"}}, ""}), nullptr);
+    PopUpWin::PopUpWinPath = std::string(POPWinUpView::PATH);
+    EXPECT_TRUE(ui.Ison());
+}
+
 }  // namespace

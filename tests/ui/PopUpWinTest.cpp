@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/PointerHandler.h"
+#include "engine/ui/Image.h"
 #include "tests/ui/LogCapture.h"
 #include "tests/ui/PopUpFixture.h"
 
@@ -39,6 +41,15 @@ TEST_F(PopUpWinTest, LinesOfALongerPopUpAreHiddenAndLinkItemsRunOnlyTheirCurrent
     shown[0]->LineButton()->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/new"});
     EXPECT_EQ(events, std::vector<sEventType>{sEventType::HardStrategy});
+
+    // The same item, a link again but to a new address: a tap opens only the new one, once.
+    opened.clear();
+    Show(Record({{"url", "活动###https://example.com/later"}, {"text", "普通文字"}}, {{"goto", "好"}}));
+    ASSERT_EQ(ShownItems().size(), 2u);
+    EXPECT_EQ(ShownItems()[0], shown[0]);
+    EXPECT_EQ(ShownItems()[0]->LineText()->GetText(), "活动");
+    ShownItems()[0]->LineButton()->onClick.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/later"});
 
     Show(Record({}, {{"goto", "好"}}));
     EXPECT_TRUE(ShownItems().empty());
@@ -78,6 +89,17 @@ TEST_F(PopUpWinTest, ButtonsArePooledAndOnlyWebAddressesOpen) {
     EXPECT_TRUE(log.Logged("not an http or https address and is ignored: httpx://evil"));
     ShownButton(1)->onClick.Invoke();
     EXPECT_EQ(quits, 1);
+    // Quitting wears the kit's red, pressed or not; the others its green.
+    const auto sprite = [this](std::size_t index) {
+        return ShownButton(index)->GetNode().GetComponent<engine::Image>()->GetSprite().Name();
+    };
+    EXPECT_EQ(sprite(0), "Kit/BtnGreen");
+    EXPECT_EQ(sprite(1), "Kit/BtnRed");
+    engine::PointerEvent press;
+    ShownButton(1)->OnPointerDown(press);
+    EXPECT_EQ(sprite(1), "Kit/BtnRedPressed");
+    ShownButton(1)->OnPointerUp(press);
+    EXPECT_EQ(sprite(1), "Kit/BtnRed");
 
     // The second pop-up reuses the first pooled copy; the action of "官网" is gone from it.
     Show(Record({{"text", "b"}}, {{"share", "分享"}, {"url", "javascript:alert(1)"}}));
@@ -87,6 +109,9 @@ TEST_F(PopUpWinTest, ButtonsArePooledAndOnlyWebAddressesOpen) {
     ShownButton(0)->onClick.Invoke();
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_TRUE(log.Logged("ignored: javascript:alert(1)"));
+    // The pooled copy that was red goes back to green for another kind of button.
+    Show(Record({{"text", "c"}}, {{"goto", "好"}, {"goto", "稍后"}}));
+    EXPECT_EQ(sprite(1), "Kit/BtnGreen");
 
     // A link line whose address is not a web page records nothing and opens nothing.
     Show(Record({{"url", "看看###http:evil"}}, {}));
@@ -109,12 +134,24 @@ TEST_F(PopUpWinTest, TitleAndFreezeTextsFollowEachRecord) {
     EXPECT_TRUE(shown("bg/FreezeAbout/FreezeTime"));
     EXPECT_EQ(TextAt("bg/FreezeAbout/Text")->GetText(), "禁用时间:");
     EXPECT_EQ(TextAt("bg/FreezeAbout/FreezeTime")->GetText(), PopUpWin::DateTimeText(1700000000));
+    // Far beyond what a clock's time point holds, yet a date all the same.
+    Show(Record({{"text", "a"}}, {{"goto", "好"}}, "维护公告", "99999999999"));
+    EXPECT_TRUE(shown("bg/FreezeAbout/FreezeTime"));
+    EXPECT_EQ(TextAt("bg/FreezeAbout/FreezeTime")->GetText(), PopUpWin::DateTimeText(99999999999));
+    EXPECT_EQ(TextAt("bg/FreezeAbout/FreezeTime")->GetText().substr(0, 5), "5138/");
 
     LogCapture log;
     Show(Record({{"text", "a"}}, {{"goto", "好"}}, "{0}%s", "tomorrow"));
     EXPECT_FALSE(shown("bg/FreezeAbout/Text"));
     EXPECT_FALSE(shown("bg/FreezeAbout/FreezeTime"));
     EXPECT_TRUE(log.Logged("freeze time is not a number"));
+    for (const char* outOfRange : {"99999999999999999999", "253402300800", "-1"}) {
+        Show(Record({{"text", "a"}}, {{"goto", "好"}}, "", "1700000000"));
+        Show(Record({{"text", "a"}}, {{"goto", "好"}}, "", outOfRange));
+        EXPECT_FALSE(shown("bg/FreezeAbout/Text")) << outOfRange;
+        EXPECT_FALSE(shown("bg/FreezeAbout/FreezeTime")) << outOfRange;
+    }
+    EXPECT_TRUE(log.Logged("freeze time is out of range"));
     EXPECT_EQ(TextAt("bg/Title/title")->GetText(), "{0}%s");  // server text is shown as it is
 }
 

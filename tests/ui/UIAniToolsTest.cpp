@@ -1,5 +1,5 @@
-// The currency fly on its real templates: icon counts, the row, take-off times, arrival, and the one
-// refresh message and collect sound 2.8 s after the call.
+// The currency fly on its real templates: icon counts, the row, take-off times, arrival, the one
+// refresh message and collect sound 2.8 s after the call, and the fly node's return after the last landing.
 
 #include <cstdlib>
 
@@ -88,6 +88,7 @@ TEST(UIAniToolsCounts, IconCountsByAmountAndRewardEntries) {
     collect.maxCurrency = 0;  // no share: clamped up to the minimum
     EXPECT_EQ(collect.BurstCount(12), 1);
     EXPECT_FLOAT_EQ(collect.GetAniTime(), 2.8f);
+    EXPECT_NEAR(collect.LandingTime(12), 2.85f + UICurrencyCollect::landingSlack, 1e-5f);
     EXPECT_EQ(UIAniTools::Inst()->CounterPosition(CollectType::Exp), glm::vec2(0));  // never set
     EXPECT_EQ(UIAniTools::Inst()->CounterPosition(CollectType::Count), glm::vec2(99999));
 }
@@ -130,6 +131,17 @@ TEST_F(UIAniToolsTest, ARewardRowFliesToItsCountersAndRefreshesOnceWithTheSound)
     ASSERT_EQ(refreshes.size(), 1u);
     EXPECT_NEAR(refreshes[0], engine::Time::GameTime() - 0.03, 0.04);
     EXPECT_NE(AudioManager::Inst()->SourceOf("Reward_Over"), nullptr);
+    // The twelfth red icon took off 0.55 s after the first and is still on its way: the fly node
+    // carrying it stays out of its pool until it lands.
+    const ObjectPool* flyNodes =
+        PoolManager::Inst()->GetNodePool().Find(std::string(UIAniTools::flyTemplate));
+    ASSERT_NE(flyNodes, nullptr);
+    EXPECT_TRUE(flyNodes->Pool().empty());
+    EXPECT_TRUE(lastRed->ActiveSelf());
+    EXPECT_EQ(lastRed->Parent()->Parent(), fly);
+    uitest::Run(0.15);  // 2.98 s
+    EXPECT_EQ(flyNodes->Pool().size(), 1u);
+    EXPECT_EQ(refreshes.size(), 1u);
 
     uitest::Run(1);
     EXPECT_EQ(refreshes.size(), 1u);

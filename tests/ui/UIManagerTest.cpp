@@ -2,6 +2,8 @@
 // leave the open view in place, the show and hide order with sub-views and animations, and the
 // binding table's order.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
@@ -215,6 +217,34 @@ TEST_F(UIManagerTest, ShowAndHideWithSubViewsAndAnimations) {
     ASSERT_TRUE(ui.ShowView(alpha));
     EXPECT_TRUE(ui.GetViweTemplate<AlphaView>(alpha)->IsUIAnimationComplete());
     EXPECT_FALSE(ui.GetViweTemplate<AlphaView>(alpha)->ShowTweener);
+}
+
+TEST_F(UIManagerTest, AViewOpenedByTheCloseItCausesIsBuiltAndShownOnce) {
+    // Closing Alpha opens Beta through the auto-open list while Beta itself is being opened.
+    ViewBase::SetAutoOpenNextHook([this] { ui.ShowView(beta, std::string("auto")); });
+    const auto betaShows = [] {
+        return std::ranges::count(events, std::string("view:show auto")) +
+               std::ranges::count(events, std::string("view:show outer"));
+    };
+    const auto betaRoots = [] {
+        const auto& children = UILayerMgr::Inst()->GetLayerTrans(UILayer::MIDDLE_UI)->Children();
+        return std::ranges::count_if(children, [](const auto& child) { return child->Name() == "Beta"; });
+    };
+    for (const char* round : {"not built yet", "built and closed"}) {
+        ASSERT_TRUE(ui.ShowView(alpha)) << round;
+        ui.GetViweTemplate<AlphaView>(alpha)->AutoNextOpenView = true;
+        events.clear();
+        engine::Node* root = ui.ShowView(beta, std::string("outer"));
+        ASSERT_TRUE(root) << round;
+        EXPECT_EQ(root, ui.GetViweTemplate(beta)) << round;
+        EXPECT_EQ(betaRoots(), 1) << round;
+        EXPECT_EQ(betaShows(), 1) << round;
+        EXPECT_EQ(ui.Stack(UILayer::MIDDLE_UI), std::vector<std::string>{beta}) << round;
+        EXPECT_FALSE(ui.IsShow(alpha)) << round;
+        ui.GetViweTemplate<AlphaView>(alpha)->AutoNextOpenView = false;
+        ui.HideView(beta);
+    }
+    ViewBase::SetAutoOpenNextHook({});
 }
 
 TEST_F(UIManagerTest, BindingsComeOutByPriorityOnceEachAndAreAddedInThatOrder) {

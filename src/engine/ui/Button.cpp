@@ -35,6 +35,15 @@ void Selectable::SetInteractable(bool value) {
     Refresh();
 }
 
+void Selectable::SetSprites(Sprite normal, Sprite pressed, Sprite disabled) {
+    normalSprite = std::move(normal);
+    normalSpriteKept = true;
+    pressedSprite = std::move(pressed);
+    disabledSprite = std::move(disabled);
+    if (auto* image = dynamic_cast<Image*>(TargetGraphic())) image->SetSprite(normalSprite);
+    Refresh();
+}
+
 void Selectable::OnPointerDown(PointerEvent&) {
     if (!InteractableInHierarchy()) return;
     pressed = true;

@@ -26,6 +26,9 @@ public:
     bool InteractableInHierarchy() const;
     void SetInteractable(bool value);
     Graphic* TargetGraphic() const;
+    /// Gives a sprite-swap button another look (a pooled button that changes its part): the sprite at
+    /// rest, pressed and disabled. Shown at once.
+    void SetSprites(Sprite normal, Sprite pressed, Sprite disabled);
 
     void OnPointerDown(PointerEvent&) override;
     void OnPointerUp(PointerEvent&) override;
