@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/CachedAsset.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -129,20 +131,9 @@ AnimatorControllers::Parsed AnimatorControllers::Parse(std::string_view text, st
 
 std::shared_ptr<const AnimatorData> AnimatorControllers::Load(std::string_view path) {
     static std::map<std::string, std::shared_ptr<const AnimatorData>, std::less<>> cache;
-    if (const auto found = cache.find(path); found != cache.end()) return found->second;
-    const std::string file = fmt::format("assets/{}.animator.json", path);
-    const auto text = Assets::ReadText(file);
-    if (!text) {
-        LogError("{}: cannot be read", file);
-        return nullptr;
-    }
-    Parsed parsed = Parse(*text, file);
-    if (!parsed.data) {
-        LogError("{}", parsed.error);
-        return nullptr;
-    }
-    cache.emplace(std::string(path), parsed.data);
-    return parsed.data;
+    return LoadCachedAsset(cache, path, ".animator.json", [](std::string_view text, const std::string& file) {
+        return Parse(text, file);
+    });
 }
 
 void Animator::Describe(Fields& f) {

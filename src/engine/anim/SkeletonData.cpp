@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/core/CachedAsset.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -355,20 +357,9 @@ Skeletons::Parsed Skeletons::Parse(std::string_view text, std::string_view file)
 }
 
 std::shared_ptr<const SkeletonData> Skeletons::Load(std::string_view path) {
-    if (const auto found = Cache().find(path); found != Cache().end()) return found->second;
-    const std::string file = fmt::format("assets/{}.skeleton.json", path);
-    const auto text = Assets::ReadText(file);
-    if (!text) {
-        LogError("{}: cannot be read", file);
-        return nullptr;
-    }
-    Parsed parsed = Parse(*text, file);
-    if (!parsed.data) {
-        LogError("{}", parsed.error);
-        return nullptr;
-    }
-    Cache().emplace(std::string(path), parsed.data);
-    return parsed.data;
+    return LoadCachedAsset(Cache(), path, ".skeleton.json", [](std::string_view text, const std::string& file) {
+        return Parse(text, file);
+    });
 }
 
 void Skeletons::ClearCache() {
