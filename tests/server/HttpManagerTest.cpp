@@ -189,6 +189,59 @@ TEST_F(HttpManagerTest, TheConfigurationRequestRepeatsFiveTimesWithGrowingPauses
     EXPECT_TRUE(tips.empty());
 }
 
+TEST_F(HttpManagerTest, OnlyTheStatus405RestoresTheSharedRepeats) {
+    // A free port whose number holds "405", so that the refusal's error text names it.
+    auto portWith405 = [] {
+        for (int port : {40501, 40502, 40503, 40517, 40529, 14050, 24051, 34052}) {
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            const bool free = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(s);
+            if (free) return port;
+        }
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        bool refused;  // else the server answers with the status
+        int status;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"status 405", false, 405, true},
+        {"status 500", false, 500, false},
+        {"refused on a port holding 405", true, 0, false},
+    };
+    Serve();
+    HttpManager& http = *HttpManager::Inst();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string url = SAccount::Urls().record + block;
+        if (c.refused) {
+            const int port = portWith405();
+            ASSERT_NE(port, 0);
+            url = "http://127.0.0.1:" + std::to_string(port) + "/QAV?verifyinfo=" + block;
+        } else {
+            Answer({c.status, "no"});
+        }
+        http.Retry = -1;  // as a call that wants no repeats leaves it
+        std::string error;
+        RequestOptions options;
+        options.onFail = [&](HttpCallBackArgs& args) { error = args.Value; };
+        RequestWeb::RequestGetReward<DataBase>(url, {}, false, options);
+        Run([&] { return http.BusyCount() == 0; });
+        if (c.refused) {
+            ASSERT_NE(error.find("405"), std::string::npos) << error;
+        }
+        EXPECT_EQ(http.Retry, c.restored ? Global::Retry : -1) << error;
+        std::lock_guard lock(mutex);
+        replies.clear();
+    }
+}
+
 // ---- The table of faults ----
 
 enum class Fault { Refused, Reset, Stalled, Http500, Empty, Garbage, ErrorCode, ExitPopUp };
