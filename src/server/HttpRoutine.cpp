@@ -126,6 +126,14 @@ void HttpRoutine::Answer(const engine::WebRequest& request) {
         Unsuccessful();
         return;
     }
+    if (envelope->dataMisshapen) {
+        Log::E("the answer of {0} has a data member that is no {1}", exchange.url,
+               exchange.reader->recordName);
+        args.HasDataError = true;
+        args.DataMsg.clear();  // not "no error": the answer cannot be used
+        Unsuccessful();
+        return;
+    }
     isSuccess = true;
     Call(exchange.callBack, args);
 }

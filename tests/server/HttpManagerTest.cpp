@@ -87,6 +87,9 @@ TEST_F(HttpManagerTest, TheEnvelopeDecidesBetweenCallbackAndTip) {
         {R"({"data":{"skey":"k2"}})", true, "", true, false},
         {R"({"code":1,"msg":"  今日次数已用完 ","data":{"skey":"k3"}})", false, "今日次数已用完", true, true},
         {R"({"code":0,"data":"wrong shape"})", false, "", false, false},
+        // An error whose data is no object is still the server's error, with its tip.
+        {R"({"code":1,"msg":"余额不足","data":""})", false, "余额不足", false, true},
+        {R"({"code":"2","msg":" 次数不足 ","data":[]})", false, "次数不足", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
