@@ -245,6 +245,34 @@ TEST_F(HttpManagerTest, OnlyTheStatus405RestoresTheSharedRepeats) {
     }
 }
 
+TEST_F(HttpManagerTest, TheNoVideoReportWaitsForTheGuideAndThenGoesAtMostOnceIn3Seconds) {
+    Serve();
+    Answer({200, Enciphered(R"({"code":0,"msg":"ok","data":{}})")});
+    auto reports = [this] {
+        int count = 0;
+        for (const Arrival& a : Arrivals()) count += a.path == "/rew" ? 1 : 0;
+        return count;
+    };
+    auto settle = [this](double seconds) { Run([] { return false; }, seconds); };
+
+    // No hook from the game: the record's own guide progress decides.
+    Global::userData.cUserData.gMainTaskProgress = 0;
+    RequestWeb::RequestFailReward();
+    settle(1);
+    EXPECT_EQ(reports(), 0);
+
+    Global::userData.cUserData.gMainTaskProgress = 1;
+    RequestWeb::RequestFailReward();
+    RequestWeb::RequestFailReward();  // at once: dropped
+    settle(2);
+    RequestWeb::RequestFailReward();  // 2 s on: still dropped
+    settle(1.5);
+    EXPECT_EQ(reports(), 1);
+    RequestWeb::RequestFailReward();  // 3.5 s on: sent
+    settle(1);
+    EXPECT_EQ(reports(), 2);
+}
+
 // ---- The table of faults ----
 
 enum class Fault { Refused, Reset, Stalled, Http500, Empty, Garbage, ErrorCode, ExitPopUp };
