@@ -77,6 +77,11 @@ std::int64_t LocalDayStart(std::int64_t unixSeconds) {
     return std::mktime(&local);
 }
 
+/// The access token that the WeChat paths give an account, and that registration must show.
+std::string WeChatToken(std::string_view openid) {
+    return "simtoken-" + std::string(openid);
+}
+
 json Envelope(int code, const std::string& msg, json data) {
     return json{{"code", code}, {"msg", msg}, {"data", std::move(data)}};
 }
@@ -156,7 +161,11 @@ HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, s
                     0,
                     std::nullopt};
     context.today = LocalDay(context.now);
-    if (RequestKey(context.userId) != key)
+    // The client derives its key from the user id it has stored, which the register block and the
+    // configuration block of a player without ids do not carry; for them a key whose body deciphered
+    // is enough. Every other block names its user, whose key it must be.
+    const bool keyOfAnyUser = code == "DGG" || (code == "vxd" && context.userId.empty());
+    if (!keyOfAnyUser && RequestKey(context.userId) != key)
         return seal(Envelope(badRequest, "请求密钥不符（模拟服务器）", nullptr));
 
     json data;
@@ -290,6 +299,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& block = context.Block();
         const std::string openid = Text(block.value("openid", json("")));
         if (openid.empty()) Refuse(badRequest, "缺少 openid");
+        // The WeChat credential is the one this server's WeChat paths handed out for the account.
+        if (Text(block.value("access_token", json(""))) != WeChatToken(openid))
+            Refuse(unauthorised, "微信登录凭证无效");
         const auto rows = store.Query("SELECT user_id FROM players WHERE openid = ?", {openid});
         if (rows.empty()) {
             const auto top = store.Query("SELECT MAX(user_id) FROM players");
@@ -613,7 +625,7 @@ HttpAnswer GameRules::WeChatAccessToken(std::string_view code) {
                 "application/json"};
     // The account follows from the authorisation code, so the same code always means the same player.
     const std::string openid = "sim-" + MD5Encrypt::Md5(code).substr(0, 24);
-    const json answer{{"access_token", "simtoken-" + openid},
+    const json answer{{"access_token", WeChatToken(openid)},
                       {"expires_in", 7200},
                       {"refresh_token", "simrefresh-" + openid},
                       {"openid", openid},
@@ -623,8 +635,7 @@ HttpAnswer GameRules::WeChatAccessToken(std::string_view code) {
 }
 
 HttpAnswer GameRules::WeChatUserInfo(std::string_view accessToken, std::string_view openid) {
-    const std::string expected = "simtoken-" + std::string(openid);
-    if (openid.empty() || accessToken != expected)
+    if (openid.empty() || accessToken != WeChatToken(openid))
         return {200, json{{"errcode", 40001}, {"errmsg", "invalid access_token (simulated)"}}.dump(),
                 "application/json"};
     const json& wechat = profile["wechat"];

@@ -33,8 +33,11 @@ std::optional<DataBaseAll> Read(std::string_view text) {
     all.status = Member(envelope, "status");
     all.dataType = typeid(T);
     if (const auto data = envelope.find("data"); data != envelope.end() && !data->is_null()) {
-        if (!data->is_object()) return std::nullopt;
-        all.data = std::make_shared<T>(JsonReaderUtil::FromJson<T>(*data));
+        // Error answers often carry "" or [] as data; code and message still say what went wrong.
+        if (data->is_object())
+            all.data = std::make_shared<T>(JsonReaderUtil::FromJson<T>(*data));
+        else
+            all.dataMisshapen = true;
     }
     return all;
 }

@@ -17,14 +17,16 @@ struct DataBaseAll {
     ServerValue code;
     ServerValue msg;
     ServerValue status;
-    std::shared_ptr<DataBase> data;  // none when "data" is null or absent
+    std::shared_ptr<DataBase> data;  // none when "data" is null, absent or not an object
     std::type_index dataType = typeid(DataBase);
+    /// "data" was there but not an object (a text, a number, a list). An error answer is still an
+    /// error with its message; a success answer with such data cannot be used.
+    bool dataMisshapen = false;
 };
 
 /// How one record type is read and what it is called.
 struct AnswerReader {
-    /// The envelope of an answer text; none when the text is not JSON, not an object, or its "data"
-    /// is neither an object nor null.
+    /// The envelope of an answer text; none when the text is not JSON or not an object.
     std::optional<DataBaseAll> (*read)(std::string_view text) = nullptr;
     std::string_view recordName;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/task/Waits.h"
 #include "framework/ClassObjectPool.h"
 #include "framework/Global.h"
 #include "framework/LifeCycle.h"
@@ -71,14 +72,19 @@ std::pair<std::string_view, std::string_view> SplitPair(std::string_view piece) 
     return {piece.substr(0, equals), value};
 }
 
+engine::Task<> FetchAgainLater() {
+    co_await engine::UnscaledSeconds(DataSaveUtil::fetchAgainSeconds);
+    DataSaveUtil::GetGameData();
+}
+
 }  // namespace
 
 void HttpManager::Awake() {
     m_TestWebAccountUrl = std::string(SAccount::m_TestWebAccountUrl);
     Retry = Global::Retry;
     RetryInterval = Global::RetryInterval;
-    // The server copy of the save travels through here. A failed fetch counts as no copy, so the
-    // game goes on with a new record.
+    // The server copy of the save travels through here. A failed fetch is asked again after a pause
+    // until one gets through; only the server's answer can say that there is no copy.
     DataSaveUtil::SetServerCalls(
         [](std::string text) {
             RequestWeb::RequsetSave(text,
@@ -86,7 +92,10 @@ void HttpManager::Awake() {
         },
         [] {
             RequestOptions options;
-            options.onFail = [](HttpCallBackArgs&) { DataSaveUtil::OnFetchAnswer(""); };
+            options.onFail = [](HttpCallBackArgs& args) {
+                DataSaveUtil::OnFetchFailed(args.HasError ? args.Value : args.DataMsg);
+                engine::Forget(FetchAgainLater(), Inst()->AsOwner());
+            };
             Inst()->GetServerData<GUserData>(
                 SAccount::Urls().requestGameData + ServerDataParameters::GetUserID_Normally(),
                 [](HttpCallBackArgs& args) { DataSaveUtil::OnFetchAnswer(args.Value); }, false, options);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float errorTipSeconds = 2.5f;
+// The server's "method not allowed": it ends the reduced repeats a call may have set for the manager.
+constexpr long methodNotAllowed = 405;
 
 // Runs a caller's callback; what it throws is logged, so the exchange still ends in good order.
 void Call(const std::function<void(HttpCallBackArgs&)>& callBack, HttpCallBackArgs& args) {
@@ -80,7 +82,8 @@ engine::Task<> HttpRoutine::Run() {
             if (exchange.method == HttpExchange::Method::Get) exchange.needHead = true;
             continue;
         }
-        if (request.Error().find("405") != std::string::npos) _behaviour->Retry = Global::Retry;
+        // The status itself: the transport's own error text may hold "405" in a port or a size.
+        if (request.ResponseCode() == methodNotAllowed) _behaviour->Retry = Global::Retry;
         Fail(request.Error());
         break;
     }
@@ -120,6 +123,14 @@ void HttpRoutine::Answer(const engine::WebRequest& request) {
     args.Data.assign(bytes.begin(), bytes.end());
     if (args.HasDataError) {
         ServerHooksUtil::ShowTip(args.DataMsg, errorTipSeconds);
+        Unsuccessful();
+        return;
+    }
+    if (envelope->dataMisshapen) {
+        Log::E("the answer of {0} has a data member that is no {1}", exchange.url,
+               exchange.reader->recordName);
+        args.HasDataError = true;
+        args.DataMsg.clear();  // not "no error": the answer cannot be used
         Unsuccessful();
         return;
     }

@@ -15,6 +15,9 @@ namespace {
 std::function<void()> tokenRequest;
 std::function<void(const std::string&, float)> tipHandler;
 int tokenRetries = 0;
+// A new token has been asked for after a failure; the next request to start belongs to that chain of
+// repeats. Any other request starts afresh, with the full count of repeats.
+bool retryPending = false;
 
 void ShowTip(const std::string& text) {
     if (tipHandler)
@@ -34,6 +37,10 @@ engine::Task<engine::WebRequest> Fetch(engine::WebRequest request) {
 }  // namespace
 
 engine::Task<> GetText(std::string url, std::function<void(const std::string& text)> callback) {
+    if (retryPending)
+        retryPending = false;
+    else
+        tokenRetries = 0;
     const engine::WebRequest request = co_await Fetch(engine::WebRequest::Get(url));
     if (request.Succeeded()) {
         tokenRetries = 0;
@@ -48,7 +55,9 @@ engine::Task<> GetText(std::string url, std::function<void(const std::string& te
     }
     ++tokenRetries;
     co_await engine::WallSeconds(tokenRetryPauseSeconds);
-    if (tokenRequest) tokenRequest();
+    if (!tokenRequest) co_return;
+    retryPending = true;
+    tokenRequest();
 }
 
 engine::Task<> GetTexture(std::string url, std::function<void(engine::Texture texture)> callback) {
@@ -72,6 +81,7 @@ int TokenRetries() {
 }
 void ResetTokenRetries() {
     tokenRetries = 0;
+    retryPending = false;
 }
 
 }  // namespace OutsideRequest

@@ -3,7 +3,8 @@
 // such as the WeChat head image. A failed JSON request shows the no-network tip and asks the WeChat
 // login for a new access token, since a lapsed token is the usual cause. That new request is made at
 // most three times in a row, each after a pause, so that a dead network does not loop forever; any
-// request that succeeds starts the count again. Mapping an answer to a record lives in
+// request that succeeds, and any request that is not itself such a repeat (a later login, say),
+// starts the count again. Mapping an answer to a record lives in
 // OutsideJson.h, which only the callers that need the JSON mapper include.
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include "model/RewardRecords.h"
 #include "model/UserInfoSheet.h"
 #include "model/WithdrawalRecords.h"
+#include "persistence/DataSaveUtil.h"
 #include "persistence/GlobalGameData.h"
 #include "server/ClientStoredServerData.h"
 #include "server/SAccount.h"
@@ -233,8 +234,9 @@ void RequestSkipGuide(HttpSendDataCallBack cb, RequestOptions options) {
 }
 
 void RequestFailReward() {
+    // The guide's own check until the game row sets a hook: no report is sent during the guide.
     const auto& guideFinished = ServerHooksUtil::Hooks().guideFinished;
-    if ((guideFinished && !guideFinished()) || !canReportFail) return;
+    if (!(guideFinished ? guideFinished() : DataSaveUtil::HasGuide()) || !canReportFail) return;
     failReportTick = engine::EveryUpdate([] {
         sinceFailReport += engine::Time::DeltaTime();
         if (sinceFailReport < failReportPause) return;

@@ -47,7 +47,7 @@ struct ServerHooks {
     std::function<void()> showRewardVideo;
 
     // The game.
-    std::function<bool()> guideFinished;
+    std::function<bool()> guideFinished;  // unset: the save utility's own guide check
     /// Shows a granted reward on the reward screen.
     std::function<void(HttpCallBackArgs& args, RewardType type)> showReward;
     /// Changes a balance and refreshes what shows it.

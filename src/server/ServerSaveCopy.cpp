@@ -41,6 +41,7 @@ FetchedCopy ReadFetchAnswer(std::string_view answerText) {
     if (!envelope || !envelope->data || envelope->dataType != typeid(GUserData)) return fetched;
     fetched.text = ExtendUtil::ToSelfString(static_cast<const GUserData&>(*envelope->data).gameData);
     if (fetched.text.empty()) return fetched;
+    Log::E(fmt::format("返回的用户数据  {}", answerText));
     fetched.kind = FetchedCopy::Kind::Unreadable;
     const std::optional<std::string> json = JsonSaveData::Open(fetched.text);
     if (!json) return fetched;
@@ -86,7 +87,6 @@ void GetGameData() {
 }
 
 void OnFetchAnswer(std::string_view answerText) {
-    if (!answerText.empty()) Log::E(fmt::format("返回的用户数据  {}", answerText));
     FetchedCopy fetched = ReadFetchAnswer(answerText);
     switch (fetched.kind) {
         case FetchedCopy::Kind::None: GetServerDataNull(); return;
@@ -101,6 +101,13 @@ void OnFetchAnswer(std::string_view answerText) {
             GetServerData();
             return;
     }
+}
+
+void OnFetchFailed(std::string_view why) {
+    // A fault is no answer: taking it for "no copy" would start a new record that later overwrites the
+    // player's real copy on the server. The data stays unsettled until a fetch gets through.
+    Log::E(fmt::format("the server copy could not be fetched ({}); asked again in {} s", why,
+                       fetchAgainSeconds));
 }
 
 void PostCallBack(std::string_view answerText) {

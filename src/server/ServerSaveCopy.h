@@ -4,7 +4,9 @@
 // device without a save file. Whenever a record is taken into use the day reset runs: on a new local
 // calendar day the daily counters and the guide task are cleared and both copies are saved. A fetched
 // copy that does not decipher or map is written to a side file in the data folder and the game goes
-// on with its new record, as if the server had none. These belong to the static save utility, whose
+// on with its new record, as if the server had none. Only an answer that gets through can say that
+// there is no copy: a failed fetch (no connection, an HTTP or server error, an unreadable answer)
+// leaves the data unsettled and is asked again after a pause. These belong to the static save utility, whose
 // local half is in persistence/DataSaveUtil.h. Main thread only.
 
 #include <filesystem>
@@ -16,6 +18,9 @@
 #include "model/UserData.h"
 
 namespace DataSaveUtil {
+
+/// Seconds of unscaled time between a failed fetch and the next.
+inline constexpr float fetchAgainSeconds = 10;
 
 /// The side file for an unreadable server copy; a number is added when the name is taken.
 inline constexpr const char* unreadableCopyName = "ServerData.unreadable";
@@ -41,6 +46,8 @@ void SaveGameData();
 void GetGameData();
 /// The fetch's answer (its text): takes the record, or goes on without one.
 void OnFetchAnswer(std::string_view answerText);
+/// The fetch failed: logged, and nothing is settled; the caller asks again after fetchAgainSeconds.
+void OnFetchFailed(std::string_view why);
 /// The upload's answer: logged.
 void PostCallBack(std::string_view answerText);
 /// After a fetched record: day reset, local save, settled.
@@ -58,7 +65,7 @@ void ClearGuideTask();
 /// The daily tasks' move to the next day, set by the game row.
 void SetNextDayHook(std::function<void()> hook);
 /// How the copy travels until the game-server calls are wired: the save request with the copy's text,
-/// and the fetch, which must answer through OnFetchAnswer.
+/// and the fetch, which must answer through OnFetchAnswer or OnFetchFailed.
 void SetServerCalls(std::function<void(std::string text)> save, std::function<void()> fetch);
 
 }  // namespace DataSaveUtil

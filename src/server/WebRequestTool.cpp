@@ -37,16 +37,20 @@ void Post(std::string uri, const Fields& fields, FieldsCallback callback) {
 
 Fields ParseString(std::string_view text) {
     Fields fields;
-    std::size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
+    if (text.empty()) return fields;
+    for (std::size_t start = 0; start <= text.size();) {
         const auto end = std::min(text.find('&', start), text.size());
         const std::string_view piece = text.substr(start, end - start);
         const auto equals = piece.find('=');
         if (equals == std::string_view::npos) {
-            if (!piece.empty()) Log::E(fmt::format("ParseString: no value in \"{}\"", piece));
-        } else {
-            fields[std::string(piece.substr(0, equals))] = std::string(piece.substr(equals + 1));
+            // The rest of the text is not trusted once one piece is broken.
+            Log::E(fmt::format("ParseString: no value in \"{}\"; kept the {} pairs before it", piece,
+                               fields.size()));
+            return fields;
         }
+        std::string_view value = piece.substr(equals + 1);
+        value = value.substr(0, value.find('='));  // the value ends at a further "="
+        fields[std::string(piece.substr(0, equals))] = std::string(value);
         start = end + 1;
     }
     return fields;

@@ -21,8 +21,9 @@ void GetFields(std::string uri, FieldsCallback callback);
 /// Posts the fields as a form; logs "Send Http Post ->" with the address, and a failure.
 void Post(std::string uri, const Fields& fields, FieldsCallback callback);
 
-/// "a=1&b=2" to {a: 1, b: 2}; empty text gives an empty map, a piece without "=" is skipped with a
-/// log line and the rest is kept.
+/// "a=1&b=2" to {a: 1, b: 2}; a value ends at the next "=" ("a=1=2" gives a: 1). Empty text gives an
+/// empty map; at a piece without "=" (an empty one too) the error is logged and the pairs before it
+/// are returned.
 Fields ParseString(std::string_view text);
 
 }  // namespace WebRequestTool

@@ -151,6 +151,10 @@ protected:
 
     /// Registers a WeChat player and stores the ids, as the login flow does.
     UserInfoSheet Register(const std::string& openid = "sim-openid-1") {
+        // The WeChat login has left the stand-in's token for this account.
+        ServerHooksUtil::Hooks().weChatAccessToken = [openid] {
+            return std::optional<std::string>("simtoken-" + openid);
+        };
         const auto outcome = Call<UserInfoSheet>([&](HttpSendDataCallBack cb, RequestOptions options) {
             RequestWeb::RequestRegister(std::move(cb), openid, "sim-union-1", std::move(options));
         });
@@ -218,7 +222,9 @@ TEST_F(EndToEndTest, APlayerRegistersLogsInAndReadsTheConfiguration) {
     });
     EXPECT_TRUE(again.succeeded) << again.message;
 
-    // The same WeChat account on another device is the same player.
+    // The same WeChat account logging in again here, with the ids stored, is the same player; and so
+    // it is on another device, without them.
+    EXPECT_EQ(ExtendUtil::ToSelfString(Register().UserID), ExtendUtil::ToSelfString(user.UserID));
     ClientStoredServerData::SetUserID("");
     ClientStoredServerData::SetTokenID("");
     EXPECT_EQ(ExtendUtil::ToSelfString(Register().UserID), ExtendUtil::ToSelfString(user.UserID));

@@ -87,6 +87,9 @@ TEST_F(HttpManagerTest, TheEnvelopeDecidesBetweenCallbackAndTip) {
         {R"({"data":{"skey":"k2"}})", true, "", true, false},
         {R"({"code":1,"msg":"  今日次数已用完 ","data":{"skey":"k3"}})", false, "今日次数已用完", true, true},
         {R"({"code":0,"data":"wrong shape"})", false, "", false, false},
+        // An error whose data is no object is still the server's error, with its tip.
+        {R"({"code":1,"msg":"余额不足","data":""})", false, "余额不足", false, true},
+        {R"({"code":"2","msg":" 次数不足 ","data":[]})", false, "次数不足", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -187,6 +190,87 @@ TEST_F(HttpManagerTest, TheConfigurationRequestRepeatsFiveTimesWithGrowingPauses
     }
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(HttpManagerTest, OnlyTheStatus405RestoresTheSharedRepeats) {
+    // A free port whose number holds "405", so that the refusal's error text names it.
+    auto portWith405 = [] {
+        for (int port : {40501, 40502, 40503, 40517, 40529, 14050, 24051, 34052}) {
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            const bool free = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(s);
+            if (free) return port;
+        }
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        bool refused;  // else the server answers with the status
+        int status;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"status 405", false, 405, true},
+        {"status 500", false, 500, false},
+        {"refused on a port holding 405", true, 0, false},
+    };
+    Serve();
+    HttpManager& http = *HttpManager::Inst();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string url = SAccount::Urls().record + block;
+        if (c.refused) {
+            const int port = portWith405();
+            ASSERT_NE(port, 0);
+            url = "http://127.0.0.1:" + std::to_string(port) + "/QAV?verifyinfo=" + block;
+        } else {
+            Answer({c.status, "no"});
+        }
+        http.Retry = -1;  // as a call that wants no repeats leaves it
+        std::string error;
+        RequestOptions options;
+        options.onFail = [&](HttpCallBackArgs& args) { error = args.Value; };
+        RequestWeb::RequestGetReward<DataBase>(url, {}, false, options);
+        Run([&] { return http.BusyCount() == 0; });
+        if (c.refused) {
+            ASSERT_NE(error.find("405"), std::string::npos) << error;
+        }
+        EXPECT_EQ(http.Retry, c.restored ? Global::Retry : -1) << error;
+        std::lock_guard lock(mutex);
+        replies.clear();
+    }
+}
+
+TEST_F(HttpManagerTest, TheNoVideoReportWaitsForTheGuideAndThenGoesAtMostOnceIn3Seconds) {
+    Serve();
+    Answer({200, Enciphered(R"({"code":0,"msg":"ok","data":{}})")});
+    auto reports = [this] {
+        int count = 0;
+        for (const Arrival& a : Arrivals()) count += a.path == "/rew" ? 1 : 0;
+        return count;
+    };
+    auto settle = [this](double seconds) { Run([] { return false; }, seconds); };
+
+    // No hook from the game: the record's own guide progress decides.
+    Global::userData.cUserData.gMainTaskProgress = 0;
+    RequestWeb::RequestFailReward();
+    settle(1);
+    EXPECT_EQ(reports(), 0);
+
+    Global::userData.cUserData.gMainTaskProgress = 1;
+    RequestWeb::RequestFailReward();
+    RequestWeb::RequestFailReward();  // at once: dropped
+    settle(2);
+    RequestWeb::RequestFailReward();  // 2 s on: still dropped
+    settle(1.5);
+    EXPECT_EQ(reports(), 1);
+    RequestWeb::RequestFailReward();  // 3.5 s on: sent
+    settle(1);
+    EXPECT_EQ(reports(), 2);
 }
 
 // ---- The table of faults ----

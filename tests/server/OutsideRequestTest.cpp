@@ -78,7 +78,8 @@ protected:
     std::string askedTarget;  // as sent, not decoded
 };
 
-TEST_F(OutsideRequestTest, AFailingTokenRequestIsRepeatedThreeTimesWithAPauseAndASuccessResetsTheCount) {
+TEST_F(OutsideRequestTest,
+       AFailingTokenRequestIsRepeatedThreeTimesWithAPauseAndANewRequestOrASuccessResetsTheCount) {
     std::vector<std::string> tips;
     OutsideRequest::SetTipHandler([&](const std::string& text, float seconds) {
         tips.push_back(text);
@@ -96,6 +97,12 @@ TEST_F(OutsideRequestTest, AFailingTokenRequestIsRepeatedThreeTimesWithAPauseAnd
     RunWithClock(100);
     EXPECT_EQ(tokenCalls, 1 + OutsideRequest::maxTokenRetries);  // given up
     EXPECT_EQ(tips.size(), 4u);
+
+    // A later login, still without network, is a new request with its own three repeats.
+    RequestToken();
+    ASSERT_TRUE(RunWithClock(5000, [&] { return tips.size() == 2 * (1 + OutsideRequest::maxTokenRetries); }));
+    RunWithClock(100);
+    EXPECT_EQ(tokenCalls, 2 * (1 + OutsideRequest::maxTokenRetries));
 
     // Later the network is back: the token arrives and the count starts again.
     tokenWorks = true;

@@ -144,11 +144,20 @@ TEST(EnvelopeTest, CodeAndMessageDecideSuccessAndTheAdapterWrapsBareSaveData) {
               R"({"code":0,"data":{"datas":"ABC"}})");
     EXPECT_EQ(HttpAdapter::SplitValue(R"({"code":0,"data":null})", "SaveData"), R"({"code":0,"data":null})");
     EXPECT_EQ(HttpAdapter::SplitValue(R"({"code":0,"data":5})", "UserInfoSheet"), "");
-    // A "data" of the wrong shape cannot be read; null leaves the record absent.
-    EXPECT_FALSE(ReaderOf<GameConfigSheet>().read(R"({"code":0,"data":[1]})"));
+    // A "data" of the wrong shape leaves the record absent and is marked; the rest of the envelope
+    // stays readable. Null leaves the record absent.
+    const auto misshapen =
+        ReaderOf<GameConfigSheet>().read(R"({"code":1,"msg":"余额不足","status":2,"data":""})");
+    ASSERT_TRUE(misshapen);
+    EXPECT_EQ(misshapen->data, nullptr);
+    EXPECT_TRUE(misshapen->dataMisshapen);
+    EXPECT_EQ(ExtendUtil::ToInt(misshapen->code), 1);
+    EXPECT_EQ(ExtendUtil::ToSelfString(misshapen->msg), "余额不足");
+    EXPECT_EQ(ExtendUtil::ToInt(misshapen->status), 2);
     const auto none = ReaderOf<GameConfigSheet>().read(R"({"code":0,"data":null})");
     ASSERT_TRUE(none);
     EXPECT_EQ(none->data, nullptr);
+    EXPECT_FALSE(none->dataMisshapen);
     EXPECT_FALSE(ReaderOf<GameConfigSheet>().read("not json"));
 }
 

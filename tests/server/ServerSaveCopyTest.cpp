@@ -17,6 +17,7 @@
 #include "server/ServerSaveCopy.h"
 #include "tests/persistence/TestSettings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/LogCapture.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ TEST_F(ServerSaveCopyTest, AFetchedCopyReplacesTheRecordAndIsSavedLocally) {
     server.LoginTime = Stamp(dayStart - 86400);  // yesterday: reset on arrival
     const std::string text = DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(server));
 
+    LogCapture log;
     DataSaveUtil::OnFetchAnswer(Answer(text));
+    EXPECT_TRUE(log.Logged(R"(返回的用户数据  {"code":0,"msg":"success","data":{"gameData":")"));
     EXPECT_EQ(Record().gDayVideoCount, 8);
     EXPECT_EQ(nextDays, 1);
     EXPECT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
@@ -155,7 +158,10 @@ TEST_F(ServerSaveCopyTest, NoCopyOrAnUnreadableOneLeavesTheNewRecordAndSettlesTh
         engine::Prefs::Set(KEYS::DATA_KEY, 0);
         Record() = CUserData{};
         nextDays = 0;
+        LogCapture log;
         DataSaveUtil::OnFetchAnswer(c.answer);
+        // The answer is logged once it holds a copy, not for an answer without one.
+        EXPECT_EQ(log.Logged("返回的用户数据  "), c.keptAside) << c.what;
         EXPECT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1) << c.what;
         EXPECT_EQ(nextDays, 1) << c.what;  // the new record is reset and used
         EXPECT_TRUE(Record().LoginTime) << c.what;

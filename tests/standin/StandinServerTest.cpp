@@ -50,7 +50,8 @@ protected:
                const std::vector<std::pair<std::string, std::string>>& extra = {},
                std::optional<std::string> authorization = std::nullopt) {
         const std::string userId = block.value("UserID", "");
-        const std::string key = RequestKey(userId);
+        // The client's key comes from its stored id, which the register block does not carry.
+        const std::string key = RequestKey(block.contains("UserID") ? userId : storedId);
         std::string text = "{\"verifyinfo\":" + block.dump();
         for (const auto& [name, value] : extra) text += "," + json(name).dump() + ":" + json(value).dump();
         text += "}";
@@ -81,8 +82,14 @@ protected:
         return reply.envelope["data"];
     }
 
+    /// The register block as the client sends it after a WeChat login on this server.
+    static json RegisterBlock(const std::string& openid) {
+        return {
+            {"openid", openid}, {"unionid", "u"}, {"access_token", "simtoken-" + openid}, {"channel", "dev"}};
+    }
     json Register(const std::string& openid = "openid-1") {
-        const json record = Data(Call("DGG", {{"openid", openid}, {"unionid", "u"}, {"channel", "dev"}}));
+        const json record = Data(Call("DGG", RegisterBlock(openid)));
+        storedId = record.value("UserID", "");
         user = {{"UserID", record["UserID"]},
                 {"TokenID", record["TokenID"]},
                 {"game_ver", "1.0.0"},
@@ -114,6 +121,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<StandinServer> server;
     json user;
+    std::string storedId;  // the user id the client has stored, empty before registration
 };
 
 TEST_F(StandinServerTest, RegistersLogsInAndServesTheConfiguration) {
@@ -121,7 +129,10 @@ TEST_F(StandinServerTest, RegistersLogsInAndServesTheConfiguration) {
     EXPECT_EQ(record["UserID"], "100001");
     EXPECT_EQ(record["RewardRedCount"], 50);
     EXPECT_EQ(record["checkPotShowUser"], 1);
-    // A returning player on a new device gets the same account back.
+    // Logging in again with the ids stored (the key is the stored id's) gets the same account back,
+    // and so does a returning player on a new device (the key is that of no id).
+    EXPECT_EQ(Register()["TokenID"], record["TokenID"]);
+    storedId.clear();
     EXPECT_EQ(Register()["TokenID"], record["TokenID"]);
     EXPECT_EQ(Login()["UserID"], "100001");
     // A player without stored ids may ask for the configuration.
@@ -197,6 +208,20 @@ TEST_F(StandinServerTest, AReturningPlayerFindsEverythingAfterARestart) {
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(before["save"]["gameData"], save);
     EXPECT_EQ(before["user"]["NewUserCount"], 5);
+}
+
+TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccount) {
+    json forged = RegisterBlock("openid-2");
+    forged["access_token"] = "simtoken-openid-1";  // another account's
+    json none = RegisterBlock("openid-2");
+    none.erase("access_token");
+    for (const json& block : {forged, none}) {
+        const Reply reply = Call("DGG", block);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.envelope.value("code", -1), 4010) << block;
+    }
+    // Nothing was made of them: the first real registration is the first player.
+    EXPECT_EQ(Register("openid-2")["UserID"], "100001");
 }
 
 TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {

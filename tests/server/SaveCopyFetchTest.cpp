@@ -1,0 +1,73 @@
+// The fetch of the server copy against a real loopback server: only an answer that gets through can
+// say that there is no copy; after any fault the data stays unsettled and the copy is asked for again,
+// so that a returning player's record is not replaced by a new one.
+
+#include "model/Json.h"
+#include "persistence/DataManager.h"
+#include "server/ServerSaveCopy.h"
+#include "tests/server/ServerFixture.h"
+
+namespace {
+
+using SaveCopyFetchTest = ServerFixture;
+
+TEST_F(SaveCopyFetchTest, AFaultLeavesTheDataUnsettledAndTheCopyIsAskedForAgain) {
+    CUserData copy;
+    copy.gSignInDay = 6;
+    const std::string withCopy =
+        Enciphered(R"({"code":0,"msg":"success","data":{"gameData":")" +
+                   DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(copy)) + R"("}})");
+    struct Case {
+        const char* what;
+        Reply fault;
+    };
+    const Case cases[] = {
+        {"HTTP 500", {500, Enciphered(R"({"code":0,"data":{}})")}},
+        {"error code", {200, Enciphered(R"({"code":"503","msg":"系统繁忙","data":""})")}},
+        {"empty answer", {200, ""}},
+        {"garbage", {200, "<html>busy</html>"}},
+    };
+    Serve();
+    HttpManager& http = *HttpManager::Inst();
+    http.Retry = 0;  // one attempt a fetch, so that each fault reaches the save copy
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const std::lock_guard lock(mutex);
+            arrivals.clear();
+            replies = {c.fault, {200, withCopy}};
+        }
+        engine::Prefs::Set(KEYS::DATA_KEY, 0);
+        Global::userData.cUserData = CUserData{};
+
+        DataSaveUtil::GetGameData();
+        Run([&] { return Arrivals().size() == 1 && http.BusyCount() == 0; });
+        ASSERT_EQ(Arrivals().size(), 1u);
+        const double failedAt = engine::Time::UnscaledTime();
+        EXPECT_NE(DataManager::GetIntValue(KEYS::DATA_KEY), 1);  // not taken for "no copy"
+        EXPECT_EQ(Global::userData.cUserData.gSignInDay, 0);
+
+        Run([] { return DataManager::GetIntValue(KEYS::DATA_KEY) == 1; }, 30);
+        ASSERT_EQ(Arrivals().size(), 2u);
+        EXPECT_EQ(Arrivals()[1].path, "/rwq");
+        EXPECT_GE(engine::Time::UnscaledTime() - failedAt, DataSaveUtil::fetchAgainSeconds - 0.01);
+        EXPECT_EQ(Global::userData.cUserData.gSignInDay, 6);  // the player's own record
+    }
+
+    // An answer that gets through without a copy settles the data at once with the new record.
+    {
+        const std::lock_guard lock(mutex);
+        arrivals.clear();
+        replies = {{200, Enciphered(R"({"code":0,"msg":"success","data":{"gameData":""}})")}};
+    }
+    engine::Prefs::Set(KEYS::DATA_KEY, 0);
+    Global::userData.cUserData = CUserData{};
+    DataSaveUtil::GetGameData();
+    Run([] { return DataManager::GetIntValue(KEYS::DATA_KEY) == 1; });
+    EXPECT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
+    Run([] { return false; }, DataSaveUtil::fetchAgainSeconds + 1);
+    EXPECT_EQ(Arrivals().size(), 1u);
+    EXPECT_EQ(Global::userData.cUserData.gSignInDay, 0);
+}
+
+}  // namespace
