@@ -1,7 +1,5 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/core/CachedAsset.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
+#include "engine/core/CachedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -131,9 +130,8 @@ AnimatorControllers::Parsed AnimatorControllers::Parse(std::string_view text, st
 
 std::shared_ptr<const AnimatorData> AnimatorControllers::Load(std::string_view path) {
     static std::map<std::string, std::shared_ptr<const AnimatorData>, std::less<>> cache;
-    return LoadCachedAsset(cache, path, ".animator.json", [](std::string_view text, const std::string& file) {
-        return Parse(text, file);
-    });
+    return LoadCachedAsset(cache, path, ".animator.json",
+                           [](std::string_view text, const std::string& file) { return Parse(text, file); });
 }
 
 void Animator::Describe(Fields& f) {

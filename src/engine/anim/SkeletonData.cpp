@@ -1,7 +1,5 @@
 #include "engine/anim/SkeletonData.h"
 
-#include "engine/core/CachedAsset.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/CachedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextPlace.h"
 
@@ -357,9 +356,8 @@ Skeletons::Parsed Skeletons::Parse(std::string_view text, std::string_view file)
 }
 
 std::shared_ptr<const SkeletonData> Skeletons::Load(std::string_view path) {
-    return LoadCachedAsset(Cache(), path, ".skeleton.json", [](std::string_view text, const std::string& file) {
-        return Parse(text, file);
-    });
+    return LoadCachedAsset(Cache(), path, ".skeleton.json",
+                           [](std::string_view text, const std::string& file) { return Parse(text, file); });
 }
 
 void Skeletons::ClearCache() {

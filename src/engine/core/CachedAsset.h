@@ -16,8 +16,9 @@ namespace engine {
 
 /// `parse(text, file)` gives something with `data` (a shared_ptr, null on failure) and `error`.
 template <class Data, class Parse>
-std::shared_ptr<const Data> LoadCachedAsset(std::map<std::string, std::shared_ptr<const Data>, std::less<>>& cache,
-                                            std::string_view path, std::string_view ending, Parse parse) {
+std::shared_ptr<const Data> LoadCachedAsset(
+    std::map<std::string, std::shared_ptr<const Data>, std::less<>>& cache, std::string_view path,
+    std::string_view ending, Parse parse) {
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     const std::string file = fmt::format("assets/{}{}", path, ending);
     const auto text = Assets::ReadText(file);
