@@ -1,0 +1,470 @@
+#include "standin/android/AndroidStandIn.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "standin/android/DeviceIdentity.h"
+
+namespace standin::android {
+namespace {
+
+using engine::BridgeArgs;
+using engine::BridgeClass;
+using engine::BridgeObject;
+using engine::BridgeValue;
+
+const std::string receiver = "ReceivingAndroidMessagesObj";
+
+/// Calls the game's listeners one after another on a thread of its own.
+class ListenerThread {
+public:
+    ListenerThread() : worker([this] { Run(); }) {}
+    ~ListenerThread() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        worker.join();
+    }
+    void Queue(std::function<void()> call) {
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(call));
+        }
+        wake.notify_all();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return queue.empty() && !busy; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, with nothing left to call
+            std::function<void()> call = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+            call();
+            lock.lock();
+            busy = false;
+            if (queue.empty()) idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::function<void()>> queue;
+    bool busy = false;
+    bool stopping = false;
+    std::thread worker;  // last: it starts once the rest is ready
+};
+
+struct Layer {
+    AndroidOptions options;
+    DeviceIdentity identity;
+    std::mutex mutex;
+    std::map<std::string, Overlay, std::less<>> overlays;
+    std::map<std::string, std::shared_ptr<engine::BridgeProxy>, std::less<>> listeners;
+    std::vector<std::string> calls;
+    std::shared_ptr<BridgeObject> activity;
+    bool rewardLoaded = false;
+    bool interstitialLoaded = false;
+    bool fullScreenLoaded = false;
+    bool popWindowShown = false;
+    int authorisations = 0;
+    ListenerThread listenerThread;
+};
+
+std::mutex installMutex;
+std::shared_ptr<Layer> installed;
+
+std::shared_ptr<Layer> Current() {
+    const std::lock_guard lock(installMutex);
+    return installed;
+}
+
+void Listen(Layer& layer, const std::string& slot, std::string method, BridgeArgs args) {
+    std::shared_ptr<engine::BridgeProxy> proxy;
+    {
+        const std::lock_guard lock(layer.mutex);
+        const auto found = layer.listeners.find(slot);
+        if (found != layer.listeners.end()) proxy = found->second;
+    }
+    if (!proxy) {
+        engine::LogWarning("Simulated phone: no listener registered with {}", slot);
+        return;
+    }
+    layer.listenerThread.Queue(
+        [proxy, method = std::move(method), args = std::move(args)] { proxy->Invoke(method, args); });
+}
+
+/// A method body: the overlay's answer when one is set, else the layer's own.
+using Body = std::function<BridgeValue(Layer& layer, const BridgeArgs& args)>;
+
+std::function<BridgeValue(const BridgeArgs&)> Answer(const std::shared_ptr<Layer>& layer, std::string name,
+                                                     std::string method, Body body) {
+    return [weak = std::weak_ptr<Layer>(layer), name = std::move(name), method = std::move(method),
+            body = std::move(body)](const BridgeArgs& args) -> BridgeValue {
+        const auto held = weak.lock();
+        if (!held) throw std::runtime_error("the simulated phone layer is gone");
+        Overlay overlay;
+        {
+            const std::lock_guard lock(held->mutex);
+            held->calls.push_back(name + "." + method);
+            const auto found = held->overlays.find(method);
+            if (found != held->overlays.end()) overlay = found->second;
+        }
+        if (overlay) return overlay(args);
+        return body(*held, args);
+    };
+}
+
+struct ClassBuilder {
+    std::shared_ptr<Layer> layer;
+    BridgeClass type;
+
+    ClassBuilder(std::shared_ptr<Layer> layer, std::string name) : layer(std::move(layer)) {
+        type.name = std::move(name);
+    }
+    ClassBuilder& Constructible() {
+        type.constructor = [](const BridgeArgs&) { return std::shared_ptr<void>(); };
+        return *this;
+    }
+    ClassBuilder& Method(const std::string& method, Body body) {
+        auto answer = Answer(layer, type.name, method, std::move(body));
+        type.methods[method] = [answer](BridgeObject&, const BridgeArgs& args) { return answer(args); };
+        return *this;
+    }
+    ClassBuilder& Static(const std::string& method, Body body) {
+        type.staticMethods[method] = Answer(layer, type.name, method, std::move(body));
+        return *this;
+    }
+    ClassBuilder& Field(const std::string& field, Body body) {
+        auto answer = Answer(layer, type.name, field, std::move(body));
+        type.staticFields[field] = [answer] { return answer({}); };
+        return *this;
+    }
+    void Register() { engine::Bridge::RegisterClass(std::move(type)); }
+};
+
+const Body nothing = [](Layer&, const BridgeArgs&) -> BridgeValue { return {}; };
+
+Body Value(BridgeValue value) {
+    return [value](Layer&, const BridgeArgs&) { return value; };
+}
+
+const std::string& TextArg(const BridgeArgs& args, std::size_t index) {
+    return std::get<std::string>(args.at(index));
+}
+
+int IntArg(const BridgeArgs& args, std::size_t index) {
+    return std::get<int>(args.at(index));
+}
+
+/// Keeps the proxy that a registration method hands over.
+Body Keep(const std::string& slot) {
+    return [slot](Layer& layer, const BridgeArgs& args) -> BridgeValue {
+        auto proxy = std::get<std::shared_ptr<engine::BridgeProxy>>(args.at(0));
+        if (!proxy) throw std::invalid_argument("null listener for " + slot);
+        const std::lock_guard lock(layer.mutex);
+        layer.listeners[slot] = std::move(proxy);
+        return {};
+    };
+}
+
+bool Loads(const Layer& layer) {
+    return layer.options.network && layer.options.advertLoaded;
+}
+
+void RegisterActivity(const std::shared_ptr<Layer>& layer) {
+    ClassBuilder activity(layer, "com.milktea.standin.Activity");
+    activity.Method("getApplicationContext", [](Layer&, const BridgeArgs&) -> BridgeValue {
+        return std::make_shared<BridgeObject>("com.milktea.standin.ApplicationContext", nullptr);
+    });
+    activity.Method("getSystemService", [](Layer&, const BridgeArgs& args) -> BridgeValue {
+        if (TextArg(args, 0) != "phone") throw std::invalid_argument("no such service " + TextArg(args, 0));
+        return std::make_shared<BridgeObject>("com.milktea.standin.Telephony", nullptr);
+    });
+    // Adverts: loading is at once; showing, by default, plays through from the SDK's thread.
+    activity.Method("GoReward", [](Layer& layer, const BridgeArgs& args) -> BridgeValue {
+        TextArg(args, 0);
+        layer.rewardLoaded = Loads(layer);
+        return {};
+    });
+    activity.Method("isRewardReady",
+                    [](Layer& layer, const BridgeArgs&) -> BridgeValue { return layer.rewardLoaded; });
+    activity.Method("showRewardAd", [](Layer& layer, const BridgeArgs&) -> BridgeValue {
+        const std::string slot = "setGameCallBackReward";
+        if (!layer.rewardLoaded) {
+            Listen(layer, slot, "onRewardedAdShowFail", {});
+            return {};
+        }
+        layer.rewardLoaded = false;
+        Listen(layer, slot, "onRewardedAdShow", {});
+        Listen(layer, slot, "onRewardVerify", {true});
+        Listen(layer, slot, "onRewardedAdClosed", {});
+        return {};
+    });
+    activity.Method("GoBanner", [](Layer& layer, const BridgeArgs& args) -> BridgeValue {
+        TextArg(args, 0);
+        IntArg(args, 1);
+        IntArg(args, 2);
+        if (Loads(layer)) {
+            Listen(layer, "setGameCallBackBannerLoad", "onAdLoaded", {});
+        } else {
+            Listen(layer, "setGameCallBackBannerLoad", "onAdFailedToLoad",
+                   {std::string("no advert (simulated)")});
+        }
+        return {};
+    });
+    activity.Method("showBannerAd", [](Layer& layer, const BridgeArgs& args) -> BridgeValue {
+        IntArg(args, 0);
+        IntArg(args, 1);
+        Listen(layer, "setGameCallBackBanner", Loads(layer) ? "onAdShow" : "onAdShowFail", {});
+        return {};
+    });
+    activity.Method("clearStatus", nothing);
+    const auto interstitial = [](bool Layer::*loaded, std::string showName, std::string readyName,
+                                 ClassBuilder& builder, const std::string& goName) {
+        builder.Method(goName, [loaded](Layer& layer, const BridgeArgs& args) -> BridgeValue {
+            TextArg(args, 0);
+            layer.*loaded = Loads(layer);
+            return {};
+        });
+        builder.Method(readyName,
+                       [loaded](Layer& layer, const BridgeArgs&) -> BridgeValue { return layer.*loaded; });
+        builder.Method(showName, [loaded](Layer& layer, const BridgeArgs&) -> BridgeValue {
+            if (!(layer.*loaded)) return {};
+            layer.*loaded = false;
+            Listen(layer, "setGameCallBackInterstitial", "onInterstitialFullShow", {});
+            Listen(layer, "setGameCallBackInterstitial", "onInterstitialFullClosed", {});
+            return {};
+        });
+    };
+    interstitial(&Layer::interstitialLoaded, "showInterFullAd", "isInterstitialReady", activity,
+                 "GoInterstitialFull");
+    interstitial(&Layer::fullScreenLoaded, "showInterFullAd2", "isInterstitialReady2", activity,
+                 "GoInterstitialFull2");
+    for (const char* slot :
+         {"setGameCallBackReward", "setGameCallBackInterstitial", "setGameCallBackBannerLoad",
+          "setGameCallBackBanner", "setGameCallBackMyReward", "setGameCallBackMyBanner"}) {
+        activity.Method(slot, Keep(slot));
+    }
+    activity.Register();
+    layer->activity = std::make_shared<BridgeObject>("com.milktea.standin.Activity", nullptr);
+
+    ClassBuilder player(layer, "com.milktea.engine.GamePlayer");
+    player.Field("currentActivity",
+                 [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.activity; });
+    player.Register();
+}
+
+void RegisterPhone(const std::shared_ptr<Layer>& layer) {
+    ClassBuilder context(layer, "com.milktea.standin.ApplicationContext");
+    context.Method("GetC",
+                   [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.options.channel; });
+    context.Method("GetFather",
+                   [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.options.fatherChannel; });
+    context.Method("GetOaid", [](Layer& held, const BridgeArgs&) -> BridgeValue {
+        if (held.options.oaidAnswer)
+            engine::Bridge::SendMessage(held.options.launchNode, "GetUMOaid", held.identity.oaid);
+        return {};
+    });
+    context.Register();
+
+    ClassBuilder telephony(layer, "com.milktea.standin.Telephony");
+    const auto bySlot = [](std::string DeviceIdentity::*first, std::string DeviceIdentity::*second) -> Body {
+        return [first, second](Layer& held, const BridgeArgs& args) -> BridgeValue {
+            const int slot = IntArg(args, 0);
+            if (slot != 0 && slot != 1) throw std::out_of_range("no SIM slot " + std::to_string(slot));
+            if (slot == 1 && !second) return {};
+            return held.identity.*(slot == 0 ? first : second);
+        };
+    };
+    telephony.Method("getMeid", bySlot(&DeviceIdentity::meid, nullptr));
+    telephony.Method("getDeviceId", bySlot(&DeviceIdentity::imei1, &DeviceIdentity::imei2));
+    telephony.Method("getImei", bySlot(&DeviceIdentity::imei1, &DeviceIdentity::imei2));
+    telephony.Register();
+
+    ClassBuilder build(layer, "android/os/Build$VERSION");
+    build.Field("SDK_INT",
+                [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.options.sdkLevel; });
+    build.Register();
+
+    ClassBuilder oaidHelper(layer, "OAIDHelper");
+    oaidHelper.Static("inst", [](Layer&, const BridgeArgs&) -> BridgeValue {
+        return std::make_shared<BridgeObject>("OAIDHelper", nullptr);
+    });
+    oaidHelper.Method("GetDeviceID", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const std::string& node = TextArg(args, 1);
+        const std::string& method = TextArg(args, 2);
+        if (held.options.oaidAnswer && held.options.oaidResult == 1008614) {
+            engine::Bridge::SendMessage(node, method, held.identity.oaid);
+        }
+        return held.options.oaidResult;
+    });
+    oaidHelper.Register();
+
+    ClassBuilder application(layer, "MyApplication");
+    application.Constructible();
+    application.Method("InitGroMoreSdk", [](Layer&, const BridgeArgs& args) -> BridgeValue {
+        for (std::size_t i = 1; i <= 3; ++i) TextArg(args, i);
+        std::get<bool>(args.at(4));
+        return {};
+    });
+    application.Method("GetSessionR", [](Layer& held, const BridgeArgs&) -> BridgeValue {
+        return held.options.network ? "simsession-" + held.identity.meid : std::string();
+    });
+    application.Static("GetB", Value(true));
+    application.Static("EventSend", [](Layer&, const BridgeArgs& args) -> BridgeValue {
+        engine::LogInfo("Simulated analytics event {} {}={}", TextArg(args, 1), TextArg(args, 2),
+                        TextArg(args, 3));
+        return {};
+    });
+    application.Register();
+
+    ClassBuilder installer(layer, "com.tezk.apkinstall.ApkInstall");
+    installer.Constructible();
+    installer.Method("InstallApk", [](Layer&, const BridgeArgs& args) -> BridgeValue {
+        engine::LogInfo("Simulated installer was handed {} and runs nothing", TextArg(args, 1));
+        return {};
+    });
+    installer.Register();
+}
+
+void RegisterBridges(const std::shared_ptr<Layer>& layer) {
+    ClassBuilder weChat(layer, "com.Vaxo.Dulm.WXBridge");
+    weChat.Constructible();
+    weChat.Static("getMacAddress",
+                  [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.identity.mac; });
+    weChat.Static("regToWx", nothing);
+    weChat.Static("AuthronizeWX", [](Layer& held, const BridgeArgs&) -> BridgeValue {
+        if (!held.options.network || !held.options.consent) {
+            engine::Bridge::SendMessage(
+                receiver, "ReceiveAuthorizeErrorMsg",
+                held.options.network ? "consent refused (simulated)" : "no network (simulated)");
+            return {};
+        }
+        // One simulated account per phone, so the same phone always logs in as the same player.
+        engine::Bridge::SendMessage(
+            receiver, "ReceiveAuthorizeMsg",
+            fmt::format("simcode-{}-{}", held.identity.weChat, ++held.authorisations));
+        return {};
+    });
+    weChat.Static("SharePic", [](Layer&, const BridgeArgs& args) -> BridgeValue {
+        engine::LogInfo("Simulated share sheet: kind {}, picture {}", TextArg(args, 0), TextArg(args, 1));
+        return {};
+    });
+    weChat.Static("Initsdk", nothing);
+    weChat.Static("vmpSign", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const auto& bytes = std::get<std::vector<std::uint8_t>>(args.at(0));
+        if (held.options.network) {
+            engine::Bridge::SendMessage(receiver, "GetToken",
+                                        fmt::format("simwtoken-{}-{}", held.identity.meid, bytes.size()));
+        }
+        return {};
+    });
+    weChat.Register();
+
+    ClassBuilder popWindow(layer, "com.wyv.pw.popup.PopWindowBridge");
+    popWindow.Static("setGameCallBack", Keep("setGameCallBack"));
+    popWindow.Static("showPopWindow", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        held.popWindowShown = std::get<bool>(args.at(0));
+        return {};
+    });
+    popWindow.Static("onADStartPlay", nothing);
+    popWindow.Static("onADFinishPlay", nothing);
+    popWindow.Static("abortPlayWhenReady", nothing);
+    popWindow.Static("requestPermission", Value(true));
+    popWindow.Static("isNeedRequestPermission", Value(false));
+    popWindow.Register();
+
+    ClassBuilder utils(layer, "com.wyv.pw.utils.Utils");
+    utils.Constructible();
+    utils.Static("goBackground", nothing);
+    utils.Register();
+}
+
+}  // namespace
+
+AndroidOptions OptionsFromProfile(const nlohmann::json& profile, std::filesystem::path dataDir) {
+    AndroidOptions options;
+    options.dataDir = std::move(dataDir);
+    if (!profile.is_object() || !profile.contains("android") || !profile["android"].is_object())
+        return options;
+    const nlohmann::json& section = profile["android"];
+    options.network = section.value("network", options.network);
+    options.oaidAnswer = section.value("oaidAnswer", options.oaidAnswer);
+    options.oaidResult = section.value("oaidResult", options.oaidResult);
+    options.sdkLevel = section.value("sdkLevel", options.sdkLevel);
+    options.advertLoaded = section.value("advertLoaded", options.advertLoaded);
+    options.consent = section.value("consent", options.consent);
+    options.channel = section.value("channel", options.channel);
+    options.fatherChannel = section.value("fatherChannel", options.fatherChannel);
+    options.launchNode = section.value("launchNode", options.launchNode);
+    return options;
+}
+
+void Install(AndroidOptions options) {
+    Uninstall();
+    auto layer = std::make_shared<Layer>();
+    layer->identity = LoadOrInventIdentity(options.dataDir);
+    layer->options = std::move(options);
+    RegisterActivity(layer);
+    RegisterPhone(layer);
+    RegisterBridges(layer);
+    const std::lock_guard lock(installMutex);
+    installed = std::move(layer);
+}
+
+void Uninstall() {
+    std::shared_ptr<Layer> layer;
+    {
+        const std::lock_guard lock(installMutex);
+        layer = std::move(installed);
+    }
+    if (!layer) return;
+    engine::Bridge::ClearClasses();
+    layer->listenerThread.WaitIdle();
+}
+
+void SetOverlay(const std::string& method, Overlay overlay) {
+    const auto layer = Current();
+    if (!layer) return;
+    const std::lock_guard lock(layer->mutex);
+    layer->overlays.insert_or_assign(method, std::move(overlay));
+}
+
+void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args) {
+    if (const auto layer = Current()) Listen(*layer, slot, std::move(method), std::move(args));
+}
+
+void WaitForListeners() {
+    if (const auto layer = Current()) layer->listenerThread.WaitIdle();
+}
+
+std::vector<std::string> Calls() {
+    const auto layer = Current();
+    if (!layer) return {};
+    const std::lock_guard lock(layer->mutex);
+    return layer->calls;
+}
+
+bool NetworkAvailable() {
+    const auto layer = Current();
+    return !layer || layer->options.network;
+}
+
+}  // namespace standin::android

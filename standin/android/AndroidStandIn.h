@@ -1,0 +1,57 @@
+#pragma once
+// The simulated phone layer: every class and method the game calls, registered with the engine's
+// bridge by name. It answers at once with invented but stable values, sends its answers as messages to
+// the game's nodes, and calls the game's listener proxies from a thread of its own, as a phone's SDKs
+// do. What a phone would put over the game (consent, adverts, share sheet, installer) is left to
+// overlays: a handler set for a method takes the call instead of the layer's default answer.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/platform/Bridge.h"
+
+namespace standin::android {
+
+/// The `android` section of the stand-in profile.
+struct AndroidOptions {
+    std::filesystem::path dataDir;    // where the simulated phone's identity is kept
+    bool network = true;              // false: no WeChat authorisation, no risk token, no adverts
+    bool oaidAnswer = true;           // false: the OAID plugin and the analytics SDK never answer
+    int oaidResult = 1008614;         // the plugin's result code (this one: the answer follows)
+    int sdkLevel = 28;                // the operating system's API level
+    bool advertLoaded = true;         // false: no advert ever loads
+    bool consent = true;              // false: the player refuses WeChat consent
+    std::string channel = "standin";  // the installation channel and its parent
+    std::string fatherChannel = "-1";
+    std::string launchNode = "LaunchGame";  // where the analytics OAID goes
+};
+
+/// The options from a stand-in profile's `android` section; missing members keep their defaults.
+AndroidOptions OptionsFromProfile(const nlohmann::json& profile, std::filesystem::path dataDir);
+
+/// Registers the layer's classes (replacing an earlier layer).
+void Install(AndroidOptions options);
+/// Stops the listener thread and forgets the classes.
+void Uninstall();
+
+/// Replaces the default answer of `method` (of any class), run on the calling thread with the
+/// call's arguments. The game calls from the main thread, so an overlay may build nodes.
+using Overlay = std::function<engine::BridgeValue(const engine::BridgeArgs& args)>;
+void SetOverlay(const std::string& method, Overlay overlay);
+
+/// Calls a registered listener proxy from the layer's thread; `slot` is the method that registered it
+/// ("setGameCallBackReward", ..., "setGameCallBack" for the floating window).
+void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args = {});
+/// Waits until the listener thread has made every call queued so far (tests).
+void WaitForListeners();
+
+/// "Class.method" of every call the layer has taken, in order (tests, diagnostics).
+std::vector<std::string> Calls();
+/// False when the profile switches the network off (the game's reachability).
+bool NetworkAvailable();
+
+}  // namespace standin::android

@@ -1,0 +1,22 @@
+#pragma once
+// The identifiers of the simulated phone: invented on first use and kept in the data folder, so that
+// one data folder is one phone across runs. Nothing about the real machine goes into them.
+
+#include <filesystem>
+#include <string>
+
+namespace standin::android {
+
+struct DeviceIdentity {
+    std::string oaid;   // 8-4-4-4-12 hex digits
+    std::string meid;   // 14 hex digits
+    std::string imei1;  // 15 digits, the last a check digit
+    std::string imei2;
+    std::string mac;     // a locally administered address
+    std::string weChat;  // the simulated WeChat account, which fixes the authorisation code
+};
+
+/// The identity kept in `folder`, made and written there when none is readable.
+DeviceIdentity LoadOrInventIdentity(const std::filesystem::path& folder);
+
+}  // namespace standin::android
