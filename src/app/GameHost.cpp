@@ -31,7 +31,9 @@
 #include "framework/LaunchConfig.h"
 #include "model/Json.h"
 #include "persistence/ProjectID.h"
+#include "server/ServerHooks.h"
 #include "standin/StandinProfile.h"
+#include "standin/android/AndroidStandIn.h"
 #include "standin/StandinServer.h"
 #include "ui/UIManager.h"
 
@@ -105,10 +107,21 @@ bool GameHost::Start() {
     LaunchConfig::Apply(config);
     if (!StartServer()) return false;
     if (options.offline) InstallHooks({});
+    InstallPhone();
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (!engine::SceneManager::Load(firstScene)) return false;
     return true;
+}
+
+void GameHost::InstallPhone() {
+    // The phone's layer is a stand-in in every mode, offline too; its switches come from the profile.
+    std::string error;
+    const auto profile =
+        standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json", options.profileFile, error);
+    standin::android::Install(
+        standin::android::OptionsFromProfile(profile ? *profile : nlohmann::json::object(), engine::DataPaths::Data()));
+    ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 
 bool GameHost::StartServer() {
@@ -204,6 +217,7 @@ void GameHost::Stop() {
     engine::Prefs::Save();
     engine::SoundPlayer::Close();
     server.reset();
+    standin::android::Uninstall();
 }
 
 bool GameHost::Shot(const std::string& file) {

@@ -39,6 +39,7 @@ public:
 
 private:
     bool Shot(const std::string& file);
+    void InstallPhone();
     /// The game server: none offline, the --server address, or else the stand-in on a free loopback
     /// port, whose address replaces the project record's.
     bool StartServer();
