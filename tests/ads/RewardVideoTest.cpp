@@ -145,3 +145,27 @@ TEST_F(RewardVideoTest, ListenerCallsWaitForTheMainThreadAndAClickIsReportedOnce
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardVideoTest, TheSdkStartsOnTheApplicationWithTheProjectIds) {
+    std::vector<engine::BridgeArgs> starts;
+    engine::BridgeClass application{.name = ADCalls::applicationClass};
+    application.constructor = [](const engine::BridgeArgs&) { return std::shared_ptr<void>(); };
+    application.methods["InitGroMoreSdk"] = [&](engine::BridgeObject&, const engine::BridgeArgs& args) {
+        starts.push_back(args);
+        return engine::BridgeValue{};
+    };
+    engine::Bridge::RegisterClass(application);
+    ADMgr::InitGromore("store7");
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(starts[0].size(), 5u);
+    EXPECT_TRUE(std::get<std::shared_ptr<engine::BridgeObject>>(starts[0][0]));  // the activity
+    EXPECT_EQ(std::get<std::string>(starts[0][1]), "store7");
+    EXPECT_EQ(std::get<std::string>(starts[0][2]), "app1");
+    EXPECT_EQ(std::get<std::string>(starts[0][3]), "Tea");
+    EXPECT_TRUE(std::holds_alternative<bool>(starts[0][4]));
+    EXPECT_EQ(Count("GoBanner"), 2);  // creating the banner kind loads every placement
+}
+
+}  // namespace
