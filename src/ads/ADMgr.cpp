@@ -1,0 +1,280 @@
+#include "ads/ADMgr.h"
+
+#include <optional>
+
+#include "ads/ADCalls.h"
+#include "ads/InterstitialAd.h"
+#include "ads/QuanpinAD.h"
+#include "engine/core/Time.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "framework/TimeUtil.h"
+#include "model/ServerValue.h"
+#include "persistence/GlobalGameData.h"
+#include "persistence/ProjectID.h"
+#include "server/NetWorkUtil.h"
+#include "server/RequestWeb.h"
+#include "server/SAccount.h"
+#include "server/ServerDataParameters.h"
+#include "server/ServerHooks.h"
+#include "ui/UILayerMgr.h"
+#include "ui/UIManager.h"
+
+namespace ADMgr {
+
+namespace {
+
+constexpr float tipSeconds = 2.5f;
+constexpr const char* defaultAutoOpenViewPath = "UI/TOP_UI_UP/AutoOpenView";
+
+/// Everything the manager keeps for the run.
+struct State {
+    std::optional<GromoreID> ids;
+    bool thisAdGetReward = false;
+    std::string autoOpenViewPath = defaultAutoOpenViewPath;
+    std::optional<TimeUtil::DateTime> lastGetRewardVideoTime;  // none before the first ready play
+    std::function<void()> clearCount;
+    std::function<void()> checkTask;
+    Hooks hooks;
+    // Made on first use, in this order: the banner manager's creation loads the banners.
+    std::unique_ptr<InterstitialAd> interstitial;
+    std::unique_ptr<QuanpinAD> quanpin;
+    std::unique_ptr<BannerMgr> banners;
+    std::map<std::string, std::shared_ptr<engine::BridgeProxy>> listeners;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+/// The request layer reads the video's ids and shows it through these.
+void WireServerHooks() {
+    ServerHooks& hooks = ServerHooksUtil::Hooks();
+    hooks.videoRequestId = [] { return RewardAd::Current().id; };
+    hooks.videoSource = [] { return RewardAd::Current().adSource; };
+    hooks.videoId = [] { return RewardAd::Current().videoID; };
+    hooks.loadRewardVideo = RewardAd::loadVideo;
+    hooks.showRewardVideo = RewardAd::Show;
+}
+
+void MakeObjects() {
+    State& state = S();
+    if (state.banners) return;
+    WireServerHooks();
+    state.interstitial = std::make_unique<InterstitialAd>();
+    state.quanpin = std::make_unique<QuanpinAD>();
+    state.banners = std::make_unique<BannerMgr>();
+    state.listeners = {
+        {"setGameCallBackReward", RewardAd::MakeRewardListener()},
+        {"setGameCallBackInterstitial", state.interstitial->MakeListener()},
+        {"setGameCallBackBannerLoad", state.banners->MakeLoadListener()},
+        {"setGameCallBackBanner", state.banners->MakeBannerListener()},
+        {"setGameCallBackMyReward", RewardAd::MakeMyRewardListener()},
+        {"setGameCallBackMyBanner", state.banners->MakeMyBannerListener()},
+    };
+}
+
+bool SameDay(TimeUtil::DateTime a, TimeUtil::DateTime b) {
+    return TimeUtil::IsOneDay(a, b);
+}
+
+}  // namespace
+
+const GromoreID& Ids() {
+    std::optional<GromoreID>& ids = S().ids;
+    if (!ids) {
+        ids.emplace();
+        if (const auto& record = ProjectIDUtil::GetProjectID()) {
+            ids->AppId = record->gromoreAPPID;
+            ids->AppName = record->gromoreAPPName;
+            ids->RewardIDGromore = record->rewardID;
+            ids->IntIDTopOn = record->interstitialID;
+            ids->QuanPingIDTopOn = record->quanPingID;
+            ids->bannerInfo = record->GetbannerInfo(ProjectIDUtil::GetReadIDType());
+        } else {
+            Log::E("no project record: the adverts have no placements");
+        }
+    }
+    return *ids;
+}
+
+Hooks& Hook() {
+    return S().hooks;
+}
+
+bool& thisAdGetReward() {
+    return S().thisAdGetReward;
+}
+
+std::string& AutoOpenViewPath() {
+    return S().autoOpenViewPath;
+}
+
+void InitAutoOpenViewPath(std::string path) {
+    S().autoOpenViewPath = std::move(path);
+}
+
+bool PlayAD(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack) {
+    MakeObjects();
+    State& state = S();
+    state.thisAdGetReward = false;
+    if (Global::rewardRedCount <= 0) {
+        if (SameDay(TimeUtil::loginTime, TimeUtil::Now())) {
+            ServerHooksUtil::ShowTip("今日激励视频观看次数已达上限", tipSeconds);
+        } else {
+            RequestWeb::RequestGetUserDataRepeat();  // a new day since login: its answer brings the count
+        }
+        if (eventType == sEventType::AutoPopUpWin) {
+            PathErrorTip::Tip(state.autoOpenViewPath);
+            UIManager::Inst()->HideView(state.autoOpenViewPath);
+        }
+        return false;
+    }
+    if (NetWorkUtil::GetNetType() == 0) {
+        ServerHooksUtil::ShowTip("请检查您的设备是否链接网络", tipSeconds);
+        return false;
+    }
+    if (!RewardAd::hasAdReady()) {
+        RequestWeb::RequestFailReward();
+        ServerHooksUtil::ShowTip("广告加载中，请稍后再试", tipSeconds);
+        RewardAd::loadVideo();
+        return false;
+    }
+    RewardAd::GetRewardADConfig(eventType, callBackType, std::move(callBack));
+    PlayADRew();
+    return true;
+}
+
+void PlayADRew() {
+    State& state = S();
+    const TimeUtil::DateTime now = TimeUtil::Now();
+    const std::optional<TimeUtil::DateTime> last = state.lastGetRewardVideoTime;
+    state.lastGetRewardVideoTime = now;
+    if (last) {
+        const double elapsed = std::chrono::duration<double>(now - *last).count();
+        if (elapsed <= ExtendUtil::ToInt(Global::gameConfig.cVideoCD)) return;  // too soon: silently
+    }
+    RewardAd::ShowReward();
+}
+
+void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
+                       const RewardCallBack& callBack) {
+    using ServerDataParameters::Param;
+    const RewardAd::State& video = RewardAd::Current();
+    const std::string url = SAccount::Urls().rewardVideoCheck + ServerDataParameters::GetUserID_Normally() +
+                            Param("Type", type) + Param("ADSource", video.adSource) +
+                            Param("Time", engine::Clock::UnixSeconds()) + Param("key", video.id) +
+                            Param("VideoID", video.videoID) + Param("skey", RequestWeb::skey()) +
+                            Param("sign", GlobalGameData::Settings().sign);
+    RequestOptions once;
+    once.retry = -1;  // a check is never repeated: a repeat could pay twice
+    RequestWeb::RequestGetReward<RewardVideoCheckBack>(
+        url,
+        [type, callBackType, callBack](HttpCallBackArgs& args) {
+            const auto* answer = args.Json2TFirst<RewardVideoCheckBack>();
+            if (args.HasDataError || !answer) return;
+            Global::rewardRedCount = ExtendUtil::ToInt(answer->RewardRedCount);
+            Global::dailyVideoCount = ExtendUtil::ToInt(answer->DailyVideoCount);
+            State& state = S();
+            if (state.hooks.finishPlay) state.hooks.finishPlay();
+            if (callBack) callBack(*answer);
+            RequestWeb::Record(type);
+            if (state.hooks.presentReward) state.hooks.presentReward(args, callBackType);
+            if (state.clearCount) state.clearCount();
+            if (state.checkTask) state.checkTask();
+        },
+        true, std::move(once));
+}
+
+void InitGromore(const std::string& channel) {
+    MakeObjects();
+    const GromoreID& ids = Ids();
+    ADCalls::InitSdk(channel, ids.AppId, ids.AppName, Log::IsLog());
+}
+
+void AddRewardClearCountListener(std::function<void()> action) {
+    S().clearCount = std::move(action);
+}
+
+void AddCheckTaskListener(std::function<void()> action) {
+    S().checkTask = std::move(action);
+}
+
+void AddIntADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs) {
+    Interstitial().SetADPlayRuleListener(std::move(play), std::move(clear), playArgs);
+}
+
+void AddQuanPingADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs) {
+    Quanpin().SetADPlayRuleListener(std::move(play), std::move(clear), playArgs);
+}
+
+void AddBannerADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs) {
+    Banners().SetADPlayRuleListener(std::move(play), std::move(clear), playArgs);
+}
+
+void PlayADInt(const ADArgs& args) {
+    if (ADBase::GuideFinished()) Interstitial().ShowIntersitial(args);
+}
+
+void PlayADQuanpin(const ADArgs& args) {
+    if (ADBase::GuideFinished()) Quanpin().PlayQuanpinAD(args);
+}
+
+BannerPlacement PlayBannerWithLongORMid(const ADArgs& datas, engine::Node* panel, float sourcePosY) {
+    return ADBase::GuideFinished() ? Banners().ShowBanner(BannerType::LongOrMid, datas, panel, sourcePosY)
+                                   : BannerPlacement{};
+}
+
+BannerPlacement SwitchBannerWithMid(const ADArgs& datas, engine::Node* panel, float sourcePosY) {
+    return ADBase::GuideFinished() ? Banners().ShowBanner(BannerType::Mid, datas, panel, sourcePosY)
+                                   : BannerPlacement{};
+}
+
+BannerPlacement SwitchBannerWithLong(const ADArgs& datas, engine::Node* panel, float sourcePosY) {
+    return ADBase::GuideFinished() ? Banners().ShowBanner(BannerType::Long, datas, panel, sourcePosY)
+                                   : BannerPlacement{};
+}
+
+BannerPlacement PlayBannerAndInt(const ADArgs& datas, engine::Node* panel, float sourcePosY) {
+    if (!ADBase::GuideFinished()) return {};
+    const BannerPlacement placement = Banners().ShowBanner(BannerType::LongOrMid, datas, panel, sourcePosY);
+    PlayADInt({});
+    return placement;
+}
+
+void HideBanner(BannerHeightType kind, bool isClean) {
+    if (Banners().BannerIsShow) Banners().HideBanner(kind, isClean);
+}
+
+void HideBanner(bool isClean) {
+    if (Banners().BannerIsShow) Banners().HideBanner(Banners().hideCurrent, isClean);
+}
+
+InterstitialAd& Interstitial() {
+    MakeObjects();
+    return *S().interstitial;
+}
+
+QuanpinAD& Quanpin() {
+    MakeObjects();
+    return *S().quanpin;
+}
+
+BannerMgr& Banners() {
+    MakeObjects();
+    return *S().banners;
+}
+
+const std::map<std::string, std::shared_ptr<engine::BridgeProxy>>& Listeners() {
+    MakeObjects();
+    return S().listeners;
+}
+
+void Reset() {
+    S() = State{};
+    RewardAd::Current() = RewardAd::State{};
+    ADCalls::Reset();
+}
+
+}  // namespace ADMgr

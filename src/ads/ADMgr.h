@@ -1,0 +1,104 @@
+#pragma once
+// The game's advert facade. Features ask for a rewarded video with PlayAD, naming the player's action
+// and who presents the reward; the manager checks the day's allowance, the network, a loaded video
+// and a short cool-down, gets a start key from the server, shows the video, and when it closes asks
+// the server to confirm it before the feature's callback runs. It also owns the interstitial,
+// full-screen and banner kinds with their play rules, and the advert SDK's start.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/ADBase.h"
+#include "ads/BannerMgr.h"
+#include "ads/RewardAd.h"
+#include "engine/platform/Bridge.h"
+#include "model/AdEnums.h"
+#include "server/HttpCallBackArgs.h"
+
+class InterstitialAd;
+class QuanpinAD;
+
+namespace engine {
+class Node;
+}
+
+namespace ADMgr {
+
+/// The advert account values of the project record, read on first use.
+struct GromoreID {
+    std::string AppId;
+    std::string AppName;
+    std::string RewardIDGromore;
+    std::string IntIDTopOn;       // interstitial placement
+    std::string QuanPingIDTopOn;  // full-screen placement
+    std::map<BannerHeightType, std::string> bannerInfo;
+    std::map<std::string, std::string> customData{{"quality", ""}, {"riskLevel", ""}};
+};
+const GromoreID& Ids();
+
+/// What the parts around the adverts provide; unset members do nothing.
+struct Hooks {
+    /// Presents a confirmed video's reward by who presents it.
+    std::function<void(HttpCallBackArgs& args, VideoRewardCallBackType type)> presentReward;
+    /// Tells the phone layer that a confirmed video is over.
+    std::function<void()> finishPlay;
+};
+Hooks& Hook();
+
+/// False when a play starts, true once the video has closed.
+bool& thisAdGetReward();
+/// The auto-open prompt, hidden when its video is refused for the day.
+std::string& AutoOpenViewPath();
+void InitAutoOpenViewPath(std::string path);
+
+/// Starts a rewarded video. True when a loaded video reached the cool-down (shown or not).
+bool PlayAD(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);
+/// The cool-down: shows the video unless the previous ready play was less than the configured
+/// seconds ago. The first play of a run always shows.
+void PlayADRew();
+/// Asks the server to confirm the video ("XVX", never repeated); on success the counts are stored,
+/// the callback runs, the event is recorded, the reward presented and the listener actions run.
+void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType, const RewardCallBack& callBack);
+
+/// Starts the advert SDK (and creates the advert kinds, which loads the banners).
+void InitGromore(const std::string& channel);
+void AddRewardClearCountListener(std::function<void()> action);
+void AddCheckTaskListener(std::function<void()> action);
+
+// The unasked-for kinds. `playArgs` is how many of an offer's arguments the play rule sees.
+void AddIntADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs = 2);
+void AddQuanPingADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs = 2);
+void AddBannerADPlayRuleListener(ADPlayRule play, ADClearRule clear, int playArgs = 2);
+/// Offers an interstitial or a full-screen advert; ignored before the guide is finished.
+void PlayADInt(const ADArgs& args);
+void PlayADQuanpin(const ADArgs& args);
+/// Banner requests (long and mid in turn, mid, long); nothing before the guide is finished. `datas`
+/// are the rule's arguments; with `panel` the panel moves away from the banner once it shows.
+BannerPlacement PlayBannerWithLongORMid(const ADArgs& datas, engine::Node* panel = nullptr,
+                                        float sourcePosY = 0);
+BannerPlacement SwitchBannerWithMid(const ADArgs& datas, engine::Node* panel = nullptr, float sourcePosY = 0);
+BannerPlacement SwitchBannerWithLong(const ADArgs& datas, engine::Node* panel = nullptr,
+                                     float sourcePosY = 0);
+/// A banner in turn long and mid, then an interstitial offer with no arguments.
+BannerPlacement PlayBannerAndInt(const ADArgs& datas, engine::Node* panel = nullptr, float sourcePosY = 0);
+/// Hides the banner of a kind, or of the kind last shown; only while a banner is on screen.
+void HideBanner(BannerHeightType kind, bool isClean);
+void HideBanner(bool isClean);
+
+InterstitialAd& Interstitial();
+QuanpinAD& Quanpin();
+BannerMgr& Banners();
+
+/// The listener proxies, one of each for the run, for the phone layer's registration: by the
+/// activity method that takes them ("setGameCallBackReward", "setGameCallBackInterstitial",
+/// "setGameCallBackBannerLoad", "setGameCallBackBanner", "setGameCallBackMyReward",
+/// "setGameCallBackMyBanner").
+const std::map<std::string, std::shared_ptr<engine::BridgeProxy>>& Listeners();
+
+/// Forgets every advert state and object (tests).
+void Reset();
+
+}  // namespace ADMgr

@@ -1,0 +1,187 @@
+#include "ads/BannerMgr.h"
+
+#include "ads/ADCalls.h"
+#include "ads/ADMgr.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/scene/Node.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "framework/TransformExtends.h"
+#include "model/ServerValue.h"
+#include "server/RequestWeb.h"
+
+namespace {
+
+constexpr float longBannerRatio = 1.5f;  // a long banner is two thirds of the screen width high
+constexpr int otherBannerHeight = 300;
+constexpr int topDrawMax = 10;  // the top rate is in tenths
+
+int ScreenWidth() {
+    return engine::DeviceInfo::ScreenSize().x;
+}
+
+}  // namespace
+
+BannerMgr::BannerMgr() {
+    for (const auto& [kind, id] : ADMgr::Ids().bannerInfo) loadBannerAd(kind, id);
+}
+
+int BannerMgr::CalBannerHeight(BannerHeightType kind) {
+    switch (kind) {
+        case BannerHeightType::Long: return static_cast<int>(ScreenWidth() / longBannerRatio);
+        case BannerHeightType::Mid: return ScreenWidth() / 2;
+        default: return otherBannerHeight;
+    }
+}
+
+bool BannerMgr::IsTopBanner(int rate) {
+    const int draw = engine::Random::Range(1, topDrawMax + 1);
+    Log::I(fmt::format("Banner比例 {}", draw));
+    return rate >= draw;
+}
+
+void BannerMgr::loadBannerAd(BannerHeightType kind, const std::string& id) {
+    ADCalls::Activity("GoBanner", {id, ScreenWidth(), CalBannerHeight(kind)});
+}
+
+BannerPlacement BannerMgr::ShowBanner(BannerType type, const ADArgs& datas, engine::Node* panel,
+                                      float sourcePosY) {
+    if (GuideFinished() && OpenBanner()) {
+        BannerIsShow = false;
+        if (!IsInitListener())
+            Log::E("banner play rule not set: call ADMgr::AddBannerADPlayRuleListener");
+        else if (CheckPlayRule(datas))
+            return ShowAD(type, panel, sourcePosY);
+    }
+    return {};
+}
+
+BannerPlacement BannerMgr::ShowAD(BannerType type, engine::Node* panel, float sourcePosY) {
+    RunClearRule();
+    Log::I(fmt::format("Banner类型：：： {}", static_cast<int>(type)));
+    BannerHeightType kind = BannerHeightType::Long;
+    switch (type) {
+        case BannerType::Long: break;
+        case BannerType::Mid: kind = BannerHeightType::Mid; break;
+        case BannerType::LongOrMid:
+            kind = isLongBanner ? BannerHeightType::Long : BannerHeightType::Mid;
+            isLongBanner = !isLongBanner;
+            break;
+        default: return {};
+    }
+    BannerPlacement placement{CalBannerHeight(kind), BannerPos::Bottom};
+    const bool top = IsTopBanner(ExtendUtil::ToInt(Global::gameConfig.cTopBannerRate));
+    if (top) placement.pos = BannerPos::Top;
+    Play(kind, top);
+    Log::I(fmt::format("Banner的高度:::::  {}", placement.height));
+    if (panel) MoveUI(*panel, sourcePosY, placement.height, placement.pos);
+    return placement;
+}
+
+void BannerMgr::Play(BannerHeightType kind, bool top) {
+    // A top banner only after the guide, which ShowBanner has already asked.
+    if (isBannerReady)
+        ADCalls::Activity("showBannerAd", {top ? 1 : 0, CalBannerHeight(kind)});
+    else if (const auto id = ADMgr::Ids().bannerInfo.find(kind); id != ADMgr::Ids().bannerInfo.end())
+        loadBannerAd(kind, id->second);
+    hideCurrent = kind;
+}
+
+void BannerMgr::MoveUI(engine::Node& panel, float y, int /*offset*/, BannerPos pos) {
+    routine.Reset();
+    engine::Ref<engine::Node> target(&panel);
+    routine = engine::EveryUpdate([this, target, y, pos] {
+        if (!BannerIsShow) return;
+        // Copies first: ending the subscription may free this handler and its captures.
+        const engine::Ref<engine::Node> panelRef = target;
+        const float panelY = y;
+        const BannerPos where = pos;
+        routine.Reset();
+        MovePanel(panelRef, panelY, where);
+    });
+}
+
+void BannerMgr::MovePanel(const engine::Ref<engine::Node>& target, float y, BannerPos pos) {
+    {
+        if (!target) return;
+        float factor = 1;
+        if (pos == BannerPos::Top)
+            TransformExtends::SetAnchorsBottom(*target);
+        else if (pos == BannerPos::Bottom) {
+            TransformExtends::SetAnchorsTop(*target);
+            factor = -1;
+        }
+        const glm::vec2 localPos{target->Position().x, factor * y};
+        Log::I(fmt::format("LocalPos Banner {} {}", localPos.x, localPos.y));
+        target->SetPosition(localPos);
+    }
+}
+
+void BannerMgr::HideBanner(BannerHeightType kind, bool isClean) {
+    if (!GuideFinished()) return;
+    BannerIsShow = false;
+    const auto id = ADMgr::Ids().bannerInfo.find(kind);
+    if (isClean && id != ADMgr::Ids().bannerInfo.end()) Log::E("clean banner " + id->second);
+    ADCalls::Activity("clearStatus");
+    if (OpenBanner() && id != ADMgr::Ids().bannerInfo.end()) loadBannerAd(kind, id->second);
+}
+
+void BannerMgr::OnLoaded(bool ok) {
+    isBannerReady = ok;
+    if (!ok) Log::E("banner failed to load");
+}
+
+void BannerMgr::OnShowFail() {
+    isBannerReady = false;
+    Log::E("banner failed to show");
+}
+
+void BannerMgr::OnShown() {
+    Log::I("banner on screen");
+    BannerIsShow = true;
+    RequestWeb::Record(sEventType::OnBannerAdShow);
+    thisADisClick = false;
+}
+
+void BannerMgr::OnClick() {
+    if (thisADisClick) return;
+    RequestWeb::Record(sEventType::OnBannerAdClick);
+    thisADisClick = true;
+}
+
+namespace {
+
+/// A handler that hands `work` to the main thread.
+engine::BridgeProxy::Handler Posted(std::function<void()> work) {
+    return [work = std::move(work)](const engine::BridgeArgs&) -> engine::BridgeValue {
+        engine::MainThread::Post(work);
+        return {};
+    };
+}
+
+}  // namespace
+
+std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeLoadListener() {
+    auto proxy =
+        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdLoadCallback");
+    proxy->On("onAdLoaded", Posted([this] { OnLoaded(true); }));
+    proxy->On("onAdFailedToLoad", Posted([this] { OnLoaded(false); }));
+    return proxy;
+}
+
+std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeBannerListener() {
+    auto proxy =
+        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdListener");
+    proxy->On("onAdClicked", Posted([this] { OnClick(); }));
+    proxy->On("onAdShow", [](const engine::BridgeArgs&) -> engine::BridgeValue { return {}; });
+    proxy->On("onAdShowFail", Posted([this] { OnShowFail(); }));
+    return proxy;
+}
+
+std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeMyBannerListener() {
+    auto proxy = std::make_shared<engine::BridgeProxy>("com.vaxo.push2.MyBannerListener");
+    proxy->On("showAD", Posted([this] { OnShown(); }));
+    return proxy;
+}

@@ -1,0 +1,130 @@
+#include "ads/RewardAd.h"
+
+#include "ads/ADCalls.h"
+#include "ads/ADMgr.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "model/AppEnums.h"
+#include "persistence/Ciphers.h"
+#include "server/RequestWeb.h"
+#include "server/ServerHooks.h"
+
+namespace RewardAd {
+
+namespace {
+
+std::string ArgText(const engine::BridgeArgs& args, std::size_t index) {
+    if (index >= args.size()) return {};
+    if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
+    return {};
+}
+
+/// A handler that hands `work` to the main thread.
+engine::BridgeProxy::Handler Posted(std::function<void()> work) {
+    return [work = std::move(work)](const engine::BridgeArgs&) -> engine::BridgeValue {
+        engine::MainThread::Post(work);
+        return {};
+    };
+}
+
+}  // namespace
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+void GetRewardADConfig(sEventType type, VideoRewardCallBackType callBackType, RewardCallBack serveBackData) {
+    State& state = Current();
+    state.type = type;
+    state.videoRewardCallBackType = callBackType;
+    state.serveBackData = std::move(serveBackData);
+}
+
+void loadVideo() {
+    Log::I("load rewarded video " + ADMgr::Ids().RewardIDGromore);
+    ADCalls::Activity("GoReward", {ADMgr::Ids().RewardIDGromore});
+}
+
+bool hasAdReady() {
+    return ADCalls::ActivityBool("isRewardReady");
+}
+
+void ShowReward() {
+    Current().id =
+        MD5Encrypt::Md5(ADMgr::Ids().RewardIDGromore + std::to_string(engine::Clock::UnixSeconds()));
+    if (Global::DevolopType == static_cast<int>(DevelopType::NoNet)) {
+        RequestWeb::skey().clear();
+        if (const auto& start = ServerHooksUtil::Hooks().onADStartPlay) start();
+        Show();
+        return;
+    }
+    RequestWeb::RewardVideoFirst();  // its answer keeps the key and calls Show
+}
+
+void Show() {
+    ADCalls::Activity("showRewardAd");
+}
+
+void OnShowAD(std::string adSource, std::string placementId) {
+    State& state = Current();
+    state.adSource = std::move(adSource);
+    state.videoID = std::move(placementId);
+    state.thisADisClick = false;
+    Log::I("video from " + state.adSource + ", placement " + state.videoID);
+}
+
+void OnClick() {
+    State& state = Current();
+    if (state.thisADisClick) return;
+    RequestWeb::RewardVideoOnClick();
+    RequestWeb::Record(sEventType::OnRewardAdClick);
+    state.thisADisClick = true;
+}
+
+void OnVerify() {
+    Log::I("rewarded video verified");
+    RequestWeb::RewardVideoOnReward();
+}
+
+void OnClosed() {
+    ADMgr::thisAdGetReward() = true;
+    const State& state = Current();
+    ADMgr::CommonVideoReward(state.type, state.videoRewardCallBackType, state.serveBackData);
+    loadVideo();
+}
+
+void OnCloseNoReward() {
+    Log::I("未得到奖励就关闭广告");
+    loadVideo();
+}
+
+std::shared_ptr<engine::BridgeProxy> MakeRewardListener() {
+    auto proxy =
+        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.reward.GMRewardedAdListener");
+    proxy->On("onRewardClick", Posted(OnClick));
+    proxy->On("onRewardVerify", Posted(OnVerify));
+    proxy->On("onRewardedAdClosed", Posted(OnClosed));
+    proxy->On("onRewardedAdShow", [](const engine::BridgeArgs&) -> engine::BridgeValue { return {}; });
+    proxy->On("onRewardedAdShowFail", [](const engine::BridgeArgs&) -> engine::BridgeValue {
+        Log::E("rewarded video failed to show");
+        return {};
+    });
+    return proxy;
+}
+
+std::shared_ptr<engine::BridgeProxy> MakeMyRewardListener() {
+    auto proxy = std::make_shared<engine::BridgeProxy>("com.vaxo.push2.MyRewardListener");
+    proxy->On("showAD", [](const engine::BridgeArgs& args) -> engine::BridgeValue {
+        engine::MainThread::Post([source = ArgText(args, 0), placement = ArgText(args, 1)]() mutable {
+            OnShowAD(std::move(source), std::move(placement));
+        });
+        return {};
+    });
+    proxy->On("CloseAdNoReward", Posted(OnCloseNoReward));
+    return proxy;
+}
+
+}  // namespace RewardAd
