@@ -1,12 +1,18 @@
 #include "platform/ShareUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/platform/DataPaths.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Node.h"
+#include "engine/task/Waits.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "model/ServerValue.h"
@@ -14,6 +20,27 @@
 #include "server/ServerHooks.h"
 
 namespace ShareUtil {
+
+namespace {
+
+bool SaveFrame(const std::optional<engine::Capture>& frame, engine::PixelRect rect,
+               const std::string& screenName) {
+    if (!frame) {
+        Log::E("share picture: the frame could not be drawn");
+        return false;
+    }
+    const engine::Capture picture = Crop(*frame, rect);
+    if (picture.width == 0 || picture.height == 0) {
+        Log::E("share picture: the card lies outside the screen");
+        return false;
+    }
+    const std::string path = (engine::DataPaths::Data() / (screenName + ".png")).string();
+    if (!engine::SavePng(path, picture)) return false;
+    Log::I(fmt::format("share picture written to {}", path));
+    return true;
+}
+
+}  // namespace
 
 std::string NameLine(const std::string& nickName) {
     return "HI！我是\n" + nickName + "\n一起来玩吧！";
@@ -48,19 +75,30 @@ engine::Capture Crop(const engine::Capture& frame, engine::PixelRect rect) {
 
 bool getScreenTexture(glm::vec2 localPos, glm::vec2 size, const std::string& screenName) {
     const std::optional<engine::Capture> frame = engine::ScreenCapture::Frame();
-    if (!frame) {
-        Log::E("share picture: the frame could not be drawn");
-        return false;
+    const glm::ivec2 screen = frame ? glm::ivec2(frame->width, frame->height) : glm::ivec2(0);
+    return SaveFrame(frame, PanelRect(localPos, size, screen), screenName);
+}
+
+engine::PixelRect PanelPixels(const engine::Node& panel) {
+    const engine::Camera* camera = Global::UICamera();
+    const glm::mat3 toScreen = camera ? camera->WorldToScreenMatrix() : engine::DefaultWorldToScreen();
+    glm::vec2 low{1e9f, 1e9f};
+    glm::vec2 high{-1e9f, -1e9f};
+    for (const glm::vec2 corner : panel.WorldCorners()) {
+        const glm::vec3 pixel = toScreen * glm::vec3(corner, 1);
+        low = glm::min(low, glm::vec2(pixel));
+        high = glm::max(high, glm::vec2(pixel));
     }
-    const engine::Capture picture = Crop(*frame, PanelRect(localPos, size, {frame->width, frame->height}));
-    if (picture.width == 0 || picture.height == 0) {
-        Log::E("share picture: the card lies outside the screen");
-        return false;
-    }
-    const std::string path = (engine::DataPaths::Data() / (screenName + ".png")).string();
-    if (!engine::SavePng(path, picture)) return false;
-    Log::I(fmt::format("share picture written to {}", path));
-    return true;
+    const auto x = static_cast<int>(std::lround(low.x));
+    const auto y = static_cast<int>(std::lround(low.y));
+    return {x, y, static_cast<int>(std::lround(high.x)) - x, static_cast<int>(std::lround(high.y)) - y};
+}
+
+engine::Task<bool> getScreenTexture(engine::Ref<engine::Node> panel, std::string screenName) {
+    co_await engine::EndOfFrame();
+    if (!panel) co_return false;
+    const engine::PixelRect rect = PanelPixels(*panel);
+    co_return SaveFrame(engine::ScreenCapture::Frame(), rect, screenName);
 }
 
 void OpenShareCard(const std::function<void(ShareData)>& show, const std::function<void()>& prepareQr) {

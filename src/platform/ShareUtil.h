@@ -9,8 +9,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/task/Task.h"
+
+namespace engine {
+class Node;
+}
 
 /// What the invite card shows.
 struct ShareData {
@@ -36,6 +42,12 @@ engine::Capture Crop(const engine::Capture& frame, engine::PixelRect rect);
 /// False (with an error line) when nothing could be drawn or written.
 bool getScreenTexture(glm::vec2 localPos, glm::vec2 size,
                       const std::string& screenName = "onMobileSavedScreen");
+
+/// The window pixels that `panel` covers, through the UI camera.
+engine::PixelRect PanelPixels(const engine::Node& panel);
+/// After this frame is drawn, writes the part of it that `panel` covers as `screenName` + ".png".
+engine::Task<bool> getScreenTexture(engine::Ref<engine::Node> panel,
+                                    std::string screenName = "onMobileSavedScreen");
 
 /// A tap on an invite button: nothing while sharing is switched off (`cShareOpen` not 0); the card,
 /// through `show`, once the QR picture is ready; otherwise the tip and `prepareQr`.

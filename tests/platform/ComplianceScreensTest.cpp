@@ -1,11 +1,14 @@
-// The privacy and real-name screens from their real templates, driven by their buttons.
+// The privacy, real-name and invite screens from their real templates, driven by their buttons.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Bridge.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/Global.h"
@@ -15,6 +18,9 @@
 #include "platform/PrivacyAgreementView.h"
 #include "platform/SMRZView.h"
 #include "platform/SMRZViewUtil.h"
+#include "platform/ShareUtil.h"
+#include "platform/ShareView.h"
+#include "platform/WXLogin.h"
 #include "server/ServerHooks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
@@ -29,9 +35,11 @@ protected:
         ViewFixture::SetUp();
         const std::filesystem::path bakedUi =
             std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* folder : {"TIP_UP_UI", "TOP_UI_UP"})
+        for (const char* folder : {"TIP_UP_UI", "TOP_UI_UP", "MIDDLE_UI"})
             std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
         engine::Prefs::Open(root / "prefs.json");
+        engine::DataPaths::SetData(root / "data");
+        std::filesystem::create_directories(root / "data");
         InitCustomAttributes().Init();
         UILayerMgr::Inst()->Init();
         ServerHooksUtil::Hooks().showTip = [this](std::string_view text, float) { tips.emplace_back(text); };
@@ -90,6 +98,47 @@ TEST_F(ComplianceScreensTest, TheRealNameScreenChecksTheNumberFromItsFields) {
     EXPECT_EQ(engine::Prefs::Get(KEYS::SMRZ_KEY, -1), 1);
     EXPECT_FALSE(ui.IsShow(ViewPathInit::SMRZWinPath));
     Global::DevolopType = 0;
+}
+
+TEST_F(ComplianceScreensTest, TheInviteCardIsFilledCapturedAndShared) {
+    std::vector<std::string> shared;
+    engine::BridgeClass wx;
+    wx.name = WXLogin::bridgeClass;
+    wx.constructor = [](const engine::BridgeArgs&) { return std::shared_ptr<void>(); };
+    wx.staticMethods["regToWx"] = [](const engine::BridgeArgs&) { return engine::BridgeValue{}; };
+    wx.staticMethods["SharePic"] = [&](const engine::BridgeArgs& args) {
+        shared.push_back(std::get<std::string>(args.at(0)));
+        return engine::BridgeValue{};
+    };
+    engine::Bridge::RegisterClass(std::move(wx));
+
+    // A black-and-white checker stands in for the QR picture.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 0 : 255;
+            pixels.insert(pixels.end(), {v, v, v, 255});
+        }
+    const engine::Texture qr = engine::Texture::FromPixels(8, 8, pixels);
+    engine::Node* view = ui.ShowView(ShareView::PATH, ShareData{{}, qr, "小明"});
+    ASSERT_TRUE(view);
+    auto* card = view->GetComponent<ShareView>();
+    ASSERT_TRUE(card);
+    Run(0.1f);
+    EXPECT_FALSE(card->Capture().Running());
+    const engine::Texture picture =
+        engine::Texture::Load((engine::DataPaths::Data() / WXLogin::sharePicFile).string());
+    ASSERT_TRUE(picture);
+    const engine::PixelRect rect = ShareUtil::PanelPixels(*view->Find("bg/ImageBg"));
+    EXPECT_EQ(picture.Width(), rect.w);
+    EXPECT_EQ(picture.Height(), rect.h);
+    EXPECT_GT(rect.w, 100);
+
+    ButtonAt(*view, "bg/BtnBg/WX").onClick.Invoke();
+    ButtonAt(*view, "bg/BtnBg/PYQ").onClick.Invoke();
+    EXPECT_EQ(shared, (std::vector<std::string>{"0", "1"}));
+    engine::Bridge::ClearClasses();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace
