@@ -2,6 +2,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/QuitSignal.h"
+#include "platform/AliRiskControlAndIdentification.h"
+#include "platform/WXLogin.h"
 #include "server/OutsideRequest.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
@@ -15,10 +17,14 @@ void InstallHooks(const std::string& outsideServices) {
         [](const std::string& text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); });
     // A pop-up's exit button leaves the game as closing the window does.
     PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    WXLogin::InstallHooks();
+    AliRiskControlAndIdentification::InstallHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
         ShareQr::SetServiceBase(base);
+        // The stand-in plays the WeChat open API on the same address.
+        WXLogin::SetApiBase(base);
     }
 }
 

@@ -1,0 +1,48 @@
+#include "platform/AliRiskControlAndIdentification.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Bridge.h"
+#include "framework/Log.h"
+#include "platform/WXLogin.h"
+#include "server/HttpManager.h"
+#include "server/ServerHooks.h"
+
+namespace AliRiskControlAndIdentification {
+
+void InitAliSDK() {
+    const engine::BridgeResult result =
+        engine::Bridge::CallStatic(WXLogin::bridgeClass, "Initsdk", {WXLogin::CurrentActivity()});
+    if (!result.Ok()) Log::E(fmt::format("risk control start: {}", result.error));
+}
+
+std::string GetAliSessionR() {
+    const engine::BridgeResult app = engine::Bridge::New(applicationClass);
+    const std::optional<std::string> session =
+        engine::Bridge::Call(app.Object(), "GetSessionR").Get<std::string>();
+    if (!session) return {};
+    std::string token = *session;
+    std::replace(token.begin(), token.end(), '=', '#');
+    return token;
+}
+
+void AliVmpSign(const std::vector<std::uint8_t>& bytes) {
+    const engine::BridgeResult result = engine::Bridge::CallStatic(WXLogin::bridgeClass, "vmpSign", {bytes});
+    if (!result.Ok()) Log::E(fmt::format("risk control signing: {}", result.error));
+}
+
+void GetToken(std::string token) {
+    HttpManager::Inst()->OnRiskToken(std::move(token));
+}
+
+void InstallHooks() {
+    ServerHooks& hooks = ServerHooksUtil::Hooks();
+    hooks.riskDeviceToken = [] { return GetAliSessionR(); };
+    hooks.riskSign = [](std::string text) {
+        AliVmpSign(std::vector<std::uint8_t>(text.begin(), text.end()));
+    };
+}
+
+}  // namespace AliRiskControlAndIdentification

@@ -1,0 +1,41 @@
+#pragma once
+// The privacy agreement screen ("UI/TIP_UP_UI/PrivacyAgreementView"). The player reads the summary,
+// may open the privacy policy or the user agreement in the web view, and then agrees or leaves. The
+// action handed over with the opening (ApViewData) runs on agreement; a message EVENT_PA_USER may
+// replace it.
+
+#include <any>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "framework/MessageManager.h"
+#include "ui/ViewBase.h"
+
+class WebViewHost;
+
+class PrivacyAgreementView : public ViewBase {
+public:
+    static constexpr std::string_view PATH = "UI/TIP_UP_UI/PrivacyAgreementView";
+
+    /// How refusing leaves the game; until set, the window closes as on a quit request.
+    static void SetQuitHook(std::function<void()> quit);
+
+    void Read();         // the privacy policy
+    void Readyhxy();     // the user agreement
+    void Exit();         // refuse: stays unaccepted, the game quits
+    void ReadSuccess();  // agree
+    void ShowPA(const MsgArgs& payload);
+
+protected:
+    void InitChild() override;
+    void Show(const std::any& data) override;
+    void OnDestroy() override;
+
+private:
+    WebViewHost* WebHost();
+
+    engine::Ref<WebViewHost> userInfoWebView;
+    std::function<void()> actionClose;
+    bool listening = false;
+};

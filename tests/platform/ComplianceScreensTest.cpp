@@ -1,0 +1,144 @@
+// The privacy, real-name and invite screens from their real templates, driven by their buttons.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Bridge.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "framework/Global.h"
+#include "model/AppEnums.h"
+#include "persistence/DataManager.h"
+#include "platform/PrivacyAgreement.h"
+#include "platform/PrivacyAgreementView.h"
+#include "platform/SMRZView.h"
+#include "platform/SMRZViewUtil.h"
+#include "platform/ShareUtil.h"
+#include "platform/ShareView.h"
+#include "platform/WXLogin.h"
+#include "server/ServerHooks.h"
+#include "tests/ui/ViewFixture.h"
+#include "ui/BindUtil.h"
+#include "ui/UILayerMgr.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class ComplianceScreensTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        const std::filesystem::path bakedUi =
+            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
+        for (const char* folder : {"TIP_UP_UI", "TOP_UI_UP", "MIDDLE_UI"})
+            std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
+        engine::Prefs::Open(root / "prefs.json");
+        engine::DataPaths::SetData(root / "data");
+        std::filesystem::create_directories(root / "data");
+        InitCustomAttributes().Init();
+        UILayerMgr::Inst()->Init();
+        ServerHooksUtil::Hooks().showTip = [this](std::string_view text, float) { tips.emplace_back(text); };
+    }
+
+    static engine::Button& ButtonAt(engine::Node& view, const char* path) {
+        return *view.Find(path)->GetComponent<engine::Button>();
+    }
+
+    UIManager& ui = *UIManager::Inst();
+    std::vector<std::string> tips;
+};
+
+TEST_F(ComplianceScreensTest, AgreeingHidesThePrivacyScreenAndRunsTheOpeningsAction) {
+    int actions = 0, quits = 0;
+    PrivacyAgreementView::SetQuitHook([&] { ++quits; });
+    engine::Node* view = nullptr;
+    ASSERT_TRUE(PrivacyAgreement::ShowPA_View(
+        [&] { ++actions; }, [&](ApViewData data) { view = ui.ShowView(PrivacyAgreementView::PATH, data); }));
+    ASSERT_TRUE(view);
+    Run(0.5f);
+    ButtonAt(*view, "bg/CloseBtn").onClick.Invoke();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(PrivacyAgreement::IsAccepted());
+
+    ButtonAt(*view, "bg/HideBtn").onClick.Invoke();
+    Run(0.5f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(PrivacyAgreement::IsAccepted());
+    EXPECT_FALSE(ui.IsShow(PrivacyAgreementView::PATH));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ComplianceScreensTest, TheRealNameScreenChecksTheNumberFromItsFields) {
+    Global::DevolopType = static_cast<int>(DevelopType::NoNet);
+    int offline = 0;
+    SMRZViewUtil::GetHooks() = {};
+    SMRZViewUtil::GetHooks().continueOffline = [&] { ++offline; };
+    SMRZViewUtil::SetWinViewPath(std::string(SMRZView::PATH));
+    engine::Node* view = ui.ShowView(ViewPathInit::SMRZWinPath);
+    ASSERT_TRUE(view);
+    Run(0.5f);
+    auto& name = *view->Find("bg/name")->GetComponent<engine::InputField>();
+    auto& id = *view->Find("bg/ID")->GetComponent<engine::InputField>();
+    name.SetText("李四");
+    id.SetText("12345");
+    ButtonAt(*view, "bg/Button").onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{SMRZViewUtil::mismatchTip});
+    EXPECT_EQ(name.GetText(), "");
+
+    name.SetText("李四");
+    id.SetText("110101199001011234");
+    ButtonAt(*view, "bg/Button").onClick.Invoke();
+    Run(0.5f);
+    EXPECT_EQ(offline, 1);
+    EXPECT_EQ(engine::Prefs::Get(KEYS::SMRZ_KEY, -1), 1);
+    EXPECT_FALSE(ui.IsShow(ViewPathInit::SMRZWinPath));
+    Global::DevolopType = 0;
+}
+
+TEST_F(ComplianceScreensTest, TheInviteCardIsFilledCapturedAndShared) {
+    std::vector<std::string> shared;
+    engine::BridgeClass wx;
+    wx.name = WXLogin::bridgeClass;
+    wx.constructor = [](const engine::BridgeArgs&) { return std::shared_ptr<void>(); };
+    wx.staticMethods["regToWx"] = [](const engine::BridgeArgs&) { return engine::BridgeValue{}; };
+    wx.staticMethods["SharePic"] = [&](const engine::BridgeArgs& args) {
+        shared.push_back(std::get<std::string>(args.at(0)));
+        return engine::BridgeValue{};
+    };
+    engine::Bridge::RegisterClass(std::move(wx));
+
+    // A black-and-white checker stands in for the QR picture.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 0 : 255;
+            pixels.insert(pixels.end(), {v, v, v, 255});
+        }
+    const engine::Texture qr = engine::Texture::FromPixels(8, 8, pixels);
+    engine::Node* view = ui.ShowView(ShareView::PATH, ShareData{{}, qr, "小明"});
+    ASSERT_TRUE(view);
+    auto* card = view->GetComponent<ShareView>();
+    ASSERT_TRUE(card);
+    Run(0.1f);
+    EXPECT_FALSE(card->Capture().Running());
+    const engine::Texture picture =
+        engine::Texture::Load((engine::DataPaths::Data() / WXLogin::sharePicFile).string());
+    ASSERT_TRUE(picture);
+    const engine::PixelRect rect = ShareUtil::PanelPixels(*view->Find("bg/ImageBg"));
+    EXPECT_EQ(picture.Width(), rect.w);
+    EXPECT_EQ(picture.Height(), rect.h);
+    EXPECT_GT(rect.w, 100);
+
+    ButtonAt(*view, "bg/BtnBg/WX").onClick.Invoke();
+    ButtonAt(*view, "bg/BtnBg/PYQ").onClick.Invoke();
+    EXPECT_EQ(shared, (std::vector<std::string>{"0", "1"}));
+    engine::Bridge::ClearClasses();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
