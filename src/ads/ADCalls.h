@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/platform/Bridge.h"
+#include "platform/AndroidBridge.h"
 
 namespace ADCalls {
 
 /// The phone layer's player class that holds the current activity.
-inline constexpr const char* playerClass = "GamePlayer";
+inline const std::string& playerClass = AndroidClass::Player;  // the engine player with "currentActivity"
 /// The phone layer's application class.
 inline constexpr const char* applicationClass = "MyApplication";
 

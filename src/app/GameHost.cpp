@@ -33,8 +33,8 @@
 #include "persistence/ProjectID.h"
 #include "server/ServerHooks.h"
 #include "standin/StandinProfile.h"
-#include "standin/android/AndroidStandIn.h"
 #include "standin/StandinServer.h"
+#include "standin/android/AndroidStandIn.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -117,10 +117,10 @@ bool GameHost::Start() {
 void GameHost::InstallPhone() {
     // The phone's layer is a stand-in in every mode, offline too; its switches come from the profile.
     std::string error;
-    const auto profile =
-        standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json", options.profileFile, error);
-    standin::android::Install(
-        standin::android::OptionsFromProfile(profile ? *profile : nlohmann::json::object(), engine::DataPaths::Data()));
+    const auto profile = standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
+                                              options.profileFile, error);
+    standin::android::Install(standin::android::OptionsFromProfile(
+        profile ? *profile : nlohmann::json::object(), engine::DataPaths::Data()));
     ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 

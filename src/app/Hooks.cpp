@@ -3,6 +3,8 @@
 #include "engine/app/Engine.h"
 #include "engine/input/QuitSignal.h"
 #include "platform/AliRiskControlAndIdentification.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AndroidMessage.h"
 #include "platform/WXLogin.h"
 #include "server/OutsideRequest.h"
 #include "server/ShareQr.h"
@@ -18,6 +20,11 @@ void InstallHooks(const std::string& outsideServices) {
     // A pop-up's exit button leaves the game as closing the window does.
     PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
     WXLogin::InstallHooks();
+    // The phone's answers reach the login, and the login reaches the phone's current activity.
+    AndroidMessage::onAuthorizeCode = [](const std::string& code) {
+        WXLogin::Inst()->ReceiveAuthorizeMsg(code);
+    };
+    WXLogin::SetActivitySource([] { return engine::BridgeValue(AndroidBridge::getActInstance()); });
     AliRiskControlAndIdentification::InstallHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
