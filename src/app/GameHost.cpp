@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/Hooks.h"
+#include "app/LaunchGame.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Random.h"
@@ -104,7 +105,8 @@ bool GameHost::Start() {
     }
     GameConfig config = *launch.config;
     if (options.offline) config.developType = DevelopType::NoNet;
-    LaunchConfig::Apply(config);
+    // The first scene's launch component copies it into Global when the scene starts.
+    app::LaunchGame::SetRecord(config);
     if (!StartServer()) return false;
     if (options.offline) InstallHooks({});
     InstallPhone();

@@ -1,0 +1,158 @@
+#include "app/GameInit.h"
+#include "app/LaunchGame.h"
+#include "app/LaunchHooks.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/scene/MessageReceiver.h"
+#include "engine/scene/Templates.h"
+#include "framework/LifeCycle.h"
+#include "model/GameConfigSheet.h"
+#include "persistence/DataManager.h"
+#include "server/HttpCallBackArgs.h"
+#include "tests/server/ServerFixture.h"
+
+namespace {
+
+// The title tree with its launch node, as the first scene has it.
+constexpr const char* titleTree = R"({ "children": [
+    { "name": "Hint", "Text": { "text": "轻点按钮" } },
+    { "name": "StartBtn", "Button": {}, "children": [ { "name": "Text", "Text": { "text": "开始营业" } } ] },
+    { "name": "TitleScreen", "TitleScreen": { "start": "../StartBtn", "hint": "../Hint", "label": "../StartBtn/Text" } },
+    { "name": "Launch", "LaunchConfig": {}, "LaunchGame": { "title": "../TitleScreen" } } ] })";
+
+class LaunchGameTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        engine::DataPaths::SetData(folder / "data");
+        std::filesystem::create_directories(folder / "data");
+        app::Launch() = {};
+    }
+    void TearDown() override {
+        LifeCycleAddConfig::Unregister(StartupSlot::WXLogin);
+        ServerFixture::TearDown();
+    }
+    engine::Node& BuildTitle(DevelopType type) {
+        GameConfig record;
+        record.developType = type;
+        record.ShowLog = true;
+        record.readIDType = ReadIDType::ASSET;  // the fixture's project record
+        record.Retry = 0;
+        record.RetryInterval = 1;
+        app::LaunchGame::SetRecord(record);
+        return engine::SceneManager::Active().Adopt(
+            engine::Templates::BuildFromText(titleTree, "test", "Title"));
+    }
+    static std::string TextOf(engine::Node& title, const char* path) {
+        return title.Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+};
+
+TEST_F(LaunchGameTest, TheLaunchAsksThePhoneWiresItThenStartsTheLifeCycleAndTheConfiguration) {
+    std::vector<std::string> order;
+    app::LaunchHooks& hooks = app::Launch();
+    hooks.keepRunningInBackground = [&] { order.emplace_back("keep running"); };
+    hooks.channel = [&] { return order.emplace_back("channel"), std::string("store7"); };
+    hooks.fatherChannel = [&] { return order.emplace_back("parent channel"), std::string(); };
+    hooks.requestUmOaid = [&] { order.emplace_back("oaid"); };
+    hooks.macAddress = [&] { return order.emplace_back("mac"), std::string("02:00:00:00:00:00"); };
+    hooks.registerProxies = [&] { order.emplace_back("proxies"); };
+    hooks.initAds = [&](const std::string& channel) { order.push_back("adverts " + channel); };
+    hooks.addReceivers = [&](engine::Node& node) { order.push_back("receivers on " + node.Name()); };
+    hooks.hasPermission = [&](const std::string&) { return order.emplace_back("permission"), true; };
+    LifeCycleAddConfig::Register(StartupSlot::WXLogin, [&]() -> std::optional<LifeObject> {
+        order.emplace_back("life cycle");
+        return std::nullopt;
+    });
+
+    // The offline configuration is the build's enciphered table, under the build's keys.
+    GlobalGameData::Use(GlobalGameData::Read(engine::DataPaths::Packaged() / "config" / "settings.json"));
+    engine::Node& title = BuildTitle(DevelopType::NoNet);
+    engine::Engine::Frame(0.02f, false);
+
+    const std::vector<std::string> expected{
+        "keep running", "channel",   "parent channel", "oaid",
+        "mac",          "proxies",   "adverts store7", "receivers on ReceivingAndroidMessagesObj",
+        "life cycle",   "permission"};
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(Global::RequestWeb());
+    EXPECT_EQ(EquipmentParametersData::Mac(), "02:00:00:00:00:00");
+    const auto& init = title.Find("Launch")->GetComponent<app::LaunchGame>()->Init();
+    ASSERT_TRUE(init);
+    EXPECT_TRUE(init->getGameConfigTrue);  // the offline configuration comes from its table at once
+
+    // The OAID comes back as a message to the launch node; a one-character id is no id.
+    engine::Messages::Send("Launch", "GetUMOaid", "x");
+    EXPECT_EQ(EquipmentParametersData::Oaid(), "");
+    engine::Messages::Send("Launch", "GetUMOaid", "oaid-5521");
+    EXPECT_EQ(EquipmentParametersData::Oaid(), "oaid-5521");
+}
+
+TEST_F(LaunchGameTest, AFailedConfigurationRequestOffersARetryOnTheTitle) {
+    Serve();
+    for (int i = 0; i < 6; ++i) Answer({500, "down"});  // the request and its five repeats
+    Answer({200, Enciphered(
+                     R"({"code":0,"msg":"ok","data":{"success":0,"cShareUrl":"http://share.example/7"}})")});
+    engine::Node& title = BuildTitle(DevelopType::Debug);
+    engine::Engine::Frame(0.02f, false);
+    const auto init = title.Find("Launch")->GetComponent<app::LaunchGame>()->Init();
+
+    Run([&] { return TextOf(title, "Hint") == app::GameInit::configFailedText; }, 120);
+    EXPECT_EQ(TextOf(title, "Hint"), app::GameInit::configFailedText);
+    EXPECT_EQ(TextOf(title, "StartBtn/Text"), app::TitleScreen::retryLabel);
+    EXPECT_FALSE(init->getGameConfigTrue);
+    EXPECT_EQ(Arrivals().size(), 6u);
+
+    title.Find("StartBtn")->GetComponent<engine::Button>()->onClick.Invoke();
+    Run([&] { return init->getGameConfigTrue; }, 30);
+    EXPECT_TRUE(init->getGameConfigTrue);
+    EXPECT_EQ(ClientStoredServerData::ShareUrl(), "http://share.example/7");
+    EXPECT_EQ(TextOf(title, "StartBtn/Text"), "开始营业");
+}
+
+// The branches of the configuration's answer: the update screen, the risk SDK and the privacy
+// agreement each run on their own switch; the permission stamp is stored whichever ran.
+TEST_F(LaunchGameTest, TheConfigurationsSwitchesEachTakeTheirBranch) {
+    struct Case {
+        int success, risk, privacy;
+        bool privacyAccepts;
+        bool configAccepted, updateShown, riskStarted, stampStored;
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, false, true, true, true},     // an update: waits, yet risk and privacy still run
+        {0, 0, 0, false, true, false, false, true},   // no privacy screen: the permission step at once
+        {0, 0, 1, false, true, false, false, false},  // agreed earlier: no screen, no permission step
+    };
+    Global::DevolopType = static_cast<int>(DevelopType::Debug);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.success << c.risk << c.privacy);
+        DataManager::SaveStringValue(DataKeys::GETAP, "");
+        bool updateShown = false, riskStarted = false;
+        app::LaunchHooks& hooks = app::Launch();
+        hooks.showUpdate = [&](const app::UpdateOffer& offer) {
+            updateShown = true;
+            EXPECT_EQ(offer.url, "http://apk.example/new.apk");
+            EXPECT_TRUE(offer.downSuccessCallBack);
+        };
+        hooks.initRiskSdk = [&] { riskStarted = true; };
+        hooks.showPrivacy = [&](std::function<void()> accept) {
+            if (c.privacyAccepts) accept();
+        };
+        auto sheet = std::make_shared<GameConfigSheet>();
+        sheet->success = c.success;
+        sheet->aliyun_protected_open = c.risk;
+        sheet->cPrivacyOpen = c.privacy;
+        sheet->apk_url = std::string("http://apk.example/new.apk");
+        HttpCallBackArgs args;
+        args.dataBase = sheet;
+        args.dataType = typeid(GameConfigSheet);
+
+        const auto init = std::make_shared<app::GameInit>();
+        init->InitGameConfig(args);
+        EXPECT_EQ(init->getGameConfigTrue, c.configAccepted);
+        EXPECT_EQ(updateShown, c.updateShown);
+        EXPECT_EQ(riskStarted, c.riskStarted);
+        EXPECT_EQ(!DataManager::GetStringValue(DataKeys::GETAP).empty(), c.stampStored);
+    }
+}
+
+}  // namespace
