@@ -2,7 +2,15 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/QuitSignal.h"
+#include "ads/ADMgr.h"
+#include "app/LaunchHooks.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Bridge.h"
 #include "platform/AliRiskControlAndIdentification.h"
+#include "platform/DeviceIDHelper.h"
+#include "platform/PrivacyAgreement.h"
+#include "platform/PrivacyAgreementView.h"
+#include "server/ClientStoredServerData.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
 #include "platform/WXLogin.h"
@@ -12,6 +20,51 @@
 #include "ui/UIManager.h"
 
 namespace app {
+namespace {
+
+/// A call into the phone's layer that may fail: logged, and the launch goes on.
+template <class Call>
+void Guarded(const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        engine::LogError("{}: {}", what, error.what());
+    }
+}
+
+/// What the launch asks of the phone's layer, the adverts and the privacy screen.
+void InstallLaunchHooks() {
+    LaunchHooks& launch = Launch();
+    launch.channel = [] {
+        Guarded("channel", [] { DeviceIDHelper::ReadChannels(AndroidBridge::GetAppcation()); });
+        return ChanelsData::channel();
+    };
+    launch.fatherChannel = [] { return ChanelsData::channelFatherid(); };
+    launch.registerProxies = [] {
+        Guarded("floating window", [] { AndroidBridge::PopWindowBridgeShowT(); });
+        // The advert SDK's listeners are handed to the activity by their setters' names.
+        Guarded("advert listeners", [] {
+            const AndroidBridge::Object activity = AndroidBridge::getActInstance();
+            for (const auto& [setter, proxy] : ADMgr::Listeners())
+                engine::Bridge::Call(activity, setter, {engine::BridgeValue(proxy)});
+        });
+    };
+    launch.initAds = [](const std::string& channel) { Guarded("adverts", [&] { ADMgr::InitGromore(channel); }); };
+    launch.addReceivers = [](engine::Node& node) {
+        node.GetOrAddComponent<AndroidMessage>();
+        node.GetOrAddComponent<DeviceIDHelperObject>();
+        DeviceIDHelper::Inst()->ObtainOaid();
+    };
+    launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.showPrivacy = [](std::function<void()> accept) {
+        const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
+            UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
+        });
+        if (!opened) accept();  // accepted before: go straight on
+    };
+}
+
+}  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
     // Tips of the lower rows go through the view manager's tip.
@@ -26,6 +79,7 @@ void InstallHooks(const std::string& outsideServices) {
     };
     WXLogin::SetActivitySource([] { return engine::BridgeValue(AndroidBridge::getActInstance()); });
     AliRiskControlAndIdentification::InstallHooks();
+    InstallLaunchHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
