@@ -79,6 +79,9 @@ void MainViewUtil::InitGameConfigNoClientData(HttpCallBackArgs* args) {
         }
         record.Red = ServerValue(static_cast<std::int64_t>(SimSaveData::Red()));
         record.Exp = ServerValue(static_cast<std::int64_t>(SimSaveData::Exp()));
+        record.Diamond = ServerValue(static_cast<std::int64_t>(SimSaveData::Diamond()));
+        // Installed as the player's record, so that every read of a balance offline sees the mirrors.
+        Global::userData.sUserData = record;
         ClientStoredServerData::SetUserID(ExtendUtil::ToSelfString(record.UserID));
         ClientStoredServerData::SetTokenID(ExtendUtil::ToSelfString(record.TokenID));
         if (Global::IsAuditMode && DataManager::GetIntValue("SMRZ_KEY", -1) == -1)

@@ -34,7 +34,8 @@ public:
     void LoginTap(engine::Button* loginBtn, const std::string& openid, const std::string& unionid);
     /// The returning player's login with the stored ids.
     void LoginReturning(std::function<void()> onFail);
-    /// The continuation after a user-record answer, or offline without one.
+    /// The continuation after a user-record answer, or offline without one (then the simulation
+    /// record, with the offline red-packet, experience and diamond mirrors, becomes the player's).
     void InitGameConfigNoClientData(HttpCallBackArgs* args);
     /// Installs the answer's record as the player's, with its ids.
     UserInfoSheet DataDisposal(HttpCallBackArgs& args);

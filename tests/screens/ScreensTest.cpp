@@ -16,9 +16,13 @@
 #include "framework/ExtendUtil.h"
 #include "framework/MessageManager.h"
 #include "framework/TimeUtil.h"
+#include "model/AppEnums.h"
+#include "persistence/ConfigTable.h"
+#include "persistence/DataManager.h"
 #include "screens/LoadView.h"
 #include "screens/MainView.h"
 #include "screens/ScreenHooks.h"
+#include "screens/UserInfoView.h"
 #include "screens/VerUpdateView.h"
 #include "tests/server/ServerFixture.h"
 #include "ui/BindUtil.h"
@@ -223,6 +227,80 @@ TEST_F(ScreensTest, AFailedDownloadUnlocksTheUpdateButtonAndATapStartsOneDownloa
 
     At<engine::Button>(*view, "bg/close")->onClick.Invoke();
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ScreensTest, OfflineAndAuditModeRoutes) {
+    struct Case {
+        const char* name;
+        bool offline;
+        bool audit;
+        std::optional<int> adult;  // online: the record's Adult; offline: the stored "SMRZ_KEY"
+        int realNames;
+        int loads;
+    };
+    const Case cases[] = {
+        {"offline", true, false, std::nullopt, 0, 1},
+        {"offline audit, not checked", true, true, -1, 1, 0},
+        {"offline audit, checked", true, true, 1, 0, 1},
+        {"online audit, check asked", false, true, -1, 1, 0},
+        {"online audit, refused", false, true, 0, 0, 0},
+        {"online audit, without Adult", false, true, std::nullopt, 0, 0},
+        {"online audit, adult", false, true, 1, 0, 1},
+    };
+    // The offline record, in its baked form under the test keys.
+    ReadConfigurationTable::SetLoader(
+        [](std::string_view, const std::function<void(const std::string&)>& done) {
+            done(ConfigTable::Encipher(
+                R"({"UserID":"100001","TokenID":"offline0token001","RewardRedCount":30})", TableLayers::Des));
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int realNames = 0;
+        loads = 0;
+        ScreenHooksUtil::Hooks().showRealName = [&] { ++realNames; };
+        Global::DevolopType = static_cast<int>(c.offline ? DevelopType::NoNet : DevelopType::Debug);
+        Global::IsAuditMode = c.audit;
+        SimSaveData::SetRed(4321);
+        engine::Prefs::Set<int>("SMRZ_KEY", c.offline && c.adult ? *c.adult : -1);
+        if (c.offline) {
+            MainViewUtil().MainViewLoginClick(nullptr, false, [] { FAIL() << "offline cannot fail"; });
+        } else {
+            HttpCallBackArgs args;
+            auto record = std::make_shared<UserInfoSheet>();
+            record->UserID = ServerValue("100234");
+            if (c.adult) record->Adult = ServerValue(static_cast<std::int64_t>(*c.adult));
+            args.dataBase = record;
+            args.dataType = typeid(UserInfoSheet);
+            MainViewUtil().InitGameConfigNoClientData(&args);
+        }
+        EXPECT_EQ(realNames, c.realNames);
+        EXPECT_EQ(loads, c.loads);
+        if (c.offline && c.loads) {
+            EXPECT_EQ(ClientStoredServerData::UserID(), "100001");
+            EXPECT_EQ(Global::rewardRedCount, 30);
+            EXPECT_EQ(ExtendUtil::ToInt(Global::userData.sUserData.Red), 4321);
+        }
+    }
+    Global::DevolopType = 0;
+    Global::IsAuditMode = false;
+    ReadConfigurationTable::SetLoader({});
+}
+
+TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
+    Global::musicOn = true;
+    engine::Node* view = Show("UI/MIDDLE_UI/UserInfoView");
+    ASSERT_NE(view, nullptr);
+    engine::Node* img = view->Find("parent/MusicAbout/MusicBtn/Img");
+    EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOn);
+    At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
+    EXPECT_FALSE(Global::musicOn);
+    EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 0);
+    EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOff);
+    EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/SwitchOff");
+    At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
+    EXPECT_TRUE(Global::musicOn);
+    EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 1);
+    EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOn);
 }
 
 }  // namespace
