@@ -105,7 +105,8 @@ protected:
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        PointAt("http://127.0.0.1:" + std::to_string(port) + "/");
+        baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
+        PointAt(baseUrl);
     }
 
     /// Sets the development server's address of the project record (read once, on first use).
@@ -155,6 +156,7 @@ protected:
     void Sent() { sends.push_back(engine::Time::UnscaledTime()); }
 
     TempFolder folder;
+    std::string baseUrl;  // the server's address, once it serves
     httplib::Server server;
     std::thread listener;
     std::atomic<bool> stopping = false;
