@@ -36,7 +36,12 @@ void Guarded(const char* what, Call call) {
 void InstallLaunchHooks() {
     LaunchHooks& launch = Launch();
     launch.channel = [] {
-        Guarded("channel", [] { DeviceIDHelper::ReadChannels(AndroidBridge::GetAppcation()); });
+        Guarded("channel", [] {
+            // The channel is read from the activity's application context.
+            const engine::BridgeResult context =
+                engine::Bridge::Call(AndroidBridge::getActInstance(), "getApplicationContext", {});
+            if (const auto object = context.Object()) DeviceIDHelper::ReadChannels(object);
+        });
         return ChanelsData::channel();
     };
     launch.fatherChannel = [] { return ChanelsData::channelFatherid(); };

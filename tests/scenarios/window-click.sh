@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Opens the game in a real window under a virtual display, clicks the start button with the mouse and
-# checks that the game answered, then closes the window and expects a clean exit.
+# Opens the game in a real window under a virtual display, agrees to the privacy agreement with the
+# mouse and checks that the login screen opened, then closes the window and expects a clean exit.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -25,10 +25,11 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
 sleep 1
-# The start button sits at canvas (0, -660) of 1080 x 1920; the window is 540 x 960 points.
-xdotool mousemove --window "$window" 270 810 click 1
-for _ in $(seq 50); do grep -q "Title: start tapped" "$log" && break || sleep 0.1; done
-grep -q "Title: start tapped" "$log" || { echo "the click did not reach the start button" >&2; cat "$log" >&2; exit 1; }
+# The privacy agreement's "同意" button sits at canvas (220, -540) of 1080 x 1920; the window is
+# 540 x 960 points. Agreeing opens the login screen.
+xdotool mousemove --window "$window" 380 750 click 1
+for _ in $(seq 50); do grep -q "UI/BASE_UI/MainView" "$log" && break || sleep 0.1; done
+grep -q "UI/BASE_UI/MainView" "$log" || { echo "the click did not reach the agreement's button" >&2; cat "$log" >&2; exit 1; }
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
