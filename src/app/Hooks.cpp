@@ -3,6 +3,12 @@
 #include "engine/app/Engine.h"
 #include "engine/input/QuitSignal.h"
 #include "ads/ADMgr.h"
+#include "flow/GameManager.h"
+#include "flow/LoadingManager.h"
+#include "platform/SMRZView.h"
+#include "platform/ShareUtil.h"
+#include "platform/ShareView.h"
+#include "screens/ScreenHooks.h"
 #include "app/LaunchHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Bridge.h"
@@ -69,6 +75,28 @@ void InstallLaunchHooks() {
     };
 }
 
+/// What the login and profile screens ask of the WeChat login, the loading and the game manager.
+void InstallScreenHooks() {
+    ScreenHooks& screens = ScreenHooksUtil::Hooks();
+    screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
+    screens.showRealName = [] { UIManager::Inst()->ShowView(std::string(SMRZView::PATH)); };
+    screens.loadGame = [] { LoadingManager::Inst()->LoadScene("Game"); };
+    screens.quitGame = [] { GameManager::Inst()->QuitApplicationGame(); };
+    screens.weChatHead = []() -> std::optional<engine::Texture> {
+        engine::Texture head = WXLogin::GetHeadImg();
+        if (!head) return std::nullopt;
+        return head;
+    };
+    const auto prepareQr = [] {
+        ShareQr::StartInitErWeiMa(ClientStoredServerData::ShareUrl(), ClientStoredServerData::UserID());
+    };
+    screens.prepareShare = prepareQr;
+    screens.openShare = [prepareQr] {
+        ShareUtil::OpenShareCard(
+            [](ShareData data) { UIManager::Inst()->ShowView(std::string(ShareView::PATH), data); }, prepareQr);
+    };
+}
+
 }  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
@@ -85,6 +113,7 @@ void InstallHooks(const std::string& outsideServices) {
     WXLogin::SetActivitySource([] { return engine::BridgeValue(AndroidBridge::getActInstance()); });
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
+    InstallScreenHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
