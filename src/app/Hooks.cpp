@@ -1,25 +1,25 @@
 #include "app/Hooks.h"
 
-#include "engine/app/Engine.h"
-#include "engine/input/QuitSignal.h"
 #include "ads/ADMgr.h"
+#include "app/LaunchHooks.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/QuitSignal.h"
+#include "engine/platform/Bridge.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
-#include "platform/SMRZView.h"
-#include "platform/ShareUtil.h"
-#include "platform/ShareView.h"
-#include "screens/ScreenHooks.h"
-#include "app/LaunchHooks.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Bridge.h"
 #include "platform/AliRiskControlAndIdentification.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AndroidMessage.h"
 #include "platform/DeviceIDHelper.h"
 #include "platform/PrivacyAgreement.h"
 #include "platform/PrivacyAgreementView.h"
-#include "server/ClientStoredServerData.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AndroidMessage.h"
+#include "platform/SMRZView.h"
+#include "platform/ShareUtil.h"
+#include "platform/ShareView.h"
 #include "platform/WXLogin.h"
+#include "screens/ScreenHooks.h"
+#include "server/ClientStoredServerData.h"
 #include "server/OutsideRequest.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
@@ -60,7 +60,9 @@ void InstallLaunchHooks() {
                 engine::Bridge::Call(activity, setter, {engine::BridgeValue(proxy)});
         });
     };
-    launch.initAds = [](const std::string& channel) { Guarded("adverts", [&] { ADMgr::InitGromore(channel); }); };
+    launch.initAds = [](const std::string& channel) {
+        Guarded("adverts", [&] { ADMgr::InitGromore(channel); });
+    };
     launch.addReceivers = [](engine::Node& node) {
         node.GetOrAddComponent<AndroidMessage>();
         node.GetOrAddComponent<DeviceIDHelperObject>();
@@ -93,7 +95,8 @@ void InstallScreenHooks() {
     screens.prepareShare = prepareQr;
     screens.openShare = [prepareQr] {
         ShareUtil::OpenShareCard(
-            [](ShareData data) { UIManager::Inst()->ShowView(std::string(ShareView::PATH), data); }, prepareQr);
+            [](ShareData data) { UIManager::Inst()->ShowView(std::string(ShareView::PATH), data); },
+            prepareQr);
     };
 }
 
