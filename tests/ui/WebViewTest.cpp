@@ -211,7 +211,8 @@ TEST_F(WebViewTest, PicturesThatFailLeaveTheirPlaceEmpty) {
         base + "page.html");
     WebPage& page = view.Graphic()->Page();
     EXPECT_EQ(page.ImagesRequested(), 3);
-    WaitFor([&] { return page.ImagesLoaded() == 1; });
+    // Every picture has answered, the failing ones too, before the page is judged.
+    WaitFor([&] { return page.ImagesLoaded() == 1 && engine::WebRequests::Running() == 0; });
     Frames(20);
     EXPECT_EQ(page.ImagesLoaded(), 1);
     EXPECT_FALSE(page.NeedsLayout());
