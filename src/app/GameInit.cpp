@@ -21,7 +21,9 @@ namespace app {
 
 engine::Task<> GameInit::Init() {
     RequestConfig();
-    co_await engine::Until([this] { return getGameConfigTrue; });
+    // Named first: g++ 12 destroys a temporary written inside a co_await expression twice.
+    std::function<bool()> ready = [this] { return getGameConfigTrue; };
+    co_await engine::Until(ready);
     co_await engine::Seconds(loginDelay);
     UIManager::Inst()->ShowView(loginViewPath, ClientStoredServerData::IsNotHaveClientData());
     if (Global::musicOn) AudioManager::Inst()->PlayBG(BGAudio::BGM);
@@ -61,7 +63,10 @@ void GameInit::InitGameConfig(HttpCallBackArgs& args) {
     const LaunchHooks& hooks = Launch();
     if (ExtendUtil::ToInt(config.success) == 1) {
         Log::I("需要更新");
-        callBack = [self = shared_from_this()] { self->updateCallBack(); };
+        // Weak: the callback is kept in this object, which its owner keeps alive.
+        callBack = [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->updateCallBack();
+        };
         if (hooks.showUpdate)
             hooks.showUpdate({ExtendUtil::ToSelfString(config.apk_url), ExtendUtil::ToSelfString(config.msg),
                               callBack, apkPath});

@@ -28,7 +28,9 @@ void GameViewTool::ShowADTip(std::function<void()> action) {
 
 engine::Task<> GameViewTool::AsyncShowADTip(std::function<void()> action) {
     IsShowADTip = true;
-    co_await engine::Until([this] { return CanShowView(); });
+    // Named first: g++ 12 destroys a temporary written inside a co_await expression twice.
+    std::function<bool()> ready = [this] { return CanShowView(); };
+    co_await engine::Until(ready);
     UIManager::Inst()->ShowView(adTipView, action);
     IsShowADTip = false;
 }

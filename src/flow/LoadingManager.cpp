@@ -53,7 +53,9 @@ engine::Task<> LoadingManager::TOLoading2() {
     // fetched again, instead of a bar that holds for ever.
     isWaitBack = true;
     dailyTime = 0;
-    co_await engine::Until([this] { return WaitData(); });
+    // Named first: g++ 12 destroys a temporary written inside a co_await expression twice.
+    std::function<bool()> ready = [this] { return WaitData(); };
+    co_await engine::Until(ready);
     isWaitBack = false;
     co_await UpdateLoading();
 }

@@ -62,7 +62,9 @@ void VersionUpdateUtil::UpdateGame() {
 }
 
 engine::Task<> VersionUpdateUtil::WatchDownload(engine::TaskHandle handle, std::shared_ptr<bool> done) {
-    co_await engine::Until([handle] { return !handle.Running(); });
+    // Named first: g++ 12 destroys a capturing lambda written inside a co_await expression twice.
+    std::function<bool()> finished = [handle] { return !handle.Running(); };
+    co_await engine::Until(finished);
     if (*done) co_return;
     engine::LogWarning("Update: the package download failed; the update button is free again");
     if (m_UpdateData.progress) m_UpdateData.progress->SetFillAmount(0);
