@@ -36,6 +36,7 @@
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
 #include "standin/android/AndroidStandIn.h"
+#include "standin/android/PhoneOverlays.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -123,6 +124,9 @@ void GameHost::InstallPhone() {
                                               options.profileFile, error);
     standin::android::Install(standin::android::OptionsFromProfile(
         profile ? *profile : nlohmann::json::object(), engine::DataPaths::Data()));
+    // What the phone would show over the game is on screen here, to be tapped; the layer alone
+    // answers at once.
+    standin::android::InstallOverlays();
     ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 

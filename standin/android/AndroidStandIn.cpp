@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +189,20 @@ bool Loads(const Layer& layer) {
     return layer.options.network && layer.options.advertLoaded;
 }
 
+/// The WeChat app's answer to an authorisation: a code, or an error when the player declines or there
+/// is no network.
+void Authorise(Layer& layer, bool granted) {
+    if (!layer.options.network || !granted) {
+        engine::Bridge::SendMessage(
+            receiver, "ReceiveAuthorizeErrorMsg",
+            layer.options.network ? "consent refused (simulated)" : "no network (simulated)");
+        return;
+    }
+    // One simulated account per phone, so the same phone always logs in as the same player.
+    engine::Bridge::SendMessage(receiver, "ReceiveAuthorizeMsg",
+                                fmt::format("simcode-{}-{}", layer.identity.weChat, ++layer.authorisations));
+}
+
 void RegisterActivity(const std::shared_ptr<Layer>& layer) {
     ClassBuilder activity(layer, "com.milktea.standin.Activity");
     activity.Method("getApplicationContext", [](Layer&, const BridgeArgs&) -> BridgeValue {
@@ -351,16 +366,7 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
                   [](Layer& held, const BridgeArgs&) -> BridgeValue { return held.identity.mac; });
     weChat.Static("regToWx", nothing);
     weChat.Static("AuthronizeWX", [](Layer& held, const BridgeArgs&) -> BridgeValue {
-        if (!held.options.network || !held.options.consent) {
-            engine::Bridge::SendMessage(
-                receiver, "ReceiveAuthorizeErrorMsg",
-                held.options.network ? "consent refused (simulated)" : "no network (simulated)");
-            return {};
-        }
-        // One simulated account per phone, so the same phone always logs in as the same player.
-        engine::Bridge::SendMessage(
-            receiver, "ReceiveAuthorizeMsg",
-            fmt::format("simcode-{}-{}", held.identity.weChat, ++held.authorisations));
+        Authorise(held, held.options.consent);
         return {};
     });
     weChat.Static("SharePic", [](Layer&, const BridgeArgs& args) -> BridgeValue {
@@ -445,6 +451,27 @@ void SetOverlay(const std::string& method, Overlay overlay) {
     if (!layer) return;
     const std::lock_guard lock(layer->mutex);
     layer->overlays.insert_or_assign(method, std::move(overlay));
+}
+
+void AnswerAuthorisation(bool granted) {
+    if (const auto layer = Current()) Authorise(*layer, granted);
+}
+
+bool TakeAdvert(Advert advert) {
+    const auto layer = Current();
+    if (!layer) return false;
+    bool Layer::*loaded = advert == Advert::Reward         ? &Layer::rewardLoaded
+                          : advert == Advert::Interstitial ? &Layer::interstitialLoaded
+                          : advert == Advert::FullScreen   ? &Layer::fullScreenLoaded
+                                                           : nullptr;
+    if (!loaded) return Loads(*layer);  // banners load whenever adverts do
+    const std::lock_guard lock(layer->mutex);
+    return std::exchange((*layer).*loaded, false);
+}
+
+AndroidOptions Options() {
+    const auto layer = Current();
+    return layer ? layer->options : AndroidOptions{};
 }
 
 void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args) {

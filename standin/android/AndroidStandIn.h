@@ -43,6 +43,17 @@ void Uninstall();
 using Overlay = std::function<engine::BridgeValue(const engine::BridgeArgs& args)>;
 void SetOverlay(const std::string& method, Overlay overlay);
 
+/// Sends WeChat's answer to an authorisation as the layer would: a code when `granted` (and the
+/// network is up), else an error (overlays, once the player has chosen).
+void AnswerAuthorisation(bool granted);
+
+/// The adverts a show call can take.
+enum class Advert { Reward, Interstitial, FullScreen, Banner };
+/// Whether an advert of this kind was loaded; a loaded one is used up (overlays, before showing).
+bool TakeAdvert(Advert advert);
+/// The installed layer's options (the defaults when none is installed).
+AndroidOptions Options();
+
 /// Calls a registered listener proxy from the layer's thread; `slot` is the method that registered it
 /// ("setGameCallBackReward", ..., "setGameCallBack" for the floating window).
 void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args = {});

@@ -1,0 +1,229 @@
+#include "standin/android/PhoneOverlays.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "standin/android/AndroidStandIn.h"
+
+namespace standin::android {
+namespace {
+
+using engine::BridgeArgs;
+using engine::BridgeValue;
+
+const std::string rewardSlot = "setGameCallBackReward";
+const std::string interstitialSlot = "setGameCallBackInterstitial";
+const std::string bannerSlot = "setGameCallBackBanner";
+
+/// Counts a video down in real time (the game is paused meanwhile), then offers its "Ok".
+class StandInVideoCountdown : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Node> ok;
+    float left = videoSeconds;
+
+protected:
+    void Update() override {
+        left -= engine::Time::UnscaledDeltaTime();
+        if (left > 0) {
+            if (label) label->SetText(fmt::format("{} 秒", static_cast<int>(std::ceil(left))));
+            return;
+        }
+        if (label) label->SetText("可领取");
+        if (ok) ok->SetActive(true);
+        SetEnabled(false);
+    }
+};
+
+engine::Ref<engine::Node> canvas;
+int pausing = 0;  // overlays now showing that hold the game paused
+
+engine::Node* Canvas() {
+    if (canvas) return canvas.Get();
+    std::unique_ptr<engine::Node> tree = engine::Templates::Build("UI/StandIn/StandIn");
+    if (!tree) return nullptr;
+    tree->SetName("StandIn");
+    engine::Node& root = engine::SceneManager::Active().Adopt(std::move(tree));
+    root.MarkPersistent();
+    canvas = &root;
+    return &root;
+}
+
+/// Builds "StandIn/<name>" from its template, replacing one of the same name still showing.
+engine::Node* Show(const std::string& name) {
+    engine::Node* root = Canvas();
+    if (!root) return nullptr;
+    if (engine::Node* old = root->Find(name); old && !old->Destroying()) {
+        old->SetName(name + "-closing");
+        old->Destroy();
+    }
+    engine::Node* node = engine::Templates::Instantiate("UI/StandIn/" + name, *root);
+    if (node) node->SetName(name);
+    return node;
+}
+
+void OnTap(engine::Node& overlay, const char* button, std::function<void()> action) {
+    engine::Node* found = overlay.Find(button);
+    engine::Button* tapped = found ? found->GetComponent<engine::Button>() : nullptr;
+    if (!tapped) {
+        engine::LogError("Simulated phone: {} has no button {}", overlay.Name(), button);
+        return;
+    }
+    tapped->onClick.AddListener(std::move(action));
+}
+
+void Pause() {
+    if (pausing++ == 0) engine::Engine::SetPaused(true);
+}
+
+/// Takes the overlay away; one that paused the game lets it go on once no other holds it.
+void Close(engine::Node& overlay, bool paused) {
+    overlay.Destroy();
+    if (paused && --pausing == 0) engine::Engine::SetPaused(false);
+}
+
+/// Sets the label of the first node named `name` in the overlay (its own or its first child's).
+void SetText(engine::Node& overlay, const char* name, const std::string& text) {
+    engine::Node* found = overlay.FindDeep(name);
+    if (engine::Text* label = found ? found->GetComponentInChildren<engine::Text>() : nullptr)
+        label->SetText(text);
+}
+
+BridgeValue Consent(const BridgeArgs&) {
+    const AndroidOptions options = Options();
+    // No network, or a profile in which the player always refuses: WeChat answers at once.
+    if (!options.network || !options.consent) {
+        AnswerAuthorisation(false);
+        return {};
+    }
+    engine::Node* overlay = Show("Consent");
+    if (!overlay) {
+        AnswerAuthorisation(true);
+        return {};
+    }
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerAuthorisation(true);
+    });
+    OnTap(*overlay, "Cancel", [held] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerAuthorisation(false);
+    });
+    return {};
+}
+
+BridgeValue Video(const BridgeArgs&) {
+    if (!TakeAdvert(Advert::Reward)) {
+        CallListener(rewardSlot, "onRewardedAdShowFail");
+        return {};
+    }
+    engine::Node* overlay = Show("Video");
+    if (!overlay) {
+        CallListener(rewardSlot, "onRewardedAdShowFail");
+        return {};
+    }
+    Pause();
+    CallListener(rewardSlot, "onRewardedAdShow");
+    auto& countdown = overlay->AddComponent<StandInVideoCountdown>();
+    countdown.ok = overlay->Find("Ok");
+    if (engine::Node* label = overlay->Find("Countdown/Text"))
+        countdown.label = label->GetComponent<engine::Text>();
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held] {
+        if (!held) return;
+        Close(*held, true);
+        CallListener(rewardSlot, "onRewardVerify", {true});
+        CallListener(rewardSlot, "onRewardedAdClosed");
+    });
+    OnTap(*overlay, "Cancel", [held] {
+        if (!held) return;
+        Close(*held, true);
+        CallListener(rewardSlot, "onRewardedAdClosed");
+    });
+    return {};
+}
+
+Overlay FullAdvert(Advert kind, std::string name) {
+    return [kind, name = std::move(name)](const BridgeArgs&) -> BridgeValue {
+        if (!TakeAdvert(kind)) return {};
+        engine::Node* overlay = Show(name);
+        if (!overlay) return {};
+        Pause();
+        CallListener(interstitialSlot, "onInterstitialFullShow");
+        engine::Ref<engine::Node> held = overlay;
+        OnTap(*overlay, "Ok", [held] {
+            if (!held) return;
+            Close(*held, true);
+            CallListener(interstitialSlot, "onInterstitialFullClosed");
+        });
+        return {};
+    };
+}
+
+BridgeValue Banner(const BridgeArgs& args) {
+    std::get<int>(args.at(0));
+    std::get<int>(args.at(1));
+    if (!TakeAdvert(Advert::Banner)) {
+        CallListener(bannerSlot, "onAdShowFail");
+        return {};
+    }
+    engine::Node* overlay = Show("Banner");
+    if (!overlay) return {};
+    CallListener(bannerSlot, "onAdShow");
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held] {
+        if (held) Close(*held, false);
+    });
+    return {};
+}
+
+/// A sheet that only shows what it was handed; "Ok" closes it.
+void ShowHanded(const std::string& name, const std::string& detail) {
+    engine::LogInfo("Simulated {}: {}", name, detail);
+    engine::Node* overlay = Show(name);
+    if (!overlay) return;
+    SetText(*overlay, "Detail", detail);
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held] {
+        if (held) Close(*held, false);
+    });
+}
+
+BridgeValue ShareSheet(const BridgeArgs& args) {
+    const auto& kind = std::get<std::string>(args.at(0));
+    const auto& picture = std::get<std::string>(args.at(1));
+    ShowHanded("ShareSheet", fmt::format("分享方式：{}\n图片：{}", kind, picture));
+    return {};
+}
+
+BridgeValue Installer(const BridgeArgs& args) {
+    ShowHanded("Installer", fmt::format("安装包：{}", std::get<std::string>(args.at(1))));
+    return {};
+}
+
+}  // namespace
+
+void InstallOverlays() {
+    pausing = 0;
+    SetOverlay("AuthronizeWX", Consent);
+    SetOverlay("showRewardAd", Video);
+    SetOverlay("showInterFullAd", FullAdvert(Advert::Interstitial, "Interstitial"));
+    SetOverlay("showInterFullAd2", FullAdvert(Advert::FullScreen, "FullScreen"));
+    SetOverlay("showBannerAd", Banner);
+    SetOverlay("SharePic", ShareSheet);
+    SetOverlay("InstallApk", Installer);
+}
+
+}  // namespace standin::android

@@ -1,0 +1,174 @@
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "app/Driver.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Text.h"
+#include "standin/android/PhoneOverlays.h"
+#include "tests/platform/AndroidFixture.h"
+
+namespace {
+
+namespace Bridge = engine::Bridge;
+using Heard = std::vector<std::string>;
+
+/// The layer with its overlays, the game's advert listeners recorded, and the driver to tap through
+/// the real hit test.
+class PhoneOverlaysTest : public AndroidFixture {
+protected:
+    void SetUp() override {
+        AndroidFixture::SetUp();
+        engine::Screen::SetSize({540, 960});
+        Install();
+        standin::android::InstallOverlays();
+        activity = AndroidBridge::getActInstance();
+        Listen("setGameCallBackReward",
+               {"onRewardedAdShow", "onRewardVerify", "onRewardedAdClosed", "onRewardedAdShowFail"});
+        Listen("setGameCallBackInterstitial", {"onInterstitialFullShow", "onInterstitialFullClosed"});
+        Listen("setGameCallBackBanner", {"onAdShow", "onAdShowFail"});
+    }
+    void TearDown() override {
+        engine::Engine::SetPaused(false);
+        AndroidFixture::TearDown();
+    }
+
+    void Listen(const std::string& slot, const std::vector<std::string>& methods) {
+        auto proxy = std::make_shared<engine::BridgeProxy>("Listener");
+        for (const std::string& method : methods) {
+            proxy->On(method, [this, method](const engine::BridgeArgs& args) -> engine::BridgeValue {
+                const std::lock_guard lock(mutex);
+                heard.push_back(method + (args.empty() ? "" : "+"));
+                return {};
+            });
+        }
+        ASSERT_TRUE(Bridge::Call(activity, slot, {proxy}).Ok());
+    }
+    /// What the listeners heard since the last look.
+    Heard Take() {
+        standin::android::WaitForListeners();
+        const std::lock_guard lock(mutex);
+        return std::exchange(heard, {});
+    }
+    void ShowVideo() {
+        Bridge::Call(activity, "GoReward", {std::string("placement")});
+        ASSERT_TRUE(Bridge::Call(activity, "showRewardAd").Ok());
+        EXPECT_EQ(Take(), Heard{"onRewardedAdShow"});
+    }
+    std::string Drive(const std::string& line) { return driver.Execute(line); }
+    /// A picture of the overlays for a look, when MILKTEA_SHOT_DIR names a folder.
+    static void Shot(const std::string& name) {
+        const char* folder = std::getenv("MILKTEA_SHOT_DIR");
+        if (!folder) return;
+        EXPECT_TRUE(
+            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string()));
+    }
+
+    std::shared_ptr<engine::BridgeObject> activity;
+    app::Driver driver{{}};
+    std::mutex mutex;
+    Heard heard;
+};
+
+TEST_F(PhoneOverlaysTest, TheVideoCountsDownThreeSecondsWithTheGamePausedThenOkPays) {
+    ShowVideo();
+    EXPECT_TRUE(engine::Engine::Paused());
+    EXPECT_EQ(Drive("run 0.5"), "ok");
+    Shot("standin-video-countdown");
+    EXPECT_EQ(Drive("run 2.3"), "ok");
+    EXPECT_EQ(Drive("text StandIn/Video/Countdown/Text"), R"(ok "1 秒")");
+    EXPECT_NE(Drive("tap StandIn/Video/Ok"), "ok");  // not offered yet
+    EXPECT_EQ(Drive("until StandIn/Video/Ok 0.5"), "ok");
+    EXPECT_TRUE(engine::Engine::Paused());
+    EXPECT_EQ(Take(), Heard{});
+    Shot("standin-video-ok");
+    EXPECT_EQ(Drive("tap StandIn/Video/Ok"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_FALSE(engine::Engine::Paused());
+    EXPECT_EQ(Take(), (Heard{"onRewardVerify+", "onRewardedAdClosed"}));
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Video"), nullptr);
+
+    // The advert was used up: the next show fails until another is loaded.
+    ASSERT_TRUE(Bridge::Call(activity, "showRewardAd").Ok());
+    EXPECT_EQ(Take(), Heard{"onRewardedAdShowFail"});
+    EXPECT_FALSE(engine::Engine::Paused());
+}
+
+TEST_F(PhoneOverlaysTest, CancellingTheVideoClosesItWithoutTheReward) {
+    ShowVideo();
+    EXPECT_EQ(Drive("run 1"), "ok");
+    EXPECT_EQ(Drive("tap StandIn/Video/Cancel"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_FALSE(engine::Engine::Paused());
+    EXPECT_EQ(Take(), Heard{"onRewardedAdClosed"});
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Video"), nullptr);
+}
+
+TEST_F(PhoneOverlaysTest, FullScreenAdvertsPauseTheGameAndTheBannerDoesNot) {
+    for (const auto& [load, show, name] :
+         {std::tuple{"GoInterstitialFull", "showInterFullAd", "Interstitial"},
+          std::tuple{"GoInterstitialFull2", "showInterFullAd2", "FullScreen"}}) {
+        SCOPED_TRACE(name);
+        Bridge::Call(activity, load, {std::string("placement")});
+        Bridge::Call(activity, show);
+        EXPECT_TRUE(engine::Engine::Paused());
+        EXPECT_EQ(Take(), Heard{"onInterstitialFullShow"});
+        Shot(std::string("standin-") + name);
+        EXPECT_EQ(Drive(fmt::format("tap StandIn/{}/Ok", name)), "ok");
+        EXPECT_FALSE(engine::Engine::Paused());
+        EXPECT_EQ(Take(), Heard{"onInterstitialFullClosed"});
+    }
+    Bridge::Call(activity, "showBannerAd", {0, 1});
+    EXPECT_FALSE(engine::Engine::Paused());
+    EXPECT_EQ(Take(), Heard{"onAdShow"});
+    EXPECT_EQ(Drive("until StandIn/Banner/Ok 0.1"), "ok");
+    Shot("standin-banner");
+    EXPECT_EQ(Drive("tap StandIn/Banner/Ok"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Banner"), nullptr);
+}
+
+TEST_F(PhoneOverlaysTest, ConsentSendsACodeOrTheRefusal) {
+    std::string code;
+    AndroidMessage::onAuthorizeCode = [&](const std::string& received) { code = received; };
+    std::string tip;
+    ServerHooksUtil::Hooks().showTip = [&](std::string_view text, float) { tip = text; };
+    Bridge::CallStatic(AndroidClass::WXBridge, "AuthronizeWX");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_TRUE(code.empty());  // nothing until the player chooses
+    Shot("standin-consent");
+    EXPECT_EQ(Drive("tap StandIn/Consent/Ok"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_TRUE(code.starts_with("simcode-")) << code;
+
+    code.clear();
+    Bridge::CallStatic(AndroidClass::WXBridge, "AuthronizeWX");
+    EXPECT_EQ(Drive("tap StandIn/Consent/Cancel"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_TRUE(code.empty());
+    EXPECT_EQ(tip, "登陆失败");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Consent"), nullptr);
+}
+
+TEST_F(PhoneOverlaysTest, TheShareSheetAndInstallerShowWhatTheyWereHandedAndOkCloses) {
+    Bridge::CallStatic(AndroidClass::WXBridge, "SharePic", {std::string("1"), std::string("/tmp/card.png")});
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    Shot("standin-share");
+    EXPECT_NE(Drive("text ShareSheet/sheet/Detail/Text").find("/tmp/card.png"), std::string::npos);
+    EXPECT_EQ(Drive("tap StandIn/ShareSheet/Ok"), "ok");
+
+    const auto installer =
+        Bridge::New(AndroidClass::ApkInstaller).Get<std::shared_ptr<engine::BridgeObject>>();
+    ASSERT_TRUE(installer);
+    Bridge::Call(*installer, "InstallApk", {activity, std::string("/tmp/update.apk")});
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_NE(Drive("text Installer/panel/Detail/Text").find("/tmp/update.apk"), std::string::npos);
+    EXPECT_EQ(Drive("tap StandIn/Installer/Ok"), "ok");
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/ShareSheet"), nullptr);
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Installer"), nullptr);
+    EXPECT_FALSE(engine::Engine::Paused());
+}
+
+}  // namespace
