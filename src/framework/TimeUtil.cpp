@@ -37,13 +37,13 @@ std::string TwoDigits(std::int64_t value) {
     return fmt::format("{:02}", value);
 }
 
-struct Parts {
+struct DurationFields {
     std::int64_t days, hours, minutes, seconds;
 };
-Parts Split(std::int64_t t) {
+DurationFields Split(std::int64_t t) {
     return {t / secondsPerDay, t % secondsPerDay / 3600, t % 3600 / 60, t % 60};
 }
-int Countdown(const Parts& parts) {
+int Countdown(const DurationFields& parts) {
     return parts.days || parts.hours || parts.minutes ? stillRunning : static_cast<int>(parts.seconds);
 }
 
@@ -91,7 +91,7 @@ std::int64_t GetTimeSpanTime(std::string_view stamp) {
 }
 
 std::string GetTimeSpanTimeString(std::string_view stamp, int& seconds) {
-    const Parts parts = Split(GetTimeSpanTime(stamp));
+    const DurationFields parts = Split(GetTimeSpanTime(stamp));
     seconds = Countdown(parts);
     return fmt::format("{}:{}:{}:{}", TwoDigits(parts.days), TwoDigits(parts.hours), TwoDigits(parts.minutes),
                        TwoDigits(parts.seconds));
@@ -107,13 +107,13 @@ std::int64_t GetTomorrowBeginTime() {
 }
 
 std::string GetTomorrowBeginTimeString() {
-    const Parts parts = Split(GetTomorrowBeginTime());
+    const DurationFields parts = Split(GetTomorrowBeginTime());
     return fmt::format("{}:{}:{}", TwoDigits(parts.hours), TwoDigits(parts.minutes),
                        TwoDigits(parts.seconds));
 }
 
 std::string GetTomorrowBeginTimeString_HMS() {
-    const Parts parts = Split(GetTomorrowBeginTime());
+    const DurationFields parts = Split(GetTomorrowBeginTime());
     return fmt::format("{}小时{}分钟{}秒", parts.hours, parts.minutes, parts.seconds);
 }
 
@@ -146,13 +146,13 @@ std::string GetSecTOHour(std::string_view stamp) {
 }
 
 std::string parseTimeSeconds(std::int64_t t, int& seconds) {
-    const Parts parts = Split(t);
+    const DurationFields parts = Split(t);
     seconds = Countdown(parts);
     return fmt::format("{}:{}:{}:{}:", parts.days, parts.hours, parts.minutes, parts.seconds);
 }
 
 std::string parseTimeSeconds(std::int64_t t, TimeDetail type) {
-    const Parts p = Split(t);
+    const DurationFields p = Split(t);
     const bool withSeconds = type == TimeDetail::Seconds;
     if (t >= secondsPerDay) {
         return withSeconds ? fmt::format("{}day{}hour{}minute{}second", p.days, p.hours, p.minutes, p.seconds)

@@ -131,12 +131,12 @@ void PopWindowBridgeShowT() {
     }
     std::vector<std::shared_ptr<engine::BridgeProxy>> made;
     AndroidProxies::PublishState();
-    for (const AndroidProxies::ProxySpec& spec : AndroidProxies::Specs()) {
-        auto proxy = AndroidProxies::Make(spec.className);
-        if (spec.registerMethod == "setGameCallBack") {
-            Expect(CallStatic(GetPopWindowBridge(), spec.registerMethod, {proxy}));
+    for (const AndroidProxies::ProxyEntry& entry : AndroidProxies::Entries()) {
+        auto proxy = AndroidProxies::Make(entry.className);
+        if (entry.registerMethod == "setGameCallBack") {
+            Expect(CallStatic(GetPopWindowBridge(), entry.registerMethod, {proxy}));
         } else {
-            Expect(engine::Bridge::Call(getActInstance(), spec.registerMethod, {proxy}));
+            Expect(engine::Bridge::Call(getActInstance(), entry.registerMethod, {proxy}));
         }
         made.push_back(std::move(proxy));
     }

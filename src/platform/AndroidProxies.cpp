@@ -49,8 +49,8 @@ engine::BridgeProxy::Handler Deferred(const std::string& className, const std::s
 
 }  // namespace
 
-const std::vector<ProxySpec>& Specs() {
-    static const std::vector<ProxySpec> specs{
+const std::vector<ProxyEntry>& Entries() {
+    static const std::vector<ProxyEntry> entries{
         {floatingWindow,
          "com.wyv.pw.popup.game.GameCallBack",
          {"isADLoad", "loadAD", "showAD", "isShowLimit"},
@@ -78,14 +78,14 @@ const std::vector<ProxySpec>& Specs() {
          "setGameCallBackMyReward"},
         {"MyBannerInterface", "com.vaxo.push2.MyBannerListener", {"showAD"}, "setGameCallBackMyBanner"},
     };
-    return specs;
+    return entries;
 }
 
 std::shared_ptr<engine::BridgeProxy> Make(const std::string& className) {
-    for (const ProxySpec& spec : Specs()) {
-        if (spec.className != className) continue;
-        auto proxy = std::make_shared<engine::BridgeProxy>(spec.interfaceName);
-        for (const std::string& method : spec.methods) proxy->On(method, Deferred(className, method));
+    for (const ProxyEntry& entry : Entries()) {
+        if (entry.className != className) continue;
+        auto proxy = std::make_shared<engine::BridgeProxy>(entry.interfaceName);
+        for (const std::string& method : entry.methods) proxy->On(method, Deferred(className, method));
         if (className == floatingWindow) {
             // The floating window asks these two and waits for the answer, so they answer at once.
             proxy->On("isADLoad", [](const engine::BridgeArgs&) -> engine::BridgeValue { return false; });

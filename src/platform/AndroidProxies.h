@@ -17,7 +17,7 @@ namespace AndroidProxies {
 
 /// One proxy: the game's class name, the layer's interface, its methods, and where it is registered
 /// (a method of the current activity, or of the floating-window bridge for the first).
-struct ProxySpec {
+struct ProxyEntry {
     std::string className;
     std::string interfaceName;
     std::vector<std::string> methods;
@@ -25,9 +25,9 @@ struct ProxySpec {
 };
 
 /// The seven proxies in their order of registration.
-const std::vector<ProxySpec>& Specs();
+const std::vector<ProxyEntry>& Entries();
 
-/// A new proxy of the named class (one of Specs()); null for an unknown name.
+/// A new proxy of the named class (one of Entries()); null for an unknown name.
 std::shared_ptr<engine::BridgeProxy> Make(const std::string& className);
 
 /// Runs on the main thread when the layer calls `method` of the proxy `className`, with its arguments.

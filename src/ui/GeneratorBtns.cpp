@@ -98,7 +98,7 @@ bool GeneratorBtns::BindButtonFunction(ButtonsData& buttonsData) {
     }
     if (buttonsData.type == PopUpConstDataType::UrlBtn) {
         SetLook(buttonsData, greenLook);
-        const HyperLinkMgr::Parts link = HyperLinkMgr::LinkOf(buttonsData.content);
+        const HyperLinkMgr::LinkText link = HyperLinkMgr::LinkOf(buttonsData.content);
         buttonsData.AddClickListener(
             [address = link.address] {
                 if (!engine::IsWebAddress(address)) {

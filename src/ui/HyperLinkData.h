@@ -20,17 +20,17 @@ struct HyperLinkData {
 namespace HyperLinkMgr {
 
 /// The address and label of a link text.
-struct Parts {
+struct LinkText {
     std::string address;
     std::string label;
 };
 
 /// Splits at every "###": a part holding "http" is the address, any other the label, a later part
 /// replacing an earlier one. Nothing when there is no "###". Either part may stay empty.
-std::optional<Parts> SplitHyperLink(std::string_view content);
+std::optional<LinkText> SplitHyperLink(std::string_view content);
 
 /// The address and label to use for a link text: its parts, or the whole text as both when it has
 /// no "###".
-Parts LinkOf(std::string_view content);
+LinkText LinkOf(std::string_view content);
 
 }  // namespace HyperLinkMgr

@@ -53,7 +53,7 @@ void HyperLinkItem::SetItemData(HyperLinkData& hyperLinkData, int index) {
             ShowPicture(hyperLinkData.msgTex, index);
             break;
         case LinkType::HyperLink: {
-            const HyperLinkMgr::Parts link = HyperLinkMgr::LinkOf(hyperLinkData.msgTex);
+            const HyperLinkMgr::LinkText link = HyperLinkMgr::LinkOf(hyperLinkData.msgTex);
             hyperLinkData.url = link.address;
             m_Url = link.address;
             m_Content = link.label;

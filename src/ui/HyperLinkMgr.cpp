@@ -5,7 +5,7 @@
 
 namespace HyperLinkMgr {
 
-std::optional<Parts> SplitHyperLink(std::string_view content) {
+std::optional<LinkText> SplitHyperLink(std::string_view content) {
     constexpr std::string_view separator = "###";
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
@@ -17,7 +17,7 @@ std::optional<Parts> SplitHyperLink(std::string_view content) {
     }
     if (pieces.size() < 2) return std::nullopt;
     DebugExtend::LogI(std::to_string(pieces.size()), "超链接文案长度");
-    Parts parts;
+    LinkText parts;
     for (std::string_view piece : pieces) {
         if (piece.find("http") != std::string_view::npos)
             parts.address = piece;
@@ -27,9 +27,9 @@ std::optional<Parts> SplitHyperLink(std::string_view content) {
     return parts;
 }
 
-Parts LinkOf(std::string_view content) {
-    if (std::optional<Parts> parts = SplitHyperLink(content)) return *parts;
-    return Parts{std::string(content), std::string(content)};
+LinkText LinkOf(std::string_view content) {
+    if (std::optional<LinkText> parts = SplitHyperLink(content)) return *parts;
+    return LinkText{std::string(content), std::string(content)};
 }
 
 }  // namespace HyperLinkMgr

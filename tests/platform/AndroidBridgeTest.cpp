@@ -89,12 +89,12 @@ TEST_F(AndroidBridgeTest, EveryCallTheGameMakesIsAnswered) {
     EXPECT_TRUE(AndroidBridge::IsNeedRequestPermission());
     EXPECT_TRUE(AndroidBridge::GetAsB());
     const std::vector<std::string> calls = standin::android::Calls();
-    for (const AndroidProxies::ProxySpec& spec : AndroidProxies::Specs()) {
+    for (const AndroidProxies::ProxyEntry& entry : AndroidProxies::Entries()) {
         EXPECT_NE(
             std::ranges::count_if(
-                calls, [&](const std::string& call) { return call.ends_with("." + spec.registerMethod); }),
+                calls, [&](const std::string& call) { return call.ends_with("." + entry.registerMethod); }),
             0)
-            << spec.registerMethod;
+            << entry.registerMethod;
     }
     for (const char* method : {"showPopWindow", "onADStartPlay", "onADFinishPlay", "abortPlayWhenReady",
                                "requestPermission", "isNeedRequestPermission", "goBackground", "GetB"}) {

@@ -184,17 +184,18 @@ AudioClip AudioClip::Load(const std::filesystem::path& file) {
         data->length = static_cast<float>(data->chunk->alen) / (sampleRate * bytesPerFrame);
     } else {
         // No device to convert for: read the file only for its length.
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+        if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &bytes)) {
             LogError("Cannot load the sound {}: {}", file.string(), SDL_GetError());
             return {};
         }
         SDL_FreeWAV(buffer);
-        const int frameBytes = spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
-        data->length =
-            frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / frameBytes / spec.freq : 0.0f;
+        const int frameBytes = wavFormat.channels * SDL_AUDIO_BITSIZE(wavFormat.format) / 8;
+        data->length = frameBytes > 0 && wavFormat.freq > 0
+                           ? static_cast<float>(bytes) / frameBytes / wavFormat.freq
+                           : 0.0f;
     }
     AudioClip clip;
     clip.data = std::move(data);

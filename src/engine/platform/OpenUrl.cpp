@@ -37,7 +37,7 @@ bool StartBrowser(const std::string& url) {
         LogError("Cannot start xdg-open for {}: {}", url, std::strerror(failure));
         return false;
     }
-    // Reap the helper in the background so that it leaves no zombie and the frame does not wait.
+    // Reap the opener process in the background so that it leaves no zombie and the frame does not wait.
     std::thread([child] {
         int status = 0;
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

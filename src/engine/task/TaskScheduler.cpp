@@ -21,7 +21,7 @@ struct detail::TaskRoot {
     // Where the innermost task waits and for what.
     bool waiting = false;
     std::coroutine_handle<> resumeAt;
-    WaitSpec wait;
+    WaitRequest wait;
     std::int64_t frameTarget = 0;
     double timeTarget = 0;
     std::uint64_t parkedInPass = 0;  // a pass resumes only what was parked before it began
@@ -144,29 +144,29 @@ TaskHandle detail::StartRoot(std::coroutine_handle<> frame, PromiseBase& promise
     return handle;
 }
 
-bool detail::WaitReady(const WaitSpec& spec) {
-    switch (spec.kind) {
-        case WaitKind::Frames: return spec.frames <= 0;
-        case WaitKind::WallSeconds: return spec.seconds <= 0;
-        case WaitKind::Condition: return !spec.condition || spec.condition();
+bool detail::WaitReady(const WaitRequest& request) {
+    switch (request.kind) {
+        case WaitKind::Frames: return request.frames <= 0;
+        case WaitKind::WallSeconds: return request.seconds <= 0;
+        case WaitKind::Condition: return !request.condition || request.condition();
         default: return false;
     }
 }
 
-void detail::Park(TaskRoot* root, std::coroutine_handle<> at, WaitSpec spec) {
+void detail::Park(TaskRoot* root, std::coroutine_handle<> at, WaitRequest request) {
     if (!root) throw std::logic_error("a task waits outside the scheduler; start it with Forget");
     root->waiting = true;
     root->resumeAt = at;
     root->waitError = nullptr;
-    root->parkedInPass = spec.kind == WaitKind::EndOfFrame ? scheduler.endPass : scheduler.tickPass;
-    switch (spec.kind) {
-        case WaitKind::Frames: root->frameTarget = Time::FrameCount() + spec.frames; break;
-        case WaitKind::GameSeconds: root->timeTarget = Time::GameTime() + spec.seconds; break;
-        case WaitKind::UnscaledSeconds: root->timeTarget = Time::UnscaledTime() + spec.seconds; break;
-        case WaitKind::WallSeconds: root->timeTarget = Clock::Now() + spec.seconds; break;
+    root->parkedInPass = request.kind == WaitKind::EndOfFrame ? scheduler.endPass : scheduler.tickPass;
+    switch (request.kind) {
+        case WaitKind::Frames: root->frameTarget = Time::FrameCount() + request.frames; break;
+        case WaitKind::GameSeconds: root->timeTarget = Time::GameTime() + request.seconds; break;
+        case WaitKind::UnscaledSeconds: root->timeTarget = Time::UnscaledTime() + request.seconds; break;
+        case WaitKind::WallSeconds: root->timeTarget = Clock::Now() + request.seconds; break;
         default: break;
     }
-    root->wait = std::move(spec);
+    root->wait = std::move(request);
 }
 
 void detail::Unpark(TaskRoot* root) {

@@ -24,7 +24,7 @@ namespace detail {
 
 enum class WaitKind { Frames, GameSeconds, UnscaledSeconds, WallSeconds, Condition, EndOfFrame };
 
-struct WaitSpec {
+struct WaitRequest {
     WaitKind kind = WaitKind::Frames;
     std::int64_t frames = 0;
     double seconds = 0;
@@ -32,9 +32,9 @@ struct WaitSpec {
 };
 
 /// True when the wait is over before it begins (no frames, no wall time, condition already true).
-bool WaitReady(const WaitSpec& spec);
+bool WaitReady(const WaitRequest& request);
 /// Records where the root's innermost task waits and for what.
-void Park(TaskRoot* root, std::coroutine_handle<> at, WaitSpec spec);
+void Park(TaskRoot* root, std::coroutine_handle<> at, WaitRequest request);
 /// Called on resuming: rethrows a failure of the wait's condition into the task.
 void Unpark(TaskRoot* root);
 
@@ -43,20 +43,20 @@ void Unpark(TaskRoot* root);
 /// An awaitable wait; made by the functions below and usable only inside a Task.
 class Wait {
 public:
-    explicit Wait(detail::WaitSpec spec) : spec(std::move(spec)) {}
+    explicit Wait(detail::WaitRequest request) : request(std::move(request)) {}
 
-    bool await_ready() const { return detail::WaitReady(spec); }
+    bool await_ready() const { return detail::WaitReady(request); }
     template <std::derived_from<detail::PromiseBase> P>
     void await_suspend(std::coroutine_handle<P> task) {
         root = task.promise().root;
-        detail::Park(root, task, std::move(spec));
+        detail::Park(root, task, std::move(request));
     }
     void await_resume() const {
         if (root) detail::Unpark(root);
     }
 
 private:
-    detail::WaitSpec spec;
+    detail::WaitRequest request;
     detail::TaskRoot* root = nullptr;
 };
 
