@@ -15,8 +15,7 @@ namespace {
 
 template <class T>
 T* Find(engine::Node& root, const char* path) {
-    engine::Node* node = root.Find(path);
-    T* component = node ? node->GetComponent<T>() : nullptr;
+    T* component = root.FindComponent<T>(path);
     if (!component) Log::E(fmt::format("share card: nothing at {}", path));
     return component;
 }

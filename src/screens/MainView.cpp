@@ -11,19 +11,11 @@
 ENGINE_COMPONENT(MainView);
 BIND_VIEW(MainView, "UI/BASE_UI/MainView", 0);
 
-namespace {
-template <class T>
-T* At(engine::Node& root, std::string_view path) {
-    engine::Node* node = root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void MainView::InitChild() {
     engine::Node& root = GetNode();
-    Login = At<engine::Button>(root, "WeiXInLogin");
-    inputField1 = At<engine::InputField>(root, "openid");
-    inputField2 = At<engine::InputField>(root, "unionid");
+    Login = root.FindComponent<engine::Button>("WeiXInLogin");
+    inputField1 = root.FindComponent<engine::InputField>("openid");
+    inputField2 = root.FindComponent<engine::InputField>("unionid");
     if (inputField1) {
         inputField1->GetNode().SetActive(Global::FreeLogin);
         if (inputField2) inputField2->GetNode().SetActive(inputField1->GetNode().ActiveSelf());
@@ -58,6 +50,6 @@ void MainView::OnLoginTap() {
 void MainView::ShowRetry(bool show) {
     if (!retry) return;
     retry->SetActive(show);
-    if (auto* text = At<engine::Text>(*retry, "panel/Text"))
+    if (auto* text = retry->FindComponent<engine::Text>("panel/Text"))
         text->SetText(std::string(MainViewUtil::loginFailedText));
 }

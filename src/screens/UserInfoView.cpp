@@ -24,12 +24,6 @@ BIND_VIEW(UserInfoView, "UI/MIDDLE_UI/UserInfoView", 0);
 
 namespace {
 
-template <class T>
-T* At(engine::Node& root, std::string_view path) {
-    engine::Node* node = root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
 /// The red-packet balance in ten-thousandths of a yuan: offline its mirror, online the server's.
 double RedBalance() {
     if (Global::DevolopType == static_cast<int>(DevelopType::NoNet)) return SimSaveData::Red();
@@ -55,17 +49,17 @@ void UserInfoView::OnDestroy() {
 
 void UserInfoView::BindCompontent() {
     engine::Node& root = GetNode();
-    HeadIcon = At<engine::Image>(root, "parent/user/Headbg/HeadIcon");
-    UserName = At<engine::Text>(root, "parent/user/UserName");
-    UserId = At<engine::Text>(root, "parent/user/UserId");
-    UserLevel = At<engine::Text>(root, "parent/user/Level");
-    redTx = At<engine::Text>(root, "parent/Red/Redbg/Text");
-    moneyTx = At<engine::Text>(root, "parent/Red/Rmb");
-    SoundImg = At<engine::Image>(root, "parent/MusicAbout/SoundBtn/Img");
-    MusicImg = At<engine::Image>(root, "parent/MusicAbout/MusicBtn/Img");
-    userInfoWebView = At<WebViewHost>(root, "Description");
-    CloseBtn = At<engine::Button>(root, "parent/Close");
-    if (auto* version = At<engine::Text>(root, "parent/BottomPanel/Version"))
+    HeadIcon = root.FindComponent<engine::Image>("parent/user/Headbg/HeadIcon");
+    UserName = root.FindComponent<engine::Text>("parent/user/UserName");
+    UserId = root.FindComponent<engine::Text>("parent/user/UserId");
+    UserLevel = root.FindComponent<engine::Text>("parent/user/Level");
+    redTx = root.FindComponent<engine::Text>("parent/Red/Redbg/Text");
+    moneyTx = root.FindComponent<engine::Text>("parent/Red/Rmb");
+    SoundImg = root.FindComponent<engine::Image>("parent/MusicAbout/SoundBtn/Img");
+    MusicImg = root.FindComponent<engine::Image>("parent/MusicAbout/MusicBtn/Img");
+    userInfoWebView = root.FindComponent<WebViewHost>("Description");
+    CloseBtn = root.FindComponent<engine::Button>("parent/Close");
+    if (auto* version = root.FindComponent<engine::Text>("parent/BottomPanel/Version"))
         version->SetText(fmt::format("版本信息:V{}", Global::version_Game));
     ExtendUtil::ButtonAction(root, "parent/WeChatShare/WXBtn", [this] { InviteFun(); });
     ExtendUtil::ButtonAction(root, "parent/MusicAbout/MusicBtn", [this] { ContonMusic(); });

@@ -10,20 +10,12 @@
 ENGINE_COMPONENT(VerUpdateView);
 BIND_VIEW(VerUpdateView, "UI/TOP_UI_UP/VerUpdateView", 0);
 
-namespace {
-template <class T>
-T* At(engine::Node& root, std::string_view path) {
-    engine::Node* node = root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void VerUpdateView::InitChild() {
     engine::Node& root = GetNode();
-    updateBtn = At<engine::Button>(root, "bg/updateBtn");
-    closeBtn = At<engine::Button>(root, "bg/close");
-    msgTex = At<engine::Text>(root, "bg/msg");
-    progress = At<engine::Image>(root, "bg/progressBg/progress");
+    updateBtn = root.FindComponent<engine::Button>("bg/updateBtn");
+    closeBtn = root.FindComponent<engine::Button>("bg/close");
+    msgTex = root.FindComponent<engine::Text>("bg/msg");
+    progress = root.FindComponent<engine::Image>("bg/progressBg/progress");
     ExtendUtil::ButtonAction(updateBtn.Get(), [this] {
         if (updateUtil) updateUtil->UpdateGame();
     });

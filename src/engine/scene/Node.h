@@ -103,6 +103,12 @@ public:
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    /// The component of type T on the descendant at `path` (see Find); null when either is missing.
+    template <class T>
+    T* FindComponent(std::string_view path) const {
+        const Node* found = Find(path);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* at = this; at; at = at->parent)
