@@ -36,6 +36,7 @@
 #include "server/RequestWeb.h"
 #include "server/ServerHooks.h"
 #include "standin/StandinServer.h"
+#include "tests/support/StandinGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -89,15 +90,7 @@ protected:
         ASSERT_TRUE(Until([&] { return done; }));
     }
 
-    static bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Frame(1.0f / 60, false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool Until(const std::function<bool()>& done) { return RunFramesUntil(done); }
 
     void Confirm(const std::string& number) {
         id->SetText(number);

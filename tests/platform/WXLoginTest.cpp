@@ -31,6 +31,7 @@
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
 #include "standin/StandinServer.h"
+#include "tests/support/StandinGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,18 +46,8 @@ struct BridgeLog {
 class WXLoginTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::DataPaths::SetData(folder / "game");
-        std::filesystem::create_directories(folder / "game");
-        engine::Prefs::Open(folder / "game" / "prefs.json");
-        Global::version_Game = "1.0.0";
-        Global::SetRequestWeb(true);
-
-        std::string error;
-        standin::StandinOptions options;
-        options.dataDir = folder / "server";
-        server = standin::StandinServer::Start(options, error);
-        ASSERT_TRUE(server) << error;
-        ProjectIDUtil::SetServerAddress(server->BaseUrl());
+        server = StartStandinGame(folder);
+        ASSERT_TRUE(server);
         WXLogin::SetApiBase(server->BaseUrl());
         WXLogin::InstallHooks();
 
@@ -91,13 +82,7 @@ protected:
     }
 
     static bool Until(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Frame(1.0f / 60, false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return RunFramesUntil(done, seconds);
     }
 
     /// Starts a login and answers the authorisation with `code`; the registration answer, if any, goes

@@ -41,6 +41,7 @@
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
 #include "standin/StandinServer.h"
+#include "tests/support/StandinGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -55,18 +56,8 @@ class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::Freeze(noon);
-        engine::DataPaths::SetData(folder / "game");
-        std::filesystem::create_directories(folder / "game");
-        engine::Prefs::Open(folder / "game" / "prefs.json");
-        Global::version_Game = "1.0.0";
-        Global::SetRequestWeb(true);
-
-        std::string error;
-        standin::StandinOptions options;
-        options.dataDir = folder / "server";
-        server = standin::StandinServer::Start(options, error);
-        ASSERT_TRUE(server) << error;
-        ProjectIDUtil::SetServerAddress(server->BaseUrl());
+        server = StartStandinGame(folder);
+        ASSERT_TRUE(server);
         const std::string base = server->BaseUrl();
         ShareQr::SetServiceBase(base.substr(0, base.size() - 1));
 
@@ -90,15 +81,7 @@ protected:
     }
 
     /// Engine frames until `done` holds; false after 10 s of real time.
-    static bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Frame(1.0f / 60, false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool Until(const std::function<bool()>& done) { return RunFramesUntil(done); }
 
     /// What one exchange brought: the record on success, or the failure.
     template <class T>
