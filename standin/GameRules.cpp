@@ -307,6 +307,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
             const auto top = store.Query("SELECT MAX(user_id) FROM players");
             const std::int64_t id = std::max(firstUserId, Store::Integer(top[0][0]) + 1);
             json state = profile["newPlayer"];
+            state.erase("save");
             const std::string nickname = Text(block.value("nickname", json("")));
             const std::string headurl = Text(block.value("headurl", json("")));
             state["nickname"] =
@@ -317,6 +318,17 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["guidePaid"] = false;
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
+            // A profile may hand every new player a saved client record (a finished guide, say), in
+            // the two-layer text that the game uploads.
+            if (const json& save = profile["newPlayer"].value("save", json()); save.is_object()) {
+                const auto inner =
+                    AESEncrypt::AesEncryptor_Base64(save.dump(), GlobalGameData::Settings().dataKey);
+                if (inner)
+                    store.Execute(
+                        "INSERT OR REPLACE INTO saves (user_id, data, saved, count) VALUES (?, ?, ?, ?)",
+                        {id, DESEncryption::DESEncrypt(*inner, GlobalGameData::Settings().layerKey),
+                         context.now, std::int64_t{1}});
+            }
             load(id);
             NewDay(context);
         } else {
