@@ -283,7 +283,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
     auto checkSign = [&](const char* name) {
         const std::string& sign = GlobalGameData::Settings().sign;
         const std::string sent = context.Require(name);
-        if (sent != sign && sent != MD5Encrypt::Md5(sign)) Refuse(forbidden, "签名无效");
+        if (sent != sign) Refuse(forbidden, "签名无效");
     };
     auto eventType = [&](const std::string& name) {
         const auto type = EnumFromName<sEventType>(name);
