@@ -8,6 +8,7 @@
 #include "engine/platform/Bridge.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -69,6 +70,15 @@ void InstallLaunchHooks() {
         DeviceIDHelper::Inst()->ObtainOaid();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.hasPermission = [](const std::string& name) {
+        bool granted = false;
+        Guarded("permission", [&] { granted = AndroidBridge::HasUserAuthorizedPermission(name); });
+        return granted;
+    };
+    launch.requestPermission = [](const std::string& name) {
+        Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
+    };
+    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
