@@ -91,8 +91,9 @@ void GameInit::ShowQuanXianPA() {
     const bool granted = hooks.hasPermission && hooks.hasPermission(phoneStatePermission);
     if (!granted) {
         // The first time, the player is told what the game reads before the phone asks; the note
-        // records that it has been seen.
-        if (DataManager::GetIntValue(DataKeys::PERMISSION, 0) != 1 && hooks.showPermissionNote)
+        // records that it has been seen. It shares its layer with the update dialog, which stays.
+        if (getGameConfigTrue && DataManager::GetIntValue(DataKeys::PERMISSION, 0) != 1 &&
+            hooks.showPermissionNote)
             hooks.showPermissionNote();
         if (hooks.requestPermission) hooks.requestPermission(phoneStatePermission);
     }

@@ -20,10 +20,12 @@
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ScreenHooks.h"
+#include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
 #include "server/OutsideRequest.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -79,6 +81,24 @@ void InstallLaunchHooks() {
         Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
     };
     launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
+    launch.showUpdate = [](const UpdateOffer& offer) {
+        VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
+        VersionUpdateUtil::UpdateData data;
+        data.url = offer.url;
+        data.msg = offer.msg;
+        data.DownSuccessCallBack = offer.downSuccessCallBack;
+        data.apkPath = offer.apkPath;
+        UIManager::Inst()->ShowView(ViewPathInit::VersionViewPath, data);
+    };
+    // The downloaded package goes to the phone's installer with the current activity.
+    launch.installApk = [](const std::string& apkPath) {
+        Guarded("installer", [&] {
+            const auto installer = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::New(AndroidClass::ApkInstaller));
+            AndroidBridge::Expect(engine::Bridge::Call(
+                installer, "InstallApk", {AndroidBridge::getActInstance(), engine::BridgeValue(apkPath)}));
+        });
+    };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);

@@ -160,15 +160,17 @@ TEST_F(LaunchGameTest, AMissingPhoneStatePermissionIsExplainedOnceAndAskedFor) {
     struct Case {
         bool granted;
         int seenBefore;  // "ANDROIDPERMISSION"
+        bool goesOn;     // false: the update dialog holds the start-up
         bool noteShown, asked;
     };
     const Case cases[] = {
-        {false, 0, true, true},   // first time: the note, then the phone's dialog
-        {false, 1, false, true},  // seen before: only the dialog
-        {true, 0, false, false},  // granted: neither
+        {false, 0, true, true, true},    // first time: the note, then the phone's dialog
+        {false, 1, true, false, true},   // seen before: only the dialog
+        {true, 0, true, false, false},   // granted: neither
+        {false, 0, false, false, true},  // under the update dialog: only the phone's dialog
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.granted << c.seenBefore);
+        SCOPED_TRACE(testing::Message() << c.granted << c.seenBefore << c.goesOn);
         DataManager::SaveIntValue(DataKeys::PERMISSION, c.seenBefore);
         bool noteShown = false;
         std::vector<std::string> asked;
@@ -176,7 +178,9 @@ TEST_F(LaunchGameTest, AMissingPhoneStatePermissionIsExplainedOnceAndAskedFor) {
         hooks.hasPermission = [&](const std::string&) { return c.granted; };
         hooks.requestPermission = [&](const std::string& name) { asked.push_back(name); };
         hooks.showPermissionNote = [&] { noteShown = true; };
-        std::make_shared<app::GameInit>()->ShowQuanXianPA();
+        const auto init = std::make_shared<app::GameInit>();
+        init->getGameConfigTrue = c.goesOn;
+        init->ShowQuanXianPA();
         EXPECT_EQ(noteShown, c.noteShown);
         EXPECT_EQ(asked, c.asked ? std::vector<std::string>{app::GameInit::phoneStatePermission}
                                  : std::vector<std::string>{});
