@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
+#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -23,12 +24,14 @@
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
 #include "screens/ScreenHooks.h"
+#include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -75,6 +78,33 @@ void InstallLaunchHooks() {
         DeviceIDHelper::Inst()->ObtainOaid();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.hasPermission = [](const std::string& name) {
+        bool granted = false;
+        Guarded("permission", [&] { granted = AndroidBridge::HasUserAuthorizedPermission(name); });
+        return granted;
+    };
+    launch.requestPermission = [](const std::string& name) {
+        Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
+    };
+    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
+    launch.showUpdate = [](const UpdateOffer& offer) {
+        VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
+        VersionUpdateUtil::UpdateData data;
+        data.url = offer.url;
+        data.msg = offer.msg;
+        data.DownSuccessCallBack = offer.downSuccessCallBack;
+        data.apkPath = offer.apkPath;
+        UIManager::Inst()->ShowView(ViewPathInit::VersionViewPath, data);
+    };
+    // The downloaded package goes to the phone's installer with the current activity.
+    launch.installApk = [](const std::string& apkPath) {
+        Guarded("installer", [&] {
+            const auto installer = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::New(AndroidClass::ApkInstaller));
+            AndroidBridge::Expect(engine::Bridge::Call(
+                installer, "InstallApk", {AndroidBridge::getActInstance(), engine::BridgeValue(apkPath)}));
+        });
+    };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
