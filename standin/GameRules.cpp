@@ -315,8 +315,19 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["channel"] = Text(block.value("channel", json("")));
             state["NewUserCount"] = 0;
             state["guidePaid"] = false;
+            // A profile may hand new players a saved game of its own (a test that starts past the
+            // guide); it is kept as the server's copy, enciphered as the client sends it.
+            json save = state.contains("save") ? state["save"] : json();
+            state.erase("save");
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
+            if (save.is_object()) {
+                const GameSettings& keys = GlobalGameData::Settings();
+                const auto inner = AESEncrypt::AesEncryptor_Base64(save.dump(), keys.dataKey);
+                if (inner)
+                    store.Execute("INSERT OR REPLACE INTO saves (user_id, data, saved, count) VALUES (?, ?, ?, ?)",
+                                  {id, DESEncryption::DESEncrypt(*inner, keys.layerKey), context.now, 1});
+            }
             load(id);
             NewDay(context);
         } else {
