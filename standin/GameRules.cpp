@@ -307,6 +307,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
             const auto top = store.Query("SELECT MAX(user_id) FROM players");
             const std::int64_t id = std::max(firstUserId, Store::Integer(top[0][0]) + 1);
             json state = profile["newPlayer"];
+            state.erase("save");
             const std::string nickname = Text(block.value("nickname", json("")));
             const std::string headurl = Text(block.value("headurl", json("")));
             state["nickname"] =
@@ -315,18 +316,18 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["channel"] = Text(block.value("channel", json("")));
             state["NewUserCount"] = 0;
             state["guidePaid"] = false;
-            // A profile may hand new players a saved game of its own (a test that starts past the
-            // guide); it is kept as the server's copy, enciphered as the client sends it.
-            json save = state.contains("save") ? state["save"] : json();
-            state.erase("save");
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
-            if (save.is_object()) {
-                const GameSettings& keys = GlobalGameData::Settings();
-                const auto inner = AESEncrypt::AesEncryptor_Base64(save.dump(), keys.dataKey);
+            // A profile may hand every new player a saved client record (a finished guide, say), in
+            // the two-layer text that the game uploads.
+            if (const json& save = profile["newPlayer"].value("save", json()); save.is_object()) {
+                const auto inner =
+                    AESEncrypt::AesEncryptor_Base64(save.dump(), GlobalGameData::Settings().dataKey);
                 if (inner)
-                    store.Execute("INSERT OR REPLACE INTO saves (user_id, data, saved, count) VALUES (?, ?, ?, ?)",
-                                  {id, DESEncryption::DESEncrypt(*inner, keys.layerKey), context.now, 1});
+                    store.Execute(
+                        "INSERT OR REPLACE INTO saves (user_id, data, saved, count) VALUES (?, ?, ?, ?)",
+                        {id, DESEncryption::DESEncrypt(*inner, GlobalGameData::Settings().layerKey),
+                         context.now, std::int64_t{1}});
             }
             load(id);
             NewDay(context);

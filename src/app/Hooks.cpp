@@ -2,12 +2,15 @@
 
 #include "ads/ADMgr.h"
 #include "app/LaunchHooks.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/reward/RewardUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "model/RewardRecords.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -18,9 +21,12 @@
 #include "platform/ShareUtil.h"
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
+#include "screens/ADPromptHooks.h"
 #include "screens/ScreenHooks.h"
 #include "server/ClientStoredServerData.h"
+#include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
+#include "server/ServerHooks.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
 #include "ui/UIManager.h"
@@ -78,6 +84,25 @@ void InstallLaunchHooks() {
 }
 
 /// What the login and profile screens ask of the WeChat login, the loading and the game manager.
+/// The reward economy under the server's replies, the adverts and the prompts.
+void InstallEconomyHooks() {
+    ServerHooks& server = ServerHooksUtil::Hooks();
+    server.changeCurrency = [](CurrType type, double amount) {
+        CurrencyManager::Inst()->ChangeCurr(type, amount, true);
+    };
+    server.showReward = [](HttpCallBackArgs& args, RewardType type) {
+        if (type == RewardType::SignRed) {
+            if (const auto* record = args.Json2TFirst<NormalDoSignBack>())
+                RewardUtil::ShowReward(*record, type);
+        }
+    };
+    ADMgr::Hook().presentReward = RewardUtil::CustomRewardCallType;
+    ADPrompt::Hooks().commonGetRed = [](std::function<void()> success) {
+        RewardUtil::CommonGetRed(sEventType::CommonGetCows, std::move(success), {}, NormalGetRedLevel::high,
+                                 true);
+    };
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -117,6 +142,7 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallEconomyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
