@@ -63,8 +63,9 @@ void Character::SetCharacter() {
     if (!m_SkeletalAnimationSystem) m_SkeletalAnimationSystem = std::make_unique<SkeletalAnimationSystem>();
     // The figure is the skin's own node; its name is the skin number.
     try {
-        m_SkeletalAnimationSystem->InitAnimator(
-            {std::any(Anis.Get()), std::any(skin->Name()), std::any(std::string("Game")), std::any(SortingBase + PathID)});
+        m_SkeletalAnimationSystem->InitAnimator({std::any(Anis.Get()), std::any(skin->Name()),
+                                                 std::any(std::string("Game")),
+                                                 std::any(SortingBase + PathID)});
     } catch (const std::runtime_error& error) {
         engine::LogError("{}", error.what());
     }

@@ -37,10 +37,12 @@ void CharacterMove::Kill() {
 
 engine::Tween CharacterMove::MoveX(float x, float seconds, bool linear) {
     engine::Node* node = selfTrans.Get();
-    engine::Tween tween = engine::Tween::To<float>(
-        [node] { return node->WorldPosition().x; },
-        [node](float value) { node->SetWorldPosition({value, node->WorldPosition().y}); }, x, seconds,
-        node->AsOwner());
+    engine::Tween tween =
+        engine::Tween::To<float>([node] { return node->WorldPosition().x; },
+                                 [node](float value) {
+                                     node->SetWorldPosition({value, node->WorldPosition().y});
+                                 },
+                                 x, seconds, node->AsOwner());
     if (linear) tween.SetEase(engine::Ease::Linear);
     return tween;
 }

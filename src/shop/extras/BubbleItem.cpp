@@ -28,7 +28,9 @@ void BubbleItem::Creat(BubbleType type) {
         if (self) self->TipClose();
     };
     selfBtn = root.GetComponent<engine::Button>();
-    if (selfBtn) ExtendUtil::ButtonAction(root, selfBtn.Get(), [this] { BeClick(); }, true, false);
+    if (selfBtn)
+        ExtendUtil::ButtonAction(
+            root, selfBtn.Get(), [this] { BeClick(); }, true, false);
     type1 = type;
     for (engine::SpriteRenderer* icon : {Reditem.Get(), GoldItem.Get(), ExpItem.Get()})
         if (icon) icon->GetNode().SetActive(false);
@@ -106,7 +108,8 @@ void BubbleItem::ClickNomore() {
     const glm::vec3 position{at.x, at.y, 0};
     switch (type1) {
         case BubbleType::Red:
-            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, action, position, NormalGetRedLevel::low);
+            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, action, position,
+                                     NormalGetRedLevel::low);
             break;
         case BubbleType::Exp:
             RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Exp, 10, action, position,

@@ -26,7 +26,9 @@ Cat::~Cat() = default;
 void Cat::Start() {
     bubbleMgr = std::make_unique<BubbleMgr>();
     selfBtn = GetNode().GetComponent<engine::Button>();
-    if (selfBtn) ExtendUtil::ButtonAction(GetNode(), selfBtn.Get(), [this] { touchevent({}); }, true, false);
+    if (selfBtn)
+        ExtendUtil::ButtonAction(
+            GetNode(), selfBtn.Get(), [this] { touchevent({}); }, true, false);
     init = true;
     FX = GetNode().FindComponent<engine::ParticleSystem>("FX");
     if (FX) FX->Play();

@@ -18,7 +18,8 @@ void owner::Start() {
     if (selfSpriteRenderer) spriteRenderers.emplace_back(selfSpriteRenderer);
     if (!m_AnimationSystem) m_AnimationSystem = std::make_unique<SkeletalAnimationSystem>();
     engine::Node* figure = node.Child(0);
-    if (!m_skeletonAnimation && figure) m_skeletonAnimation = figure->GetComponent<engine::SkeletonAnimation>();
+    if (!m_skeletonAnimation && figure)
+        m_skeletonAnimation = figure->GetComponent<engine::SkeletonAnimation>();
     if (!m_skeletonAnimation || !figure) {
         engine::LogError("动画组件为空*************{0}", node.Path());
         return;

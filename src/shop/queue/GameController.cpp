@@ -1,5 +1,6 @@
 #include "shop/queue/GameController.h"
 
+#include "economy/reward/AutoOpenIdle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -14,7 +15,6 @@
 #include "shop/service/SpawnCharacterBtn.h"
 #include "shop/skills/LevelMgr.h"
 #include "shop/skills/SkillMgr.h"
-#include "ui/UIClickHelper.h"
 #include "ui/UIManager.h"
 
 ENGINE_COMPONENT(GameController);
@@ -39,7 +39,8 @@ void GameController::InitGameController() {
         engine::LogError("the shop's scene lacks one of EndPos, WaitPoints, Pools/PlayerPool, Serverpoint");
     m_SpawnCharacterBtn = root.FindComponent<engine::Button>("GameBg/bg/SpawnCharacterBtn");
     if (m_SpawnCharacterBtn)
-        ExtendUtil::ButtonAction(root, m_SpawnCharacterBtn.Get(), [this] { SpawnCharacter(); }, true, false);
+        ExtendUtil::ButtonAction(
+            root, m_SpawnCharacterBtn.Get(), [this] { SpawnCharacter(); }, true, false);
     SpBtn();
     Custmers = engine::Templates::Build(CustomerTemplate);
     if (!Custmers) engine::LogError("the customer template {} does not build", CustomerTemplate);
@@ -83,40 +84,25 @@ void GameController::Update() {
     } else {
         nowTime += deltaTime;
     }
-    UpdateTime(deltaTime);
+    // The idle count runs on the main screen, which is open whenever the shop is.
 }
 
 void GameController::UpdateTime(float deltaTime) {
-    if (!UIShow && DataSaveUtil::HasGuide()) ShowADTip(deltaTime);
+    AutoOpenIdle::Inst()->UpdateTime(deltaTime);
 }
 
 void GameController::ShowADTip(float deltaTime) {
-    notClickTime += deltaTime;
-    if (notClickTime >= notClickTotalTime) {
-        notClickTime = 0;
-        ShowAutoView();
-    }
-    if (UIClickHelper::IsClickPointInUI(true)) {
-        UIShow = false;
-        notClickTime = 0;
-    }
+    AutoOpenIdle::Inst()->ShowADTip(deltaTime);
 }
 
 void GameController::ShowAutoView() {
-    if (IsShow()) return;
-    UIShow = true;
-    GameViewTool::Inst()->ShowAutoView();
-    UIShow = false;
-    notClickTime = 0;
+    AutoOpenIdle::Inst()->ShowAutoView();
 }
 
 bool GameController::IsShow() const {
-    for (const std::string& path : UIManager::Inst()->ShownPaths())
-        if (path != GameViewPath) return true;
-    return false;
+    return AutoOpenIdle::Inst()->IsShow();
 }
 
 void GameController::ClickCallBackFun() {
-    UIShow = false;
-    notClickTime = 0;
+    AutoOpenIdle::Inst()->ClickCallBackFun();
 }

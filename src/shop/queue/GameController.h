@@ -1,7 +1,7 @@
 #pragma once
 // The shop's controller, on the persistent root "GameRoot": finds the scene's points, sets up the
-// row, calls a new customer at the rate that skill "4" sets once the guide is finished, and opens the
-// idle prompt after 30 s without a touch on the interface while only the main screen is open.
+// row, calls a new customer at the rate that skill "4" sets once the guide is finished, and runs the
+// idle count of the prompt that opens after 30 s without a touch on the interface.
 
 #include <memory>
 #include <string_view>
@@ -35,7 +35,7 @@ public:
     SpawnCharacterBtn* SpBtn();
     void SetSpBtn(SpawnCharacterBtn* button);
 
-    // The idle prompt.
+    // The idle prompt, counted by the reward side's idle keeper.
     void UpdateTime(float deltaTime);
     void ShowADTip(float deltaTime);
     void ShowAutoView();
@@ -53,9 +53,6 @@ public:
     float pro = 0;
     engine::Ref<engine::Button> m_SpawnCharacterBtn;
     engine::Ref<SpawnCharacterBtn> spBtn;
-    float notClickTime = 0;
-    float notClickTotalTime = 30;
-    bool UIShow = false;
 
 protected:
     void Awake() override;

@@ -70,7 +70,8 @@ PathNode* PathMgr::PointAt(int index) const {
 
 PathNode* PathMgr::CounterPoint() const {
     GameController* controller = GameController::Inst();
-    return controller && controller->Serverpoint ? controller->Serverpoint->GetComponent<PathNode>() : nullptr;
+    return controller && controller->Serverpoint ? controller->Serverpoint->GetComponent<PathNode>()
+                                                 : nullptr;
 }
 
 bool PathMgr::canCreat() const {

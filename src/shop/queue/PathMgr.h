@@ -19,7 +19,7 @@ class PathNode;
 class PathMgr : public NormalSingleton<PathMgr> {
 public:
     static constexpr const char* PoolName = "PlayerPool";
-    static constexpr int MaxPoints = 5;  // the row never has more points
+    static constexpr int MaxPoints = 5;   // the row never has more points
     static constexpr int SpawnCost = 10;  // diamonds for a customer called by the player
 
     /// Fills the skin pool, takes the waiting points from the children of `root` and unlocks points

@@ -14,7 +14,9 @@ ENGINE_COMPONENT(AutoBtn);
 
 namespace {
 
+/// A look by sprite name: the baked sprites first, then the game's atlas; none for no name.
 engine::Sprite Look(const std::string& name) {
+    if (name.empty()) return {};
     if (engine::Sprite sprite = engine::Sprites::Find(name)) return sprite;
     return Utils::atlas().GetSprite(name);
 }
@@ -28,7 +30,10 @@ void AutoBtn::Describe(engine::Fields& f) {
 void AutoBtn::Init(SpawnCharacterBtn* spawnBtn) {
     spawn = spawnBtn;
     TimeTex = GetNode().FindComponent<engine::Text>("Text");
-    if (TimeTex) TimeTex->GetNode().SetActive(false);
+    ownText = static_cast<bool>(TimeTex);
+    if (!TimeTex) TimeTex = GetNode().FindComponent<engine::Text>("label/Text");
+    if (TimeTex) idleText = TimeTex->GetText();
+    ShowCount(false);
     BtnImg = GetNode().GetComponent<engine::Image>();
     setImg();
 }
@@ -44,6 +49,7 @@ bool AutoBtn::CheckAuto() {
     if (!StartAuto) return false;
     isPanse = !isPanse;
     if (spawn) spawn->Auto(!isPanse);
+    ShowCount(true);
     setImg();
     return true;
 }
@@ -53,10 +59,7 @@ void AutoBtn::ADCallBack() {
     MaxTime = 300 + 20 * SkillMgr::Level("5");
     StartAuto = true;
     oneSen = 0;
-    if (TimeTex) {
-        TimeTex->GetNode().SetActive(true);
-        TimeTex->SetText(std::to_string(MaxTime));
-    }
+    ShowCount(true);
     Auto(true);
 }
 
@@ -72,12 +75,22 @@ void AutoBtn::Update() {
         Auto(false);
         oneSen = 0;
         GetNode().SetActive(true);
-        if (TimeTex) TimeTex->GetNode().SetActive(false);
+        ShowCount(false);
     } else if (oneSen >= 1) {
         oneSen = 0;
         --MaxTime;
-        if (TimeTex) TimeTex->SetText(std::to_string(MaxTime));
+        ShowCount(true);
     } else {
         oneSen += engine::Time::DeltaTime();
+    }
+}
+
+void AutoBtn::ShowCount(bool running) {
+    if (!TimeTex) return;
+    if (ownText) TimeTex->GetNode().SetActive(running);
+    if (!running) {
+        TimeTex->SetText(ownText ? std::string() : idleText);
+    } else {
+        TimeTex->SetText(isPanse ? std::string("暂停") : std::to_string(MaxTime) + "s");
     }
 }

@@ -29,6 +29,10 @@ public:
     void setImg();
 
     engine::Ref<engine::Text> TimeTex;
+    /// Whether the countdown has a text of its own ("Text"), shown only while running; otherwise it
+    /// borrows the button's label ("label/Text") and puts its word back afterwards.
+    bool ownText = true;
+    std::string idleText;
     float oneSen = 0;
     int MaxTime = 0;  // seconds left
     bool StartAuto = false;
@@ -36,10 +40,13 @@ public:
     engine::Ref<SpawnCharacterBtn> spawn;
     engine::Ref<engine::Image> BtnImg;
     // The button's looks by sprite name: not running, paused, running.
-    std::string idleSprite = "ZDJD";
-    std::string pausedSprite = "BF";
-    std::string runningSprite = "ZT";
+    std::string idleSprite;  // none: the look stays
+    std::string pausedSprite;
+    std::string runningSprite;
 
 protected:
     void Update() override;
+
+private:
+    void ShowCount(bool running);
 };

@@ -26,7 +26,7 @@ ENGINE_COMPONENT(SpawnCharacterBtn);
 SpawnCharacterBtn::~SpawnCharacterBtn() = default;
 
 void SpawnCharacterBtn::Describe(engine::Fields& f) {
-    f("BtnImgs", BtnImgs);
+    f("BtnImgs", BtnImgs)("labels", labels);
 }
 
 void SpawnCharacterBtn::OnDestroy() {
@@ -50,6 +50,7 @@ void SpawnCharacterBtn::Bind() {
     fullimg = root.FindComponent<engine::Image>("sliderbg/slider");
     Count = Global::userData.cUserData.gSpawnCount;
     CountTx = root.FindComponent<engine::Text>("bg/num");
+    label = root.FindComponent<engine::Text>("Text");
     SpawnBtn = root.GetComponent<engine::Button>();
     BtnImg = root.GetComponent<engine::Image>();
     if (SpawnBtn) SpawnBtn->onClick.AddListener([this] { OnTap(); }, AsOwner());
@@ -172,8 +173,18 @@ void SpawnCharacterBtn::ChangeState() {
         case SpBtn::GoServer: look = 2; break;
         default: break;
     }
-    if (BtnImg && look < BtnImgs.size())
-        if (engine::Sprite sprite = engine::Sprites::Find(BtnImgs[look])) BtnImg->SetSprite(sprite);
+    if (BtnImg && look < BtnImgs.size()) {
+        if (engine::Sprite sprite = engine::Sprites::Find(BtnImgs[look])) {
+            if (SpawnBtn) {
+                SpawnBtn->SetSprites(sprite, engine::Sprites::Find(BtnImgs[look] + "Pressed"),
+                                     engine::Sprites::Find(BtnImgs[look] + "Disabled"));
+            } else {
+                BtnImg->SetSprite(sprite);
+            }
+        }
+    }
+    const std::size_t said = static_cast<std::size_t>(spBtn);
+    if (label && said < labels.size()) label->SetText(labels[said]);
     if (sliderbg) sliderbg->GetNode().SetActive(bar);
     Auto(isAuto);
 }

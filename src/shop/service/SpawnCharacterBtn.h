@@ -70,7 +70,12 @@ public:
     std::function<void()> shopover;
     bool isAuto = false;
     bool isPeas = false;
-    std::vector<std::string> BtnImgs;  // sprite names: Spawn, accBtn, Over and GoServer
+    /// Sprite names of the three looks: Spawn, accBtn, Over and GoServer. A sprite-swap button takes
+    /// "<name>Pressed" and "<name>Disabled" with each when the atlas has them.
+    std::vector<std::string> BtnImgs{"Kit/BtnGold", "Kit/BtnGreen", "Kit/BtnRed"};
+    /// What the button's "Text" says in each state: Spawn, accBtn, Over, GoServer.
+    std::vector<std::string> labels{"招揽顾客", "加速制作", "收款", "请上前"};
+    engine::Ref<engine::Text> label;
 
 protected:
     void Update() override;

@@ -17,7 +17,8 @@ LevelMgr& LevelMgr::Shared() {
 void LevelMgr::InitLevelConfig() {
     try {
         const std::string text = ReadConfigurationTable::LoadTableText(TablePath);
-        const std::optional<std::string> json = ConfigTable::Read(TablePath, text, Global::LoadEncryptionData);
+        const std::optional<std::string> json =
+            ConfigTable::Read(TablePath, text, Global::LoadEncryptionData);
         std::optional<LevelModel> model = json ? JsonReaderUtil::JsonToData<LevelModel>(*json) : std::nullopt;
         if (!model || model->levelDatas.empty()) {
             engine::LogError("the level table {} does not read", TablePath);
@@ -49,7 +50,8 @@ float LevelMgr::GetExp(std::int64_t experience) {
         experience -= ExtendUtil::ToLong(rows[stop - 1].totalExp);
     }
     // A stored level outside the table reads the nearest row.
-    const std::size_t row = static_cast<std::size_t>(std::clamp(level - 1, 0, static_cast<int>(rows.size()) - 1));
+    const std::size_t row =
+        static_cast<std::size_t>(std::clamp(level - 1, 0, static_cast<int>(rows.size()) - 1));
     const float need = ExtendUtil::ToFloat(rows[row].exp);
     return need > 0 ? static_cast<float>(experience) / need : 0;
 }

@@ -1,8 +1,8 @@
 #include "shop/skills/SkillLvUtil.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
-#include "engine/core/Log.h"
 #include "shop/skills/SkillItem.h"
 #include "shop/skills/SkillMgr.h"
 

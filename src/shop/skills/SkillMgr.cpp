@@ -16,7 +16,8 @@
 void SkillMgr::init() {
     try {
         const std::string text = ReadConfigurationTable::LoadTableText(TablePath);
-        const std::optional<std::string> json = ConfigTable::Read(TablePath, text, Global::LoadEncryptionData);
+        const std::optional<std::string> json =
+            ConfigTable::Read(TablePath, text, Global::LoadEncryptionData);
         auto rows = json ? JsonReaderUtil::JsonToData<std::vector<SkillData>>(*json) : std::nullopt;
         if (rows && !rows->empty()) {
             m_SkillData = std::move(*rows);
