@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
@@ -23,6 +24,7 @@
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
+#include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
 #include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
@@ -30,6 +32,13 @@
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
 #include "server/ShareQr.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/GameController.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/service/AutoBtn.h"
+#include "shop/service/SpawnCharacterBtn.h"
+#include "shop/skills/LevelMgr.h"
+#include "shop/skills/SkillMgr.h"
 #include "ui/PopUpHooks.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
@@ -133,6 +142,36 @@ void InstallEconomyHooks() {
     };
 }
 
+/// What the game manager starts of the shop (its level table, skills and controller), and the shop's
+/// parts on the main screen: the level bar, the service and auto-serve buttons and the walker.
+void InstallShopHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initLevelConfig = [] { LevelMgr::Shared().InitLevelConfig(); };
+    flow.initSkills = [] { SkillMgr::Inst()->init(); };
+    flow.initGameController = [] {
+        if (GameController* controller = GameController::Inst()) controller->InitGameController();
+    };
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.levelProgress = [] { return LevelMgr::Shared().GetExp(); };
+    view.tellPathLevel = [](int level) {
+        if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(level));
+    };
+    view.bindSpawn = [](engine::Node& spawn) { spawn.GetOrAddComponent<SpawnCharacterBtn>().StartInit(); };
+    // The auto-serve button is kept where the main screen's other two calls find it again.
+    static engine::Ref<AutoBtn> autoServe;
+    view.initAutoBtn = [](engine::Node& autoNode, engine::Node& spawn) {
+        autoServe = &autoNode.GetOrAddComponent<AutoBtn>();
+        autoServe->Init(&spawn.GetOrAddComponent<SpawnCharacterBtn>());
+    };
+    view.checkAuto = [] { return autoServe && autoServe->CheckAuto(); };
+    view.autoAdWatched = [] {
+        if (autoServe) autoServe->ADCallBack();
+    };
+    view.initBubbles = [] {
+        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
+    };
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -172,6 +211,7 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallShopHooks();
     InstallEconomyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
