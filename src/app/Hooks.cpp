@@ -1,13 +1,17 @@
 #include "app/Hooks.h"
 
 #include "ads/ADMgr.h"
+#include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/dailytask/DailyTaskManager.h"
 #include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
@@ -27,6 +31,7 @@
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
 #include "ui/PopUpHooks.h"
 #include "ui/UIManager.h"
@@ -103,6 +108,19 @@ void InstallEconomyHooks() {
     };
 }
 
+/// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
+/// step of every confirmed video, and the tasks' part of the day roll-over.
+void InstallDailyHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
+    flow.initDailyTasks = [] { return DailyTaskManager::Inst()->InitData(); };
+    flow.setADRuler = [] {
+        ADRuler::SetADRuler(
+            [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
+    };
+    DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -143,6 +161,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallLaunchHooks();
     InstallScreenHooks();
     InstallEconomyHooks();
+    InstallDailyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
