@@ -1,9 +1,12 @@
 #include "app/Hooks.h"
 
 #include "ads/ADMgr.h"
+#include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/dailytask/DailyTaskManager.h"
 #include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
@@ -31,6 +34,7 @@
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
@@ -172,6 +176,19 @@ void InstallShopHooks() {
     };
 }
 
+/// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
+/// step of every confirmed video, and the tasks' part of the day roll-over.
+void InstallDailyHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
+    flow.initDailyTasks = [] { return DailyTaskManager::Inst()->InitData(); };
+    flow.setADRuler = [] {
+        ADRuler::SetADRuler(
+            [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
+    };
+    DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -213,6 +230,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallScreenHooks();
     InstallShopHooks();
     InstallEconomyHooks();
+    InstallDailyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
