@@ -1,6 +1,7 @@
 #include "screens/GameView.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -36,6 +37,16 @@ GameViewHooks& Hooks() {
     return GameViewHooksUtil::Hooks();
 }
 
+/// A call into the phone's layer: a failure is logged, and the screen comes up all the same.
+template <class Call>
+void Guarded(const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::E("GameView: {} failed: {}", what, error.what());
+    }
+}
+
 void SetActive(engine::Node* node, bool active) {
     if (node) node->SetActive(active);
 }
@@ -64,7 +75,7 @@ void Tint(engine::Node* button, bool shown) {
 
 void GameView::InitChild() {
     InitComponent();
-    AndroidBridge::GetAsB();  // asked as the screen comes up; the answer is not needed here
+    Guarded("GetB", [] { AndroidBridge::GetAsB(); });  // asked as the screen comes up; the answer is unused
     if (BarrageObj && Hooks().tryCreateBarrage) Hooks().tryCreateBarrage(*BarrageObj);
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
                                         MsgHandler(this, &GameView::SetData));
@@ -75,7 +86,8 @@ void GameView::InitChild() {
     UIAniTools::Inst()->SetR_D_E_Position(
         {redPos.Get(), diamondPos.Get(), expPos.Get(), chipPos.Get(), tjhcPos.Get(), bankPos.Get()});
     SetHead();
-    AndroidBridge::AbortPlayWhenReady();
+    // A floating-window video that is ready to play is not wanted once the shop is on screen.
+    Guarded("abortPlayWhenReady", [] { AndroidBridge::AbortPlayWhenReady(); });
     SetCloseBtnListener(GetCloseBtn());
 }
 

@@ -1,5 +1,7 @@
 #include "economy/reward/XFCRewardView.h"
 
+#include <exception>
+
 #include "ads/ADMgr.h"
 #include "economy/reward/RewardADData.h"
 #include "engine/anim/ParticleGraphic.h"
@@ -9,6 +11,7 @@
 #include "framework/AudioManager.h"
 #include "framework/ExtendUtil.h"
 #include "framework/Global.h"
+#include "framework/Log.h"
 #include "model/AppEnums.h"
 #include "platform/AndroidBridge.h"
 #include "ui/BindUtil.h"
@@ -24,7 +27,11 @@ void XFCRewardView::InitChild() {
     ExtendUtil::ButtonAction(root, "Gamebtn", [this] {
         RewardScreen::StopFx(fx.Get());
         UIManager::Inst()->HideView(PATH);
-        AndroidBridge::BackToMain();
+        try {
+            AndroidBridge::BackToMain();
+        } catch (const std::exception& error) {
+            Log::E("XFCRewardView: goBackground failed: {}", error.what());
+        }
     });
     ExtendUtil::ButtonAction(root, "OKbtn", [this] {
         RewardScreen::StopFx(fx.Get());
