@@ -25,6 +25,7 @@
 #include "server/ServerHooks.h"
 #include "ui/BindUtil.h"
 #include "ui/MoveNoticeText.h"
+#include "ui/SpriteWWWUtil.h"
 #include "ui/UIAniTools.h"
 #include "ui/UIManager.h"
 
@@ -236,14 +237,24 @@ void GameView::BindSpawn() {
 }
 
 void GameView::SetHead() {
-    if (headicon) {
-        if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead())
-            headicon->SetSprite(engine::Sprite::FromTexture(*head, "headicon"));
-    }
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
     headurl = hooks.weChatHeadUrl ? hooks.weChatHeadUrl() : std::string();
     const std::string name = hooks.weChatNickname ? hooks.weChatNickname() : std::string();
     if (username) username->SetText(name.empty() ? "奶茶店长" : name);
+    if (!headicon) return;
+    // The login may have fetched the picture already; otherwise the placeholder face stays until the
+    // player's own picture has arrived.
+    if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead())
+        return headicon->SetSprite(engine::Sprite::FromTexture(*head, "headicon"));
+    if (headurl.empty()) return;
+    engine::Forget(
+        SpriteWWWUtil::GetWWWSprite(
+            "headicon", [this](const engine::Sprite& sprite) { setHead(sprite); }, headurl, headicon),
+        AsOwner());
+}
+
+void GameView::setHead(const engine::Sprite& sprite) {
+    if (headicon && sprite) headicon->SetSprite(sprite);
 }
 
 // --- guide-task panel -------------------------------------------------------------------------------

@@ -74,3 +74,10 @@ void RewardView::Hide(const std::any&) {
     engine::Forget(RewardScreen::ResetBackground(bg, HideDailyTime()), AsOwner());
     RewardADData::Inst().ScreenClosed();
 }
+
+void RewardView::Load_Fx() {
+    RewardScreen::HideItems(items);
+    RewardItemSet& shown = data.exp > 0 && data.Red > 0 && data.Diamond > 0 ? second : first;
+    RewardScreen::FillItems(data, shown, itemMgr);
+    RewardScreen::PlayFx(fx.Get());
+}

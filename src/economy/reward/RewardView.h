@@ -28,6 +28,8 @@ public:
 
     /// Collects, once the show animation has ended.
     void Close();
+    /// Lists the shown reward's amounts again and replays the burst.
+    void Load_Fx();
     const RewardViewUtil::RewardData& Shown() const { return data; }
 
 protected:

@@ -12,6 +12,7 @@
 #include "framework/ExtendUtil.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
+#include "framework/MessageManager.h"
 #include "model/AppEnums.h"
 #include "platform/AndroidBridge.h"
 #include "ui/BindUtil.h"
@@ -61,4 +62,16 @@ void XFCRewardView::Hide(const std::any&) {
     engine::Forget(RewardScreen::ResetBackground(bg, HideDailyTime()), AsOwner());
     if (data.Red > 0) AudioManager::Inst()->Play(GameAudio::RewardRed);
     RewardADData::Inst().ScreenClosed();
+}
+
+void XFCRewardView::Load_Fx() {
+    RewardScreen::HideItems(items);
+    RewardItemSet& shown = set;
+    RewardScreen::FillItems(data, shown, itemMgr);
+    RewardScreen::PlayFx(fx.Get());
+}
+
+void XFCRewardView::RefeshData() {
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
+    AudioManager::Inst()->Play(GameAudio::Reward_Over);
 }

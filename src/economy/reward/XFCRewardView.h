@@ -25,6 +25,10 @@ public:
 
     /// Hides the screen once its show animation has ended.
     void Close();
+    /// Lists the shown reward's amounts again and replays the burst.
+    void Load_Fx();
+    /// Asks the counters to redraw and plays the collect sound.
+    void RefeshData();
     const RewardViewUtil::RewardData& Shown() const { return data; }
 
 protected:
