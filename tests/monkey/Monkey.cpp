@@ -30,6 +30,7 @@ struct Settings {
     unsigned seed = 1;
     long steps = 2000;
     double idleLimit = 60;  // simulated seconds without anything to tap
+    bool ledger = true;     // compare the balances with the server's at the end
 };
 
 json Answer(const std::string& line) {
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
     std::vector<char*> gameArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--steps" && i + 1 < argc) {
+        if (arg == "--no-ledger") {
+            settings.ledger = false;
+        } else if (arg == "--steps" && i + 1 < argc) {
             settings.steps = std::atol(argv[++i]);
         } else {
             gameArgs.push_back(argv[i]);
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
     std::cerr << "monkey: " << settings.steps << " steps, " << taps << " taps, " << backs << " backs, "
               << pauses << " pauses, " << jumps << " clock jumps; longest wait for a target " << longestIdle
               << " s\n";
-    if (const auto server = ServerBalances(data); server && finalState.is_object()) {
+    if (const auto server = settings.ledger ? ServerBalances(data) : std::nullopt;
+        server && finalState.is_object()) {
         const json& user = finalState["sUserData"];
         for (const char* field : {"Diamond", "Exp", "Red"}) {
             const long long client = Whole(user.value(field, json()));
