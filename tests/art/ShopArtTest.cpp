@@ -174,6 +174,29 @@ TEST_F(ShopArtTest, APictureOfTheShop) {
     ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "shop-540.png").string()));
 }
 
+/// The owner in each of his four animations, the cat waving and resting, and the walker.
+TEST_F(ShopArtTest, APictureOfTheOwnerCatAndWalker) {
+    const char* folder = std::getenv("MILKTEA_SHOT_DIR");
+    if (!folder) GTEST_SKIP() << "MILKTEA_SHOT_DIR names no folder";
+    auto& scene = engine::SceneManager::Active();
+    scene.AddRoot("Main Camera").AddComponent<engine::Camera>();
+    Node& root = scene.AddRoot("Figures");
+    const char* owner[] = {"DaZhaoHu", "CaoZuo", "CaoZuo2", "ZouDong"};
+    const char* time = std::getenv("MILKTEA_SHOT_TIME");  // seconds into each animation
+    const float at = time ? std::stof(time) : 0.4f;
+    auto play = [at](Node& node, const char* animation) {
+        auto* figure = node.GetComponent<engine::SkeletonAnimation>();
+        figure->Initialize();
+        figure->State()->SetAnimation(0, animation, true)->trackTime = at;
+    };
+    for (int i = 0; i < 4; ++i) play(*Place(root, "Game/Owner", {-3.6f + 2.4f * i, 4.f}).Child(0), owner[i]);
+    play(Place(root, "Game/Cat", {-2.f, -1.f}), "wave");
+    play(Place(root, "Game/Cat", {0.f, -1.f}), "idle");
+    play(Place(root, "Game/Walker", {2.5f, -1.f}), "walk");
+    Frames(1);
+    ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "figures.png").string()));
+}
+
 /// All fifteen customers side by side, half of them walking, to tell them apart.
 TEST_F(ShopArtTest, APictureOfTheCustomers) {
     const char* folder = std::getenv("MILKTEA_SHOT_DIR");
