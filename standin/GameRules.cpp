@@ -299,6 +299,10 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& block = context.Block();
         const std::string openid = Text(block.value("openid", json("")));
         if (openid.empty()) Refuse(badRequest, "缺少 openid");
+        // With registration under risk control the phone's risk SDK vouches for the device.
+        if (Number(profile["gameConfig"], "cRegisterAliyunRiskOpen") == 1 &&
+            Text(block.value("deviceToken", json(""))).empty())
+            Refuse(forbidden, "缺少风控设备令牌");
         // The WeChat credential is the one this server's WeChat paths handed out for the account. A
         // register without one is a developer's free login with typed ids, which a development server
         // takes unless its profile says otherwise.

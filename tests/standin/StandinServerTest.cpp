@@ -236,6 +236,15 @@ TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccountOrIsAF
     EXPECT_EQ(free.envelope["data"]["UserID"], "100001");
 }
 
+TEST_F(StandinServerTest, UnderRiskControlRegistrationNeedsTheDeviceToken) {
+    { std::ofstream(folder / "risk.json") << R"({"gameConfig": {"cRegisterAliyunRiskOpen": 1}})"; }
+    Restart(folder / "risk.json");
+    json block = RegisterBlock("openid-3");
+    EXPECT_EQ(Call("DGG", block).envelope.value("code", -1), 4030);
+    block["deviceToken"] = "simsession-1234";
+    EXPECT_EQ(Call("DGG", block).envelope["data"]["UserID"], "100001");
+}
+
 TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {
     Register();
     const std::string skey = StartKey("a");
