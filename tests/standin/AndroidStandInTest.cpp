@@ -64,6 +64,10 @@ TEST_F(AndroidStandInTest, ThePhoneStatePermissionIsGrantedWhenAskedUnlessThePro
         EXPECT_FALSE(AndroidBridge::HasUserAuthorizedPermission(phone));
         AndroidBridge::RequestUserPermission(phone);
         EXPECT_EQ(AndroidBridge::HasUserAuthorizedPermission(phone), allows);
+        // The same phone remembers it at its next start.
+        Install([allows](auto& changed) { changed.permission = allows; });
+        EXPECT_EQ(AndroidBridge::HasUserAuthorizedPermission(phone), allows);
+        std::filesystem::remove(folder / "standin-phone.json");
     }
 }
 
