@@ -231,6 +231,7 @@ Driver::Game GameHost::DriverHooks() {
     game.shot = [this](const std::string& file) { return Shot(file); };
     game.views = [] { return UIManager::Inst()->ShownPaths(); };
     game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
+    game.settle = [] { standin::android::WaitForListeners(); };
     return game;
 }
 

@@ -1,14 +1,21 @@
 #include "app/Hooks.h"
 
 #include "ads/ADMgr.h"
+#include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/dailytask/DailyTaskManager.h"
+#include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/Global.h"
+#include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
@@ -21,12 +28,24 @@
 #include "platform/ShareUtil.h"
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
+#include "screens/ADPromptHooks.h"
+#include "screens/GameViewHooks.h"
 #include "screens/MainViewUtil.h"
 #include "screens/ScreenHooks.h"
 #include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
+#include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
+#include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/GameController.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/service/AutoBtn.h"
+#include "shop/service/SpawnCharacterBtn.h"
+#include "shop/skills/LevelMgr.h"
+#include "shop/skills/SkillMgr.h"
 #include "ui/PopUpHooks.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
@@ -111,6 +130,68 @@ void InstallLaunchHooks() {
 }
 
 /// What the login and profile screens ask of the WeChat login, the loading and the game manager.
+/// The reward economy under the server's replies, the adverts and the prompts.
+void InstallEconomyHooks() {
+    ServerHooks& server = ServerHooksUtil::Hooks();
+    server.changeCurrency = [](CurrType type, double amount) {
+        CurrencyManager::Inst()->ChangeCurr(type, amount, true);
+    };
+    server.showReward = [](HttpCallBackArgs& args, RewardType type) {
+        if (type == RewardType::SignRed) {
+            if (const auto* record = args.Json2TFirst<NormalDoSignBack>())
+                RewardUtil::ShowReward(*record, type);
+        }
+    };
+    ADMgr::Hook().presentReward = RewardUtil::CustomRewardCallType;
+    ADPrompt::Hooks().commonGetRed = [](std::function<void()> success) {
+        RewardUtil::CommonGetRed(sEventType::CommonGetCows, std::move(success), {}, NormalGetRedLevel::high,
+                                 true);
+    };
+}
+
+/// What the game manager starts of the shop (its level table, skills and controller), and the shop's
+/// parts on the main screen: the level bar, the service and auto-serve buttons and the walker.
+void InstallShopHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initLevelConfig = [] { LevelMgr::Shared().InitLevelConfig(); };
+    flow.initSkills = [] { SkillMgr::Inst()->init(); };
+    flow.initGameController = [] {
+        if (GameController* controller = GameController::Inst()) controller->InitGameController();
+    };
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.levelProgress = [] { return LevelMgr::Shared().GetExp(); };
+    view.tellPathLevel = [](int level) {
+        if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(level));
+    };
+    view.bindSpawn = [](engine::Node& spawn) { spawn.GetOrAddComponent<SpawnCharacterBtn>().StartInit(); };
+    // The auto-serve button is kept where the main screen's other two calls find it again.
+    static engine::Ref<AutoBtn> autoServe;
+    view.initAutoBtn = [](engine::Node& autoNode, engine::Node& spawn) {
+        autoServe = &autoNode.GetOrAddComponent<AutoBtn>();
+        autoServe->Init(&spawn.GetOrAddComponent<SpawnCharacterBtn>());
+    };
+    view.checkAuto = [] { return autoServe && autoServe->CheckAuto(); };
+    view.autoAdWatched = [] {
+        if (autoServe) autoServe->ADCallBack();
+    };
+    view.initBubbles = [] {
+        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
+    };
+}
+
+/// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
+/// step of every confirmed video, and the tasks' part of the day roll-over.
+void InstallDailyHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
+    flow.initDailyTasks = [] { return DailyTaskManager::Inst()->InitData(); };
+    flow.setADRuler = [] {
+        ADRuler::SetADRuler(
+            [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
+    };
+    DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -158,6 +239,9 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallShopHooks();
+    InstallEconomyHooks();
+    InstallDailyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
