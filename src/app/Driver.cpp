@@ -79,7 +79,7 @@ void Driver::Step(int frames) {
         engine::Clock::Advance(frameSeconds);
         engine::Engine::Frame(frameSeconds, false);
         // While the network or a worker is busy, simulated time must not outrun it.
-        if (engine::WebRequests::Running() > 0)
+        if (engine::WebRequests::Running() > 0 || (game.busy && game.busy()))
             std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
     }
 }

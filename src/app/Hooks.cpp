@@ -5,6 +5,7 @@
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
@@ -174,6 +175,8 @@ void InstallShopHooks() {
     view.autoAdWatched = [] {
         if (autoServe) autoServe->ADCallBack();
     };
+    view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
+    view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
     view.initBubbles = [] {
         if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
     };
