@@ -24,7 +24,7 @@ bool ILBehaviourBridge::OnStartILInterpreter(const std::vector<std::uint8_t>& dl
     std::string error;
     Domain() = InterpreterDomain::Create(error);
     if (!Domain()) {
-        Log::E(std::string(loadFailure) + " (" + error + ")");
+        Log::E("{0} ({1})", loadFailure, error);
         return false;
     }
     InterpreterDomain& domain = *Domain();
@@ -35,7 +35,7 @@ bool ILBehaviourBridge::OnStartILInterpreter(const std::vector<std::uint8_t>& dl
         if (pdbbytes) symbols = std::span<const std::uint8_t>(*pdbbytes);
         loaded = domain.LoadAssembly(*plain, symbols, error);
     }
-    if (!loaded) Log::E(std::string(loadFailure) + " (" + error + ")");
+    if (!loaded) Log::E("{0} ({1})", loadFailure, error);
     ILAdaptorsRegister::InitAdaptors(domain);
     ILDelegateRegister::InitDelegates(domain);
     ILCustomDelegateRegister::InitDelegates(domain);
