@@ -74,6 +74,7 @@ Node* Driver::FindNode(const std::string& tail) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto started = std::chrono::steady_clock::now();
+        if (game.settle) game.settle();
         // The wall clock moves with simulated time, so that wall-clock waits behave as in play.
         engine::Clock::Advance(frameSeconds);
         engine::Engine::Frame(frameSeconds, false);

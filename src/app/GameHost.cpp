@@ -238,6 +238,7 @@ Driver::Game GameHost::DriverHooks() {
     game.views = [] { return UIManager::Inst()->ShownPaths(); };
     game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
     game.busy = [] { return HotUpdateBusy(); };
+    game.settle = [] { standin::android::WaitForListeners(); };
     return game;
 }
 

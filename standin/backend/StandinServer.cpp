@@ -106,7 +106,8 @@ void StandinServer::Impl::Routes() {
     http.Post(R"(/([A-Za-z0-9]{3}))", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard hold(lock);
         Send(response, rules->Serve(request.matches[1].str(), request.get_header_value("key"),
-                                    request.get_header_value("authorization"), request.get_param_value("C")));
+                                    request.get_header_value("authorization"), request.get_param_value("C"),
+                                    request.get_header_value("wToken")));
     });
     http.Get("/sns/oauth2/access_token",
              [this](const httplib::Request& request, httplib::Response& response) {
