@@ -57,7 +57,7 @@ protected:
 
 TEST_F(BootTest, AMissingOrDamagedBuiltInPackageShowsAFailureAndTheCheckStillRuns) {
     WriteFile(folder / "damaged.zip", "PK\x03\x04 broken");
-    for (const fs::path package : {folder / "missing.zip", folder / "damaged.zip"}) {
+    for (const fs::path& package : {folder / "missing.zip", folder / "damaged.zip"}) {
         fs::remove_all(Data() / "Res");
         {
             std::lock_guard hold(lock);

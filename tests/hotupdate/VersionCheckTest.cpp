@@ -96,7 +96,7 @@ TEST_F(VersionCheckTest, ANewerPackageIsDownloadedButRecordedOnlyOnceUnpacked) {
 }
 
 TEST_F(VersionCheckTest, APackageNameThatLeadsOutOfItsFolderOrAnUnreadableSettingStopsTheCheck) {
-    for (const std::string name : {"../../escape", "sub/../../x", "/abs"}) {
+    for (const char* name : {"../../escape", "sub/../../x", "/abs"}) {
         Serve({"new", name, "4"}, "evil");
         ResUpdateZipCheck check;
         const Outcome outcome = RunCheck(check);
