@@ -90,11 +90,9 @@ InterstitialAd& Interstitial();
 QuanpinAD& Quanpin();
 BannerMgr& Banners();
 
-/// The listener proxies, one of each for the run, for the phone layer's registration: by the
-/// activity method that takes them ("setGameCallBackReward", "setGameCallBackInterstitial",
-/// "setGameCallBackBannerLoad", "setGameCallBackBanner", "setGameCallBackMyReward",
-/// "setGameCallBackMyBanner").
-const std::map<std::string, std::shared_ptr<engine::BridgeProxy>>& Listeners();
+/// The run's listener proxy registered with `registerMethod` ("setGameCallBackReward", ...,
+/// "setGameCallBack" for the floating window); the advert objects answer through it.
+std::shared_ptr<engine::BridgeProxy> Listener(const std::string& registerMethod);
 
 /// Forgets every advert state and object (tests).
 void Reset();

@@ -2,7 +2,6 @@
 
 #include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/scene/Node.h"
@@ -149,39 +148,4 @@ void BannerMgr::OnClick() {
     if (thisADisClick) return;
     RequestWeb::Record(sEventType::OnBannerAdClick);
     thisADisClick = true;
-}
-
-namespace {
-
-/// A handler that hands `work` to the main thread.
-engine::BridgeProxy::Handler Posted(std::function<void()> work) {
-    return [work = std::move(work)](const engine::BridgeArgs&) -> engine::BridgeValue {
-        engine::MainThread::Post(work);
-        return {};
-    };
-}
-
-}  // namespace
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeLoadListener() {
-    auto proxy =
-        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdLoadCallback");
-    proxy->On("onAdLoaded", Posted([this] { OnLoaded(true); }));
-    proxy->On("onAdFailedToLoad", Posted([this] { OnLoaded(false); }));
-    return proxy;
-}
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeBannerListener() {
-    auto proxy =
-        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdListener");
-    proxy->On("onAdClicked", Posted([this] { OnClick(); }));
-    proxy->On("onAdShow", [](const engine::BridgeArgs&) -> engine::BridgeValue { return {}; });
-    proxy->On("onAdShowFail", Posted([this] { OnShowFail(); }));
-    return proxy;
-}
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeMyBannerListener() {
-    auto proxy = std::make_shared<engine::BridgeProxy>("com.vaxo.push2.MyBannerListener");
-    proxy->On("showAD", Posted([this] { OnShown(); }));
-    return proxy;
 }

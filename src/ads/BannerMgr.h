@@ -54,12 +54,7 @@ public:
     static bool IsTopBanner(int rate);
     void loadBannerAd(BannerHeightType kind, const std::string& id);
 
-    /// The listeners the phone layer calls, from any thread: load (onAdLoaded, onAdFailedToLoad),
-    /// banner (onAdClicked, onAdShow, onAdShowFail) and the layer's own show report (showAD).
-    std::shared_ptr<engine::BridgeProxy> MakeLoadListener();
-    std::shared_ptr<engine::BridgeProxy> MakeBannerListener();
-    std::shared_ptr<engine::BridgeProxy> MakeMyBannerListener();
-
+    // What the phone layer's load, banner and show-report listeners do, on the main thread.
     void OnLoaded(bool ok);
     void OnShowFail();
     void OnShown();

@@ -109,6 +109,8 @@ void UserInfoView::ChangeImg(engine::Image* image, bool state) {
 void UserInfoView::ContonMusic() {
     Global::musicOn = !Global::musicOn;
     DataManager::SaveIntValue("musicOn", Global::musicOn ? 1 : 0);
+    // The music's volume follows its switch, so music turned on is heard.
+    AudioManager::Inst()->SetMusicVolume(Global::musicOn ? 1.0f : 0.0f);
     if (Global::musicOn)
         AudioManager::Inst()->PlayBG(BGAudio::BGM);
     else

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
 #include "framework/ExtendUtil.h"
 #include "framework/MessageManager.h"
 #include "framework/TimeUtil.h"
@@ -286,6 +287,7 @@ TEST_F(ScreensTest, OfflineAndAuditModeRoutes) {
     ReadConfigurationTable::SetLoader({});
 }
 
+// The music's volume follows its switch: music turned off and on again is heard.
 TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     Global::musicOn = true;
     engine::Node* view = Show("UI/MIDDLE_UI/UserInfoView");
@@ -297,8 +299,10 @@ TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 0);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOff);
     EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/SwitchOff");
+    EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 0);
     At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
     EXPECT_TRUE(Global::musicOn);
+    EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 1);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 1);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOn);
 }
