@@ -51,6 +51,7 @@ void TIXianUtil::OnPageData(HttpCallBackArgs* args) {
         }
     }
     if (!page) return;
+    ++pageAnswers;
     // The server's balance is the true one, also when it is lower than the local one.
     Global::userData.sUserData.Red = ServerValue(ExtendUtil::ToInt(page->Red));
     CurrencyManager::Inst()->RefreshData();
@@ -68,6 +69,7 @@ void TIXianUtil::RefreshData() {
 
 void TIXianUtil::Reset() {
     m_tixianManager.reset();
+    pageAnswers = 0;
     m_ParentItems = nullptr;
     m_Items = nullptr;
     m_Item = nullptr;
