@@ -283,7 +283,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
     auto checkSign = [&](const char* name) {
         const std::string& sign = GlobalGameData::Settings().sign;
         const std::string sent = context.Require(name);
-        if (sent != sign && sent != MD5Encrypt::Md5(sign)) Refuse(forbidden, "签名无效");
+        if (sent != sign) Refuse(forbidden, "签名无效");
     };
     auto eventType = [&](const std::string& name) {
         const auto type = EnumFromName<sEventType>(name);
@@ -307,14 +307,18 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& block = context.Block();
         const std::string openid = Text(block.value("openid", json("")));
         if (openid.empty()) Refuse(badRequest, "缺少 openid");
-        // The WeChat credential is the one this server's WeChat paths handed out for the account.
-        if (Text(block.value("access_token", json(""))) != WeChatToken(openid))
-            Refuse(unauthorised, "微信登录凭证无效");
+        // The WeChat credential is the one this server's WeChat paths handed out for the account. A
+        // register without one is a developer's free login with typed ids, which a development server
+        // takes unless its profile says otherwise.
+        const std::string accessToken = Text(block.value("access_token", json("")));
+        const bool freeLogin = accessToken.empty() && profile.value("freeLogin", true);
+        if (!freeLogin && accessToken != WeChatToken(openid)) Refuse(unauthorised, "微信登录凭证无效");
         const auto rows = store.Query("SELECT user_id FROM players WHERE openid = ?", {openid});
         if (rows.empty()) {
             const auto top = store.Query("SELECT MAX(user_id) FROM players");
             const std::int64_t id = std::max(firstUserId, Store::Integer(top[0][0]) + 1);
             json state = profile["newPlayer"];
+            state.erase("save");
             const std::string nickname = Text(block.value("nickname", json("")));
             const std::string headurl = Text(block.value("headurl", json("")));
             state["nickname"] =
@@ -325,6 +329,17 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["guidePaid"] = false;
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
+            // A profile may hand every new player a saved client record (a finished guide, say), in
+            // the two-layer text that the game uploads.
+            if (const json& save = profile["newPlayer"].value("save", json()); save.is_object()) {
+                const auto inner =
+                    AESEncrypt::AesEncryptor_Base64(save.dump(), GlobalGameData::Settings().dataKey);
+                if (inner)
+                    store.Execute(
+                        "INSERT OR REPLACE INTO saves (user_id, data, saved, count) VALUES (?, ?, ?, ?)",
+                        {id, DESEncryption::DESEncrypt(*inner, GlobalGameData::Settings().layerKey),
+                         context.now, std::int64_t{1}});
+            }
             load(id);
             NewDay(context);
         } else {
@@ -337,6 +352,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
     if (code == "vxd") {  // the game configuration; a player without stored ids may ask too
         if (!context.userId.empty()) authenticate();
         json config = profile["gameConfig"];
+        // A new version announced without an address is this server's own simulated package.
+        if (config.value("success", 0) == 1 && config.value("apk_url", std::string()).empty())
+            config["apk_url"] = baseUrl + updatePackagePath;
         return config;
     }
 

@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
+#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -26,14 +27,24 @@
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
+#include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
+#include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/GameController.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/service/AutoBtn.h"
+#include "shop/service/SpawnCharacterBtn.h"
+#include "shop/skills/LevelMgr.h"
+#include "shop/skills/SkillMgr.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -80,6 +91,33 @@ void InstallLaunchHooks() {
         DeviceIDHelper::Inst()->ObtainOaid();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.hasPermission = [](const std::string& name) {
+        bool granted = false;
+        Guarded("permission", [&] { granted = AndroidBridge::HasUserAuthorizedPermission(name); });
+        return granted;
+    };
+    launch.requestPermission = [](const std::string& name) {
+        Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
+    };
+    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
+    launch.showUpdate = [](const UpdateOffer& offer) {
+        VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
+        VersionUpdateUtil::UpdateData data;
+        data.url = offer.url;
+        data.msg = offer.msg;
+        data.DownSuccessCallBack = offer.downSuccessCallBack;
+        data.apkPath = offer.apkPath;
+        UIManager::Inst()->ShowView(ViewPathInit::VersionViewPath, data);
+    };
+    // The downloaded package goes to the phone's installer with the current activity.
+    launch.installApk = [](const std::string& apkPath) {
+        Guarded("installer", [&] {
+            const auto installer = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::New(AndroidClass::ApkInstaller));
+            AndroidBridge::Expect(engine::Bridge::Call(
+                installer, "InstallApk", {AndroidBridge::getActInstance(), engine::BridgeValue(apkPath)}));
+        });
+    };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
@@ -105,6 +143,36 @@ void InstallEconomyHooks() {
     ADPrompt::Hooks().commonGetRed = [](std::function<void()> success) {
         RewardUtil::CommonGetRed(sEventType::CommonGetCows, std::move(success), {}, NormalGetRedLevel::high,
                                  true);
+    };
+}
+
+/// What the game manager starts of the shop (its level table, skills and controller), and the shop's
+/// parts on the main screen: the level bar, the service and auto-serve buttons and the walker.
+void InstallShopHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initLevelConfig = [] { LevelMgr::Shared().InitLevelConfig(); };
+    flow.initSkills = [] { SkillMgr::Inst()->init(); };
+    flow.initGameController = [] {
+        if (GameController* controller = GameController::Inst()) controller->InitGameController();
+    };
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.levelProgress = [] { return LevelMgr::Shared().GetExp(); };
+    view.tellPathLevel = [](int level) {
+        if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(level));
+    };
+    view.bindSpawn = [](engine::Node& spawn) { spawn.GetOrAddComponent<SpawnCharacterBtn>().StartInit(); };
+    // The auto-serve button is kept where the main screen's other two calls find it again.
+    static engine::Ref<AutoBtn> autoServe;
+    view.initAutoBtn = [](engine::Node& autoNode, engine::Node& spawn) {
+        autoServe = &autoNode.GetOrAddComponent<AutoBtn>();
+        autoServe->Init(&spawn.GetOrAddComponent<SpawnCharacterBtn>());
+    };
+    view.checkAuto = [] { return autoServe && autoServe->CheckAuto(); };
+    view.autoAdWatched = [] {
+        if (autoServe) autoServe->ADCallBack();
+    };
+    view.initBubbles = [] {
+        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
     };
 }
 
@@ -160,6 +228,7 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallShopHooks();
     InstallEconomyHooks();
     InstallDailyHooks();
     if (!outsideServices.empty()) {
