@@ -5,6 +5,7 @@
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
@@ -14,6 +15,7 @@
 #include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "framework/LoadManager.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -36,6 +38,7 @@
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/ShopHooks.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathMgr.h"
@@ -187,6 +190,18 @@ void InstallDailyHooks() {
             [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
     };
     DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+    const auto count = [](int taskId, int steps) {
+        for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
+    };
+    ShopHooks::Hooks().addDailyTaskProgress = count;
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.countDailyTask = [count](int taskId) { count(taskId, 1); };
+    // The barrage's lanes are laid over the main screen's barrage node once, then fed by its list.
+    view.tryCreateBarrage = [](engine::Node& barrage) {
+        if (!barrage.Find("Barrage"))
+            LoadManager::Inst()->LoadTemplateAndInstantiate("UI/Kit/Barrage", barrage);
+        BarrageMgr::Inst()->TryCreat();
+    };
 }
 
 void InstallScreenHooks() {

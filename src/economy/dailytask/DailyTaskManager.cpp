@@ -75,7 +75,8 @@ void DailyTaskManager::ToNextDay() {
 }
 
 void DailyTaskManager::ClearDailyTaskProgress() {
+    // A record without the chest map (one made before the tasks were read, say) gets it here: every
+    // chest of a new day is to be opened.
     std::map<std::string, int>& chests = Global::userData.cUserData.gDailyTaskProgressBtn;
-    if (chests.empty()) return;
     for (int chest = 0; chest < chestCount; ++chest) chests[std::to_string(chest)] = 1;
 }
