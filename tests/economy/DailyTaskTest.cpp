@@ -91,6 +91,7 @@ TEST_F(DailyTaskTest, AClaimPaysOnceAndFillsTheChestBar) {
     view.Util_()->ChangeGlobal();
     EXPECT_FALSE(Chest(*root, 0)->Interactable());
     EXPECT_EQ(Save().gDailyTaskProgressBtn["0"], 0);
+    EXPECT_TRUE(root->Find("parent/ProgressBg/Btns/ActBtn1/Opened")->ActiveSelf());
 
     // 40 points reach chests 0 and 1: the opened one stays shut, the next opens; 120 fill the bar.
     MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_ADDPROGRESS, {20});

@@ -136,6 +136,14 @@ TEST_F(WithdrawalTest, TheRecordsListEachWithdrawalWithTheirTotal) {
     EXPECT_TRUE(records->Find("parent/HasData")->ActiveSelf());
     Shot("records");
 
+    // Two fetches that overlap: the later answer alone is kept, so no row is doubled.
+    engine::Forget(view->Util_()->GetData());
+    engine::Forget(view->Util_()->GetData());
+    RunFramesUntil([] { return false; }, 0.5);
+    Frames(70);
+    EXPECT_EQ(view->Util_()->Records().size(), 2u);
+    EXPECT_EQ(view->Util_()->RowCount(), 2u);
+
     // Redrawn twice more, the total stays the same and no row is added.
     view->Util_()->ShowData();
     view->Util_()->ShowData();

@@ -107,4 +107,5 @@ void DailyTaskUtil::ChangeGlobal() {
     DebugExtend::LogI("index=" + std::to_string(Index), "DailyTaskUtil");
     Global::userData.cUserData.gDailyTaskProgressBtn[std::to_string(Index)] = 0;
     DataSaveUtil::SaveLocalGameData();
+    if (ACtBtnaction) ACtBtnaction(Index);  // the chest's look follows
 }
