@@ -17,8 +17,8 @@ TixianManager& TIXianUtil::EnsureManager() {
 }
 
 void TIXianUtil::InitTiXianConfig() {
-    m_tixianManager = std::make_unique<TixianManager>();
-    m_tixianManager->ItemMgr().GetServerData();
+    // A manager already made is kept: an answer on its way still has its list to fill.
+    EnsureManager().ItemMgr().GetServerData();
 }
 
 void TIXianUtil::InitViewItem(engine::Node& parentItems, engine::Node* items, engine::Node* item) {
