@@ -23,8 +23,8 @@ void DailyTaskView::InitChild() {
             root.FindComponent<engine::Button>(fmt::format("parent/ProgressBg/Btns/ActBtn{}/Image", i)));
     engine::Node* content = root.Find("parent/TaskTable/Viewport/Content");
     // A chest that the points reach shows whether it has been opened today.
-    const auto chestHook = [&root](int chest) {
-        engine::Node* opened = root.Find(fmt::format("parent/ProgressBg/Btns/ActBtn{}/Opened", chest + 1));
+    const auto chestHook = [view = &root](int chest) {
+        engine::Node* opened = view->Find(fmt::format("parent/ProgressBg/Btns/ActBtn{}/Opened", chest + 1));
         const auto& chests = Global::userData.cUserData.gDailyTaskProgressBtn;
         const auto found = chests.find(std::to_string(chest));
         if (opened) opened->SetActive(found != chests.end() && found->second == 0);
