@@ -16,7 +16,6 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/Global.h"
-#include "framework/LoadManager.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -185,7 +184,8 @@ void InstallShopHooks() {
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
-/// step of every confirmed video, and the tasks' part of the day roll-over.
+/// step of every confirmed video and of every served customer, and the tasks' part of the day
+/// roll-over.
 void InstallDailyHooks() {
     GameFlowHooks& flow = GameFlow::Hooks();
     flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
@@ -199,14 +199,6 @@ void InstallDailyHooks() {
         for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
     };
     ShopHooks::Hooks().addDailyTaskProgress = count;
-    GameViewHooks& view = GameViewHooksUtil::Hooks();
-    view.countDailyTask = [count](int taskId) { count(taskId, 1); };
-    // The barrage's lanes are laid over the main screen's barrage node once, then fed by its list.
-    view.tryCreateBarrage = [](engine::Node& barrage) {
-        if (!barrage.Find("Barrage"))
-            LoadManager::Inst()->LoadTemplateAndInstantiate("UI/Kit/Barrage", barrage);
-        BarrageMgr::Inst()->TryCreat();
-    };
 }
 
 void InstallScreenHooks() {
