@@ -6,8 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "guide/GuideController.h"
+#include "guide/GuideTaskManager.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -18,6 +21,7 @@
 #include "platform/ShareUtil.h"
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
+#include "screens/ADPromptHooks.h"
 #include "screens/ScreenHooks.h"
 #include "server/ClientStoredServerData.h"
 #include "server/OutsideRequest.h"
@@ -100,6 +104,15 @@ void InstallScreenHooks() {
     };
 }
 
+/// The onboarding guide while it runs, the guide tasks after it, and the prompts' task counts.
+void InstallGuideHooks() {
+    GameFlow::Hooks().initGuide = [] { GuideController::InitGuide(); };
+    GameFlow::Hooks().initGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+    ADPrompt::Hooks().checkGuideTask = [](GuideTaskType kind, int units) {
+        for (int unit = 0; unit < units; ++unit) GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
+}
+
 }  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
@@ -117,6 +130,7 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallGuideHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
