@@ -10,8 +10,11 @@
 #include "framework/Log.h"
 #include "framework/TimeUtil.h"
 #include "model/ServerValue.h"
+#include "persistence/ConfigTableJson.h"
 #include "persistence/GlobalGameData.h"
 #include "persistence/ProjectID.h"
+#include "platform/AndroidBridge.h"
+#include "server/HttpRoutine.h"
 #include "server/NetWorkUtil.h"
 #include "server/RequestWeb.h"
 #include "server/SAccount.h"
@@ -158,31 +161,59 @@ void PlayADRew() {
     RewardAd::ShowReward();
 }
 
+namespace {
+
+/// The answer step of a video check: counts, the phone's end of play, the caller's callback, the
+/// event record, the presentation and the listener actions.
+void PresentVideoCheck(const RewardVideoCheckBack& answer, sEventType type,
+                       VideoRewardCallBackType callBackType, const RewardCallBack& callBack) {
+    Log::E("=========== {0}", ExtendUtil::ToSelfString(answer.Red));
+    Global::rewardRedCount = ExtendUtil::ToInt(answer.RewardRedCount);
+    Global::dailyVideoCount = ExtendUtil::ToInt(answer.DailyVideoCount);
+    AndroidBridge::OnADFinishPlay();
+    if (callBack) callBack(answer);
+    if (Global::RequestWeb()) RequestWeb::Record(type);
+    State& state = S();
+    if (state.hooks.presentReward) state.hooks.presentReward(answer, callBackType);
+    if (state.clearCount) state.clearCount();
+    if (state.checkTask) state.checkTask();
+}
+
+}  // namespace
+
 void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
                        const RewardCallBack& callBack) {
     using ServerDataParameters::Param;
     const RewardAd::State& video = RewardAd::Current();
+    Log::E("播放借宿 {0} {1}", video.adSource, video.videoID);
+    if (!Global::RequestWeb()) {
+        // Offline the check answers at once from the simulation tables.
+        HttpRoutine::isSuccess = true;
+        const char* table = type == sEventType::PieceFirstVideo ? "RewardVideoCheckBackSimulationGuideGaoJi"
+                                                                : "RewardVideoCheckBackSimulation";
+        try {
+            const auto answer = ReadConfigurationTable::ConfigurationTable2Json<RewardVideoCheckBack>(table);
+            PresentVideoCheck(answer, type, callBackType, callBack);
+        } catch (const std::exception& error) {
+            Log::E("the offline video reward cannot be read: {0}", error.what());
+        }
+        return;
+    }
     const std::string url = SAccount::Urls().rewardVideoCheck + ServerDataParameters::GetUserID_Normally() +
                             Param("Type", type) + Param("ADSource", video.adSource) +
                             Param("Time", engine::Clock::UnixSeconds()) + Param("key", video.id) +
                             Param("VideoID", video.videoID) + Param("skey", RequestWeb::skey()) +
                             Param("sign", GlobalGameData::Settings().sign);
+    // A check is never repeated, since a repeat could pay twice. Only this request goes without
+    // repeats: the shared count stays as it was for the requests after it.
     RequestOptions once;
-    once.retry = -1;  // a check is never repeated: a repeat could pay twice
+    once.retry = -1;
     RequestWeb::RequestGetReward<RewardVideoCheckBack>(
         url,
         [type, callBackType, callBack](HttpCallBackArgs& args) {
             const auto* answer = args.Json2TFirst<RewardVideoCheckBack>();
             if (args.HasDataError || !answer) return;
-            Global::rewardRedCount = ExtendUtil::ToInt(answer->RewardRedCount);
-            Global::dailyVideoCount = ExtendUtil::ToInt(answer->DailyVideoCount);
-            State& state = S();
-            if (state.hooks.finishPlay) state.hooks.finishPlay();
-            if (callBack) callBack(*answer);
-            RequestWeb::Record(type);
-            if (state.hooks.presentReward) state.hooks.presentReward(args, callBackType);
-            if (state.clearCount) state.clearCount();
-            if (state.checkTask) state.checkTask();
+            PresentVideoCheck(*answer, type, callBackType, callBack);
         },
         true, std::move(once));
 }

@@ -42,9 +42,7 @@ const GromoreID& Ids();
 /// What the parts around the adverts provide; unset members do nothing.
 struct Hooks {
     /// Presents a confirmed video's reward by who presents it.
-    std::function<void(HttpCallBackArgs& args, VideoRewardCallBackType type)> presentReward;
-    /// Tells the phone layer that a confirmed video is over.
-    std::function<void()> finishPlay;
+    std::function<void(const RewardVideoCheckBack& answer, VideoRewardCallBackType type)> presentReward;
 };
 Hooks& Hook();
 

@@ -36,3 +36,9 @@ BOOST_DEFINE_ENUM_CLASS(UILayer, BASE_UI, MIDDLE_UI, TOP_UI, TOP_UI_UP, TIP_UI, 
 /// State of one entry of the auto-open list: handled, open when first reached, open when its
 /// conditions hold.
 BOOST_DEFINE_ENUM_CLASS(ViewStatus, None, FirstOpen, CustomOpen)
+
+/// The size of a plain red packet asked of the server (sent by name).
+BOOST_DEFINE_ENUM_CLASS(NormalGetRedLevel, high, middle, low)
+/// The resource of a grant or spend, and its direction (both sent as numbers).
+BOOST_DEFINE_ENUM_CLASS(AddRewardType, Exp, Diamond)
+BOOST_DEFINE_ENUM_CLASS(OperatorType, Add, Reduce)

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "model/DataBase.h"
+#include "model/GameEnums.h"
 #include "model/ServerValue.h"
 
 /// One treasure-bowl piece kind (amount in yuan).
@@ -50,6 +51,15 @@ struct NormalGetDiamond : DataBase {
     ServerValue Success;
 };
 BOOST_DESCRIBE_STRUCT(NormalGetDiamond, (DataBase), (Success))
+
+/// The local record of an experience or diamond grant, for its reward screen and fly animation.
+struct AddRewardGetDiamond {
+    AddRewardType addRewardType = AddRewardType::Exp;
+    int addExp = 0;
+    int addDiamond = 0;
+    glm::vec3 startPos{0.0f};  // screen position where the fly animation starts
+};
+BOOST_DESCRIBE_STRUCT(AddRewardGetDiamond, (), (addRewardType, addExp, addDiamond, startPos))
 
 /// The checked reward of a rewarded video.
 struct RewardVideoCheckBack : DataBase {

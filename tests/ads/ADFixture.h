@@ -80,6 +80,15 @@ protected:
             return engine::BridgeValue{std::make_shared<engine::BridgeObject>("FakeActivity", nullptr)};
         };
         engine::Bridge::RegisterClass(player);
+        // The floating window hears when a video starts and ends.
+        engine::BridgeClass popWindow{.name = AndroidClass::PopWindowBridge};
+        for (const char* method : {"onADStartPlay", "onADFinishPlay"}) {
+            popWindow.staticMethods[method] = [this, method](const engine::BridgeArgs& args) {
+                calls.push_back({method, args});
+                return engine::BridgeValue{};
+            };
+        }
+        engine::Bridge::RegisterClass(popWindow);
     }
 
     /// How often the activity saw `method`.

@@ -82,6 +82,7 @@ TEST_F(RewardVideoTest, StartKeyThenShowThenTheCloseAsksForTheCheckThenTheCallba
     EXPECT_EQ(Global::rewardRedCount, 4);
     EXPECT_EQ(Global::dailyVideoCount, 6);
     EXPECT_EQ(taskSteps, 1);
+    EXPECT_EQ(Count("onADFinishPlay"), 1);
     // The check carries the start key and the video's ids, and the next video is loaded.
     EXPECT_EQ(Arrived("/XVX", "key-77"), 1);
     EXPECT_EQ(Arrived("/XVX", "vid-3"), 1);
