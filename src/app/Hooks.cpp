@@ -38,6 +38,7 @@
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/ShopHooks.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathMgr.h"
@@ -217,9 +218,23 @@ void InstallScreenHooks() {
 void InstallGuideHooks() {
     GameFlow::Hooks().initGuide = [] { GuideController::InitGuide(); };
     GameFlow::Hooks().initGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
-    ADPrompt::Hooks().checkGuideTask = [](GuideTaskType kind, int units) {
+    const auto count = [](GuideTaskType kind, int units) {
         for (int unit = 0; unit < units; ++unit) GuideTaskManager::Inst()->CheckGuideTask(kind);
     };
+    ADPrompt::Hooks().checkGuideTask = count;
+    ShopHooks::Hooks().checkGuideTask = count;
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.guideTask = []() -> std::optional<GuideTaskInfo> {
+        const GuideTaskBase* task = GuideTaskManager::Inst()->CurTask();
+        if (!task) return std::nullopt;
+        return GuideTaskInfo{static_cast<int>(task->TaskID), task->TaskDescription, task->CompleteAmout,
+                             task->HasDoneAmount};
+    };
+    view.autoPlayGame = [](int taskId) {
+        GuideTaskManager::Inst()->AutoPlayGame(static_cast<GuideTaskType>(taskId));
+    };
+    view.getGuideTaskReward = [] { GuideTaskManager::Inst()->GetReward(); };
+    view.startGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
 }
 
 }  // namespace

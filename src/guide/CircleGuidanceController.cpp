@@ -19,13 +19,16 @@ void CircleGuidanceController::Describe(engine::Fields& f) {
 
 void CircleGuidanceController::Awake() {
     _image = GetNode().GetComponent<engine::Image>();
-    if (_image) _image->GetMaterial().kind = "DimHole";
+    if (_image) {
+        _image->GetMaterial().kind = "DimHole";
+        dimAlpha = _image->Alpha();
+    }
     canvas = const_cast<engine::Node*>(GuideGeometry::CanvasNodeOf(GetNode()));
 }
 
 void CircleGuidanceController::SetTarget(engine::Node* value) {
     target = value;
-    if (_image) _image->SetAlpha(1);
+    if (_image) _image->SetAlpha(dimAlpha);  // shown again at the template's dim
     RefreshMask();
 }
 

@@ -47,6 +47,7 @@ private:
     engine::Ref<engine::Node> target;
     engine::Ref<engine::Image> _image;
     glm::vec2 center{0, 0};
+    float dimAlpha = 1;  // the dim's alpha as the template sets it
     float _radius = 0;
     float _currentRadius = 0;
     std::vector<engine::Tween> mScoreSequence;  // shrinks under way

@@ -267,6 +267,11 @@ void GuideController::ClickSkip() {
     HideSkip();
 }
 
+void GuideController::Lock() {
+    HideGuideInAlpha();
+    guideView->ChangeGuideBtn_Interactable(false);
+}
+
 void GuideController::BeginPlacing(engine::Task<> routine) {
     placing.Stop();
     passing.Stop();

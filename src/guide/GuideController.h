@@ -77,6 +77,8 @@ public:
     void ShowSkip(std::function<void()> action);
     void HideSkip();
 
+    /// Locks the guide button and hides the mask until the next placement (the target went away).
+    void Lock();
     /// Starts a positioning routine in the one placement slot; a newer one replaces it.
     void BeginPlacing(engine::Task<> routine);
     /// Runs the current step without a tap, once no step is running (its target never came).

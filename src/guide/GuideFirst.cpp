@@ -149,6 +149,7 @@ void GuideFirst::OutCallBack(const RewardVideoCheckBack&) {
         // Confirmed after the step had timed out: the step counts now.
         Hooks().hideView(T::adTipView);
         Ctl().HideSkip();
+        Ctl().Lock();
         Index() = 5;
         ShowTip(4);
     }

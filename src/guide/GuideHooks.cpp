@@ -1,8 +1,13 @@
 #include "guide/GuideHooks.h"
 
+#include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
+#include "economy/withdrawal/TiXianBtnItem.h"
+#include "economy/withdrawal/TixianManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "flow/GameFlowHooks.h"
 #include "flow/GameViewTool.h"
 #include "framework/MessageManager.h"
@@ -11,8 +16,16 @@
 #include "persistence/DataSaveUtil.h"
 #include "platform/AndroidBridge.h"
 #include "screens/ADPromptHooks.h"
+#include "screens/GameView.h"
 #include "server/RequestWeb.h"
 #include "server/ServerSaveCopy.h"
+#include "shop/customer/Character.h"
+#include "shop/extras/Naica.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/queue/PathNode.h"
+#include "shop/service/AutoBtn.h"
+#include "shop/service/SpawnCharacterBtn.h"
 #include "ui/ComingAutoOpenViewUtil.h"
 #include "ui/UIManager.h"
 #include "ui/ViewBase.h"
@@ -43,6 +56,27 @@ engine::Node* Widget(std::string_view viewPath, std::string_view childPath) {
     return root->FindDeep(slash == std::string_view::npos ? childPath : childPath.substr(slash + 1));
 }
 
+GameView* MainScreen() {
+    return UIManager::Inst()->IsShow(GuideTargets::gameView)
+               ? UIManager::Inst()->GetViweTemplate<GameView>(GuideTargets::gameView)
+               : nullptr;
+}
+
+template <class T>
+T* OnMainScreen(std::string_view path) {
+    engine::Node* node = Widget(GuideTargets::gameView, path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+SpawnCharacterBtn* ServiceButton() {
+    return OnMainScreen<SpawnCharacterBtn>(GuideTargets::spawnCharacter);
+}
+
+Naica* Walker() {
+    PaoPaoAren* area = PaoPaoAren::Inst();
+    return area ? area->M_Naica() : nullptr;
+}
+
 GuideHooks Defaults() {
     GuideHooks h;
     h.showView = [](std::string_view path, const std::any& data) { UIManager::Inst()->ShowView(path, data); };
@@ -57,26 +91,45 @@ GuideHooks Defaults() {
     };
     h.widget = Widget;
 
-    // The shop's own calls come with the shop; until then the service button is pressed as a tap
-    // would, and nothing is waited for.
-    h.guideQueue = [] { engine::LogWarning("guide: no shop queue to fill"); };
-    h.firstCustomerIn = [] { return true; };
-    h.pressService = [](int) { Press(Widget(GuideTargets::gameView, GuideTargets::spawnCharacter)); };
-    h.serviceState = [] { return GuideServiceState{true, 1}; };
-    h.runShopover = [] {};
+    h.guideQueue = [] { PathMgr::Inst()->GuideCreater(); };
+    h.firstCustomerIn = [] {
+        const auto& characters = PathMgr::Inst()->characters;
+        if (characters.empty() || !characters.front()) return true;  // nobody to wait for
+        return characters.front()->FirstIn();
+    };
+    h.pressService = [](int amount) {
+        if (SpawnCharacterBtn* spawn = ServiceButton())
+            spawn->ButAct(false, amount);
+        else
+            Press(Widget(GuideTargets::gameView, GuideTargets::spawnCharacter));
+    };
+    h.serviceState = [] {
+        SpawnCharacterBtn* spawn = ServiceButton();
+        if (!spawn) return GuideServiceState{true, 1};
+        const engine::Image* bar = spawn->Fullimg();
+        return GuideServiceState{spawn->spBtn == SpBtn::accBtn, bar ? bar->FillAmount() : 1.0f};
+    };
+    h.runShopover = [] {
+        SpawnCharacterBtn* spawn = ServiceButton();
+        if (const std::function<void()> pay = spawn ? spawn->Shopover() : nullptr) pay();
+    };
 
-    h.sendUserEvent = [](sEventType type) { RequestWeb::Record(type); };
+    h.sendUserEvent = [](sEventType type) { RewardUtil::SendUserEventType(type, true); };
     h.requestGuide2000 = [](HttpSendDataCallBack done) { RequestWeb::RequestGameGuide2000(std::move(done)); };
     h.requestSkipGuide = [](HttpSendDataCallBack done, HttpFailCallBack failed) {
         RequestOptions options;
         options.onFail = std::move(failed);
         RequestWeb::RequestSkipGuide(std::move(done), std::move(options));
     };
-    h.commonGetRed = [](sEventType, std::function<void()>, std::function<void()> failed) {
-        if (failed) failed();
+    // No answer of the red packet is reported: the guide's bounded wait for its screen covers it.
+    h.commonGetRed = [](sEventType type, std::function<void()> done, std::function<void()>) {
+        RewardUtil::CommonGetRed(type, std::move(done), {}, NormalGetRedLevel::high, true);
     };
-    h.showReward = [](const std::any& record, RewardType) {
-        UIManager::Inst()->ShowView(GameViewTool::rewardView, record);
+    h.showReward = [](const std::any& record, RewardType type) {
+        if (const auto& show = RewardUtil::Hooks().showReward)
+            show(record, type);
+        else
+            UIManager::Inst()->ShowView(GameViewTool::rewardView, record);
     };
     h.showChipReward = [](const RewardVideoCheckBack& record) {
         GameViewTool::Inst()->ShowChipReward(record);
@@ -86,13 +139,25 @@ GuideHooks Defaults() {
         return ADPrompt::PlayAD(type, back, std::move(done));
     };
 
-    h.firstTier = [] { return Widget(GuideTargets::tiXianView, GuideTargets::firstTier); };
-    h.withdrawTier = [](engine::Node* tier) { Press(tier); };
+    h.firstTier = []() -> engine::Node* {
+        if (!UIManager::Inst()->IsShow(GuideTargets::tiXianView)) return nullptr;
+        TixianManager* manager = TIXianUtil::Inst()->Manager();
+        TiXianBtnItem* tier = manager ? manager->ItemMgr().GetTrans() : nullptr;
+        return tier && tier->GetNode().ActiveInHierarchy() ? &tier->GetNode() : nullptr;
+    };
+    h.withdrawTier = [](engine::Node* tier) {
+        if (auto* item = tier ? tier->GetComponent<TiXianBtnItem>() : nullptr) item->CollectFunctionGT();
+    };
     h.takePiggyBank = [](bool take) {
         if (take) Press(Widget(GuideTargets::piggyBankView, GuideTargets::piggyBankReward));
     };
 
-    h.gameViewGuideOver = [] { GuideTaskManager::Inst()->Init(); };
+    h.gameViewGuideOver = [] {
+        if (GameView* view = MainScreen())
+            view->GuideOver();
+        else
+            GuideTaskManager::Inst()->Init();
+    };
     h.openAutoView = [] { ComingAutoOpenViewUtil::OpenView(); };
     h.requestFloatPermission = [] { AndroidBridge::RequestPermission(); };
     h.saveAtEnd = [] {
@@ -106,10 +171,23 @@ GuideHooks Defaults() {
     };
     h.customerOnTheWay = [] { return false; };
     h.openCatOffer = [] { MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_OPENCANTVIEW); };
-    h.autoServing = [] { return false; };
-    h.autoServeOffer = [] { Press(Widget(GuideTargets::gameView, GuideTargets::autoBtn)); };
-    h.walkerTouchable = [] { return false; };
-    h.walkerOffer = [] {};
+    h.autoServing = [] {
+        const AutoBtn* autoServe = OnMainScreen<AutoBtn>(GuideTargets::autoBtn);
+        return autoServe && autoServe->StartAuto;
+    };
+    h.autoServeOffer = [] {
+        if (GameView* view = MainScreen())
+            view->AutoBtnAct();
+        else
+            Press(Widget(GuideTargets::gameView, GuideTargets::autoBtn));
+    };
+    h.walkerTouchable = [] {
+        const Naica* walker = Walker();
+        return walker && walker->Cantouch();
+    };
+    h.walkerOffer = [] {
+        if (Naica* walker = Walker()) walker->ShowView();
+    };
     h.showTip = [](std::string_view text, float seconds) { GameFlow::ShowTip(text, seconds); };
     return h;
 }

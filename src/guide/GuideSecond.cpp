@@ -109,6 +109,7 @@ void GuideSecond::RewardVideoCheckBackFun(const RewardVideoCheckBack& record) {
         // Confirmed after the step had timed out: the step counts now.
         Hooks().hideView(T::guideRewardView);
         Ctl().HideSkip();
+        Ctl().Lock();
         IsReward = true;
         Index() = 10;
         ShowTip(9);
