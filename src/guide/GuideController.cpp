@@ -28,7 +28,10 @@ ENGINE_COMPONENT(GuideController);
 namespace {
 
 constexpr const char* endText = "现在，开始独自经营您的奶茶店吧！";
-constexpr float tipMargin = 24;  // canvas units kept free between the tip bubble and the screen's edge
+constexpr const char* endTitle = "开始营业";
+constexpr float tipMargin = 24;
+constexpr float handFlipX = 300;  // canvas x beyond which the hand would leave the screen  // canvas units
+                                  // kept free between the tip bubble and the screen's edge
 
 void FadePanel(engine::CanvasGroup* group, bool shown) {
     if (!group) return;
@@ -162,7 +165,11 @@ void GuideController::SetGuideBtnPos(glm::vec2 canvasPos, glm::vec2 targetSize) 
     if (!guideBtn || !fatherObj) return;
     guideBtn->SetPosition({0, 0});
     fatherObj->SetPosition(canvasPos);
-    if (guideTipsRect) guideTipsRect->SetPosition(canvasPos);
+    if (guideTipsRect) {
+        guideTipsRect->SetPosition(canvasPos);
+        // The hand points from below right; near the right edge it points from below left instead.
+        guideTipsRect->SetScale({canvasPos.x > handFlipX ? -1.0f : 1.0f, 1});
+    }
     guideBtn->SetSizeDelta(targetSize);
     if (auto* image = guideBtn->GetComponent<engine::Image>()) image->SetAlpha(0);
     RefreshMask();
@@ -186,8 +193,9 @@ void GuideController::RefreshMask() {
 
 void GuideController::GuideEndShow() {
     if (GuideTipViewCanvasGroup) {
-        if (auto* text = GuideTipViewCanvasGroup->GetNode().FindComponent<engine::Text>("Guidebg/Text"))
-            text->SetText(endText);
+        engine::Node& panel = GuideTipViewCanvasGroup->GetNode();
+        if (auto* text = panel.FindComponent<engine::Text>("Guidebg/Text")) text->SetText(endText);
+        if (auto* title = panel.FindComponent<engine::Text>("Guidebg/title/Text")) title->SetText(endTitle);
     }
     FadePanel(GuideTipViewCanvasGroup.Get(), true);
 }

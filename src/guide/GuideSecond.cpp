@@ -18,6 +18,7 @@ namespace T = GuideTargets;
 namespace {
 constexpr double displaySeconds = 2.5;  // wall-clock seconds each reward view of the display stays
 constexpr int maxPieces = 4;
+constexpr float chipViewWait = 4;  // seconds a piece view of the display may take to open
 }  // namespace
 
 void GuideSecond::RegisterGuide(GuideCenter& center) {
@@ -142,7 +143,7 @@ engine::Task<> GuideSecond::DailyShowReward(RewardVideoCheckBack record) {
 engine::Task<> GuideSecond::DailyShowRewardChip(RewardVideoCheckBack chip, bool last) {
     Hooks().showChipReward(chip);
     const auto ready = [this] { return Hooks().isReady(T::chipRewardView); };
-    if (!co_await WaitFor(ready, GuideController::targetWait)) co_return;
+    if (!co_await WaitFor(ready, chipViewWait)) co_return;
     engine::Node* close = Hooks().widget(T::chipRewardView, T::chipRewardClose);
     if (!close) close = Hooks().widget(T::chipRewardView, {});
     if (close) chipRewardBtn = close;
