@@ -161,15 +161,20 @@ void GuideController::SetGuideBtnPos(engine::Node& rect) {
     SetGuideBtnPos(center, targetSize);
 }
 
+void GuideController::SetGuideBtnPos(engine::Node& rect, bool templateSize) {
+    if (!templateSize) {
+        SetGuideBtnPos(rect);
+        return;
+    }
+    const auto corners = GuideGeometry::CornersIn(rect, GetNode());
+    SetGuideBtnPos((corners[0] + corners[2]) * 0.5f, size);
+}
+
 void GuideController::SetGuideBtnPos(glm::vec2 canvasPos, glm::vec2 targetSize) {
     if (!guideBtn || !fatherObj) return;
     guideBtn->SetPosition({0, 0});
     fatherObj->SetPosition(canvasPos);
-    if (guideTipsRect) {
-        guideTipsRect->SetPosition(canvasPos);
-        // The hand points from below right; near the right edge it points from below left instead.
-        guideTipsRect->SetScale({canvasPos.x > handFlipX ? -1.0f : 1.0f, 1});
-    }
+    if (guideTipsRect) guideTipsRect->SetPosition(canvasPos);
     guideBtn->SetSizeDelta(targetSize);
     if (auto* image = guideBtn->GetComponent<engine::Image>()) image->SetAlpha(0);
     RefreshMask();
@@ -300,9 +305,16 @@ engine::Task<> GuideController::PassOverWhenIdle() {
 }
 
 void GuideController::LateUpdate() {
-    // Keeps the tip bubble whole on the screen, wherever the target sits.
     engine::Node* tip = TipNode();
     if (!tip || !tip->ActiveInHierarchy()) return;
+    // The hand points from below right, away from the bubble: from the left near the right edge, and
+    // from above when the bubble hangs below the button.
+    if (guideTipsRect) {
+        const glm::vec2 scale{guideTipsRect->Position().x > handFlipX ? -1.0f : 1.0f,
+                              tip->Pivot().y > 0.5f ? -1.0f : 1.0f};
+        if (guideTipsRect->Scale() != scale) guideTipsRect->SetScale(scale);
+    }
+    // Keeps the tip bubble whole on the screen, wherever the target sits.
     const glm::vec2 base = guideView->TipBasePosition();
     tip->SetPosition(base);
     const auto corners = GuideGeometry::CornersIn(*tip, GetNode());

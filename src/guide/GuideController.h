@@ -62,12 +62,15 @@ public:
     void SetGuideBtnPos(engine::Node& rect);
     /// The same at a canvas position with a size (canvas units).
     void SetGuideBtnPos(glm::vec2 canvasPos, glm::vec2 targetSize);
+    /// The same over a node, at the guide button's template size when `templateSize` is set.
+    void SetGuideBtnPos(engine::Node& rect, bool templateSize);
     /// The closing text in the panel, faded in.
     void GuideEndShow();
     void DesGuide();
     /// Ends the guide once: finished flag, saves, the main screen's end, the auto-open list, overlay gone.
     void GuideOver();
     void HideMask();
+    void HideGuideInObj() { HideMask(); }
     void HideGuideInAlpha();
     void BoxGuide();
     void CircleGuide();

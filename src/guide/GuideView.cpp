@@ -125,6 +125,10 @@ engine::Task<bool> GuideView::RefreshTipsMsg() {
     co_return success;
 }
 
+void GuideView::SetIndex() {
+    m_GuideIndex = engine::Prefs::Get<int>("TASKPROGRESS", 0);
+}
+
 void GuideView::RefreshTipMsg(const std::string& text) {
     if (text.empty()) return;
     const std::size_t cut = text.find('_');

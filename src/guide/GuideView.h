@@ -46,6 +46,10 @@ public:
     void ClearTipMsg(int value);
     /// Loads the tip table; without one the guide runs without texts.
     void InitInitMsg();
+    /// The index one on.
+    void RerfreshIndex() { ++m_GuideIndex; }
+    /// The index from the preference "TASKPROGRESS" (0 without one).
+    void SetIndex();
     /// A step is running (from its tap to its result).
     bool Running() const { return running; }
     bool Interactable() const;
