@@ -1,6 +1,8 @@
 #include "guide/GuideHooks.h"
 
+#include "economy/reward/RewardADData.h"
 #include "economy/reward/RewardUtil.h"
+#include "economy/reward/RewardView.h"
 #include "economy/withdrawal/TIXianUtil.h"
 #include "economy/withdrawal/TiXianBtnItem.h"
 #include "economy/withdrawal/TixianManager.h"
@@ -126,15 +128,12 @@ GuideHooks Defaults() {
         RewardUtil::CommonGetRed(type, std::move(done), {}, NormalGetRedLevel::high, true);
     };
     h.showReward = [](const std::any& record, RewardType type) {
-        if (const auto& show = RewardUtil::Hooks().showReward)
-            show(record, type);
-        else
-            UIManager::Inst()->ShowView(GameViewTool::rewardView, record);
+        RewardADData::Inst().ShowReward(record, type);
     };
     h.showChipReward = [](const RewardVideoCheckBack& record) {
         GameViewTool::Inst()->ShowChipReward(record);
     };
-    h.setHideRewardBtn = [](bool) {};
+    h.setHideRewardBtn = [](bool hide) { RewardView::IsHideRewardBtn = hide; };
     h.playAD = [](sEventType type, VideoRewardCallBackType back, RewardCallBack done) {
         return ADPrompt::PlayAD(type, back, std::move(done));
     };

@@ -61,6 +61,7 @@ tap Guide/GuideView/Guidebg/Go
 $tap
 $tap
 $tap
+$tap
 $video
 until Guide/BtnBg/GuideBtn 60"
 
