@@ -91,6 +91,7 @@ void GuideView::GuideFun() {
     GuideController::GuideTimeOut() = false;
     HttpRoutine::isSuccess = false;
     owner->HideGuideInAlpha();
+    owner->HideSkip();  // offered again with the next video offer
     ChangeGuideBtn_Interactable(false);
     if (m_GuideIndex >= static_cast<int>(GuideID::COUNT)) return;
     if (tipGroup) tipGroup->alpha = 0;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/ADMgr.h"
+#include "engine/input/Input.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideCenter.h"
 #include "guide/GuideGeometry.h"
 #include "guide/GuideScript.h"
+#include "guide/GuideTipAniContro.h"
 #include "guide/HollowOutMask.h"
 #include "server/HttpRoutine.h"
 #include "tests/guide/GuideFixture.h"
@@ -232,6 +234,28 @@ TEST_F(GuideEngineTest, SwitchesOtherThanOneCountAsOff) {
         EXPECT_EQ(GuideScript::Switch(ServerValue(value)), on) << value;
     EXPECT_EQ(GuideScript::Switch(ServerValue(std::string("1"))), 1);
     EXPECT_EQ(GuideScript::Switch(ServerValue()), 0);
+}
+
+TEST_F(GuideEngineTest, AFollowingTipFadesAfterItsDelayOrAtTheNextTap) {
+    engine::Node& target = AddView("Test/Target", {{"t", {200, 300}, {80, 80}}}, true);
+    engine::Node& tipNode = UIManager::Inst()->Canvas()->AddChild("FollowTip");
+    auto& tip = tipNode.AddComponent<GuideTipAniContro>();
+    Run(frame);
+    EXPECT_EQ(tip.Alpha(), 0);
+    tip.SetTarget(target.Find("t"), true, 1.0f);
+    Run(frame);
+    EXPECT_EQ(tip.Alpha(), 1);
+    EXPECT_NEAR(glm::length(tipNode.WorldPosition() - target.Find("t")->WorldPosition()), 0, 1e-3);
+    Run(1.1f);
+    EXPECT_EQ(tip.Alpha(), 0);
+    // A negative delay keeps it until the next tap.
+    tip.SetTarget(target.Find("t"), true, -1);
+    Run(5);
+    EXPECT_EQ(tip.Alpha(), 1);
+    engine::EventSystem::PointerDown(engine::EventSystem::CenterOnScreen(target));
+    engine::Input::SetPointer(engine::EventSystem::CenterOnScreen(target), true);
+    Run(frame);
+    EXPECT_EQ(tip.Alpha(), 0);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
     X(mono_jit_set_aot_mode)                                                                               \
     X(mono_jit_init_version)                                                                               \
     X(mono_config_parse)                                                                                   \
-    X(mono_domain_create_appdomain) X(mono_domain_set) X(mono_domain_get) X(mono_domain_assembly_open)     \
+    X(mono_domain_create_appdomain)                                                                        \
+    X(mono_domain_set) X(mono_domain_get) X(mono_domain_assembly_open)                                     \
         X(mono_image_open_from_data_with_name) X(mono_assembly_load_from_full) X(mono_assembly_get_image)  \
             X(mono_class_from_name) X(mono_class_get_method_from_name) X(mono_class_get_parent)            \
                 X(mono_runtime_invoke) X(mono_add_internal_call) X(mono_object_get_class)                  \
