@@ -100,17 +100,31 @@ void GuideView::GuideFun() {
 }
 
 engine::Task<> GuideView::ClickGuideBtn() {
-    struct Done {
-        bool& running;
-        ~Done() { running = false; }
-    } done{running};
-    success = co_await RefreshTipsMsg();
+    // A step that fails counts as not done, so that the next tap runs it again.
+    try {
+        success = co_await RefreshTipsMsg();
+    } catch (const std::exception& error) {
+        engine::LogError("guide: step {} failed: {}", m_GuideIndex, error.what());
+        success = false;
+        failed = true;
+    }
     if (guideImg) guideImg->SetAlpha(0);
     if (success) {
         ++m_GuideIndex;
         engine::Prefs::Set("TASKPROGRESS", m_GuideIndex);
     }
     running = false;
+    if (failed) {
+        // Nothing was placed: the step is tried once more without a tap, then passed over.
+        failed = false;
+        if (++failures > 1) {
+            failures = 0;
+            ++m_GuideIndex;
+        }
+        if (m_GuideIndex < static_cast<int>(GuideID::COUNT)) owner->PassOver();
+    } else if (success) {
+        failures = 0;
+    }
     if (m_GuideIndex >= static_cast<int>(GuideID::COUNT)) {
         owner->HideMask();
         owner->GuideOver();

@@ -74,4 +74,6 @@ private:
     engine::Ref<engine::CanvasGroup> tipGroup;
     glm::vec2 tipBase{0, 0};
     bool running = false;
+    bool failed = false;  // the last step threw
+    int failures = 0;     // steps in a row that threw
 };

@@ -75,6 +75,22 @@ TEST_F(GuideEngineTest, AStepTimesOutAtTheFirstFrameEndPastSixSeconds) {
     EXPECT_EQ(guide.Index(), 6);
 }
 
+TEST_F(GuideEngineTest, AStepThatFailsIsTriedOnceMoreThenPassedOver) {
+    GuideController& guide = Start(2);
+    int tries = 0;
+    guide.View().guideCenter->guideDic[GuideID::GUIDE_CLOSE_RESOURCESUI] =
+        [&tries](std::string) -> engine::Task<bool> {
+        ++tries;
+        throw std::runtime_error("broken step");
+        co_return true;
+    };
+    ASSERT_TRUE(Tap(guide.GOBtn()->GetNode()));
+    ASSERT_TRUE(RunUntil(Offered, 20));
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(Index(), 7) << "step 6 ran and pointed at the first tier";
+    EXPECT_TRUE(Covers(*WidgetOf(T::tiXianView, "parent/AllItem/ItemParent/Items/BtnItem")));
+}
+
 TEST_F(GuideEngineTest, TheTipTableKeepsTheFirstTextAndPlacesTheBubble) {
     tipTable =
         R"({"msgs":[{"msgTipID":0,"tipDescription":"先来_0"},{"msgTipID":0,"tipDescription":"后到_3"}]})";
