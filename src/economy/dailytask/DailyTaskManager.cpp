@@ -66,7 +66,7 @@ void DailyTaskManager::AddTaskProgress(int TaskId) {
 
 void DailyTaskManager::ToNextDay() {
     CUserData& record = Global::userData.cUserData;
-    record.TaskProgress = "0";
+    record.TaskProgress.emplace(1, '0');  // "0"; the literal assignment trips a false overflow warning of g++ 12
     for (const DailyTaskDatas& task : GetDatas()) {
         record.gDailyTaskReceiveArr[std::to_string(task.taskID)] = 0;
         record.gDailyTaskProgressArr[std::to_string(task.taskID)] = 0;
