@@ -216,6 +216,21 @@ TEST_F(GuideEngineTest, AConfirmationAfterTheTimeOutIsCreditedOnce) {
     EXPECT_EQ(Index(), 6);
 }
 
+TEST_F(GuideEngineTest, ALateConfirmationDuringTheNextTryEndsThatTryOnce) {
+    ToFirstVideo();
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    Run(7);
+    ASSERT_TRUE(TapGuide(5));  // the second try is waiting for its video
+    ASSERT_EQ(plays.size(), 2u);
+    Confirm(0);  // the first video's confirmation
+    Run(frame);
+    EXPECT_EQ(Index(), 5);
+    Confirm(1);
+    EXPECT_EQ(shopovers, 1);
+    ASSERT_TRUE(RunUntil(Offered, 5));
+    EXPECT_TRUE(Covers(*WidgetOf(T::rewardView, T::rewardClose)));
+}
+
 TEST_F(GuideEngineTest, APieceRewardWithFewerThanFourPiecesShowsThoseThatCame) {
     pieces = 2;
     Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(1);
