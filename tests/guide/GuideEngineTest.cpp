@@ -40,7 +40,7 @@ TEST_F(GuideEngineTest, EveryResumePointLeavesGoWithSomethingToDo) {
     const std::vector<std::pair<int, int>> cases{{-3, 0}, {0, 0},  {1, 0},  {2, 5},
                                                  {3, 8},  {4, 11}, {5, 11}, {40, 11}};
     Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(1);
-    for (const auto [count, index] : cases) {
+    for (const auto& [count, index] : cases) {
         SCOPED_TRACE(count);
         GuideController& guide = Start(count);
         EXPECT_EQ(guide.Index(), index);
@@ -261,7 +261,7 @@ TEST_F(GuideEngineTest, TheGuideEndsOnceAndItsButtonDoesNothingAfter) {
 }
 
 TEST_F(GuideEngineTest, SwitchesOtherThanOneCountAsOff) {
-    for (const auto [value, on] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 0}, {-1, 0}})
+    for (const auto& [value, on] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 0}, {-1, 0}})
         EXPECT_EQ(GuideScript::Switch(ServerValue(value)), on) << value;
     EXPECT_EQ(GuideScript::Switch(ServerValue(std::string("1"))), 1);
     EXPECT_EQ(GuideScript::Switch(ServerValue()), 0);

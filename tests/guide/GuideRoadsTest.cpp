@@ -106,7 +106,7 @@ namespace {
 
 std::vector<int> Steps(std::initializer_list<std::pair<int, int>> ranges) {
     std::vector<int> steps;
-    for (const auto [from, to] : ranges)
+    for (const auto& [from, to] : ranges)
         for (int step = from; from >= 0 ? step <= to : step >= to; from >= 0 ? ++step : --step)
             steps.push_back(step);
     return steps;

@@ -107,7 +107,9 @@ TEST_F(GuideTaskTest, AStoredWheelTaskWithoutSpinsBecomesServingWithItsOwnTextAn
         engine::Random::Seed(seed);
         Global::userData.sUserData.LuckyWheelCount = ServerValue(1);
         Tasks().GenerateGuideTask(false);
-        if (Task().TaskID == GuideTaskType::GetLuckWheel) EXPECT_EQ(Task().CompleteAmout, 1);
+        if (Task().TaskID == GuideTaskType::GetLuckWheel) {
+            EXPECT_EQ(Task().CompleteAmout, 1);
+        }
     }
 }
 
@@ -152,7 +154,7 @@ TEST_F(GuideTaskTest, UnitsCountForTheCurrentKindOnceTheGuideIsFinishedAndPayByK
                                                              {GuideTaskType::StartAuto, 0},
                                                              {GuideTaskType::ADGetSever, 10},
                                                              {GuideTaskType::ADGetNaiCha, 10}};
-    for (const auto [type, diamonds] : perUnit) {
+    for (const auto& [type, diamonds] : perUnit) {
         const GuideTaskBase task({type, 0, 3, "", {}});
         EXPECT_EQ(task.RewardAmount(), diamonds * 3);
     }
