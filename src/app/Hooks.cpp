@@ -16,6 +16,8 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/Global.h"
+#include "guide/GuideController.h"
+#include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -40,6 +42,7 @@
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/ShopHooks.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathMgr.h"
@@ -206,7 +209,8 @@ void InstallShopHooks() {
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
-/// step of every confirmed video, and the tasks' part of the day roll-over.
+/// step of every confirmed video and of every served customer, and the tasks' part of the day
+/// roll-over.
 void InstallDailyHooks() {
     GameFlowHooks& flow = GameFlow::Hooks();
     flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
@@ -216,6 +220,10 @@ void InstallDailyHooks() {
             [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
     };
     DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+    const auto count = [](int taskId, int steps) {
+        for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
+    };
+    ShopHooks::Hooks().addDailyTaskProgress = count;
 }
 
 void InstallScreenHooks() {
@@ -248,6 +256,29 @@ void InstallScreenHooks() {
     };
 }
 
+/// The onboarding guide while it runs, the guide tasks after it, and the prompts' task counts.
+void InstallGuideHooks() {
+    GameFlow::Hooks().initGuide = [] { GuideController::InitGuide(); };
+    GameFlow::Hooks().initGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+    const auto count = [](GuideTaskType kind, int units) {
+        for (int unit = 0; unit < units; ++unit) GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
+    ADPrompt::Hooks().checkGuideTask = count;
+    ShopHooks::Hooks().checkGuideTask = count;
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.guideTask = []() -> std::optional<GuideTaskInfo> {
+        const GuideTaskBase* task = GuideTaskManager::Inst()->CurTask();
+        if (!task) return std::nullopt;
+        return GuideTaskInfo{static_cast<int>(task->TaskID), task->TaskDescription, task->CompleteAmout,
+                             task->HasDoneAmount};
+    };
+    view.autoPlayGame = [](int taskId) {
+        GuideTaskManager::Inst()->AutoPlayGame(static_cast<GuideTaskType>(taskId));
+    };
+    view.getGuideTaskReward = [] { GuideTaskManager::Inst()->GetReward(); };
+    view.startGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+}
+
 }  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
@@ -268,6 +299,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallShopHooks();
     InstallEconomyHooks();
     InstallDailyHooks();
+    InstallGuideHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
