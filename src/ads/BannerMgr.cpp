@@ -1,5 +1,8 @@
 #include "ads/BannerMgr.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
 #include "engine/core/Random.h"
@@ -19,6 +22,36 @@ constexpr int topDrawMax = 10;  // the top rate is in tenths
 
 int ScreenWidth() {
     return engine::DeviceInfo::ScreenSize().x;
+}
+
+/// The lowest or highest y of the node and its active descendants, in the units of `panel`.
+float Extent(const engine::Node& panel, const engine::Node& node, bool top) {
+    float extent = top ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+    for (const glm::vec2 corner : node.WorldCorners()) {
+        const float y = panel.InverseTransformPoint(corner).y;
+        extent = top ? std::max(extent, y) : std::min(extent, y);
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        const float inner = Extent(panel, *child, top);
+        extent = top ? std::max(extent, inner) : std::min(extent, inner);
+    }
+    return extent;
+}
+
+/// Re-anchored at an edge with its pivot in the middle, a panel that stood in the middle would hang
+/// half off the screen: it is moved back inside, against the edge away from the banner. Measured in
+/// the panel's own units at its resting scale of 1, so that an opening animation does not mislead it.
+void KeepInside(engine::Node& panel, BannerPos pos) {
+    const engine::Node* parent = panel.Parent();
+    if (!parent || pos == BannerPos::None) return;
+    const engine::Rect area = parent->LocalRect();
+    const float pivotY = parent->InverseTransformPoint(panel.WorldPosition()).y;
+    float shift = 0;
+    if (pos == BannerPos::Bottom)
+        shift = std::min(0.0f, area.Max().y - (pivotY + Extent(panel, panel, true)));
+    if (pos == BannerPos::Top) shift = std::max(0.0f, area.min.y - (pivotY + Extent(panel, panel, false)));
+    if (shift != 0) panel.SetPosition(panel.Position() + glm::vec2(0, shift));
 }
 
 }  // namespace
@@ -112,9 +145,10 @@ void BannerMgr::MovePanel(const engine::Ref<engine::Node>& target, float y, Bann
             TransformExtends::SetAnchorsTop(*target);
             factor = -1;
         }
-        const glm::vec2 localPos{target->Position().x, factor * y};
+        glm::vec2 localPos{target->Position().x, factor * y};
         Log::I(fmt::format("LocalPos Banner {} {}", localPos.x, localPos.y));
         target->SetPosition(localPos);
+        KeepInside(*target, pos);
     }
 }
 

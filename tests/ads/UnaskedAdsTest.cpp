@@ -90,6 +90,23 @@ TEST_F(UnaskedAdsTest, ThePanelMovesOnlyOnceTheBannerIsReportedAndTheHideReloads
     EXPECT_FALSE(ADMgr::Banners().BannerIsShow);
 }
 
+// A panel in the middle of a screen, anchored at the top edge by a bottom banner, would hang half off
+// the screen: it is kept whole, its top (a ribbon above it included) at the screen's top.
+TEST_F(UnaskedAdsTest, AMovedPanelStaysWholeOnTheScreen) {
+    Global::gameConfig.cTopBannerRate = 0;
+    engine::Node& screen = engine::SceneManager::Active().AddRoot("screen");
+    screen.SetSize({1080, 1920});
+    engine::Node& panel = screen.AddChild("panel");
+    panel.SetSize({800, 700});
+    panel.AddChild("ribbon").SetPosition({0, 380});  // a child rising 30 above the panel
+    panel.Find("ribbon")->SetSize({400, 60});
+    ADMgr::PlayBannerWithLongORMid(BannerArgs(), &panel, 0);
+    FromOtherThread("setGameCallBackMyBanner", "showAD");
+    Run([&] { return panel.Position().y != 0; }, 0.3);
+    EXPECT_FLOAT_EQ(panel.AnchorMin().y, 1);
+    EXPECT_FLOAT_EQ(panel.Position().y, -410);
+}
+
 TEST_F(UnaskedAdsTest, InterstitialAndFullScreenShowEveryRatePlusOnethOffer) {
     Global::gameConfig.cNormalSellInterADRate = 2;
     std::vector<int> shownAt;
