@@ -6,6 +6,7 @@
 
 #include "engine/platform/Bridge.h"
 #include "framework/Log.h"
+#include "platform/AndroidBridge.h"
 #include "platform/WXLogin.h"
 #include "server/HttpManager.h"
 #include "server/ServerHooks.h"
@@ -19,9 +20,15 @@ void InitAliSDK() {
 }
 
 std::string GetAliSessionR() {
-    const engine::BridgeResult app = engine::Bridge::New(applicationClass);
-    const std::optional<std::string> session =
-        engine::Bridge::Call(app.Object(), "GetSessionR").Get<std::string>();
+    // The application object is the bridge's one, made once for the run.
+    AndroidBridge::Object app;
+    try {
+        app = AndroidBridge::GetAppcation();
+    } catch (const std::exception& error) {
+        Log::E(fmt::format("risk control session: {}", error.what()));
+        return {};
+    }
+    const std::optional<std::string> session = engine::Bridge::Call(app, "GetSessionR").Get<std::string>();
     if (!session) return {};
     std::string token = *session;
     std::replace(token.begin(), token.end(), '=', '#');

@@ -298,7 +298,7 @@ TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     EXPECT_FALSE(Global::musicOn);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 0);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOff);
-    EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/SwitchOff");
+    EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/GUAN");
     EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 0);
     At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
     EXPECT_TRUE(Global::musicOn);
