@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "persistence/DataSaveUtil.h"
 #include "ui/SpriteWWWUtil.h"
 #include "ui/UIAniTools.h"
@@ -65,6 +66,16 @@ void ChipTurnTableUtil::ShowReward(bool isGuide) {
         }
     }
     if (!chipItemDatas.empty()) ShowChip(isGuide);
+    FitItems();
+}
+
+void ChipTurnTableUtil::FitItems() {
+    if (!parent) return;
+    // Four items fill the panel's two rows of two; more go three a row, smaller.
+    const bool many = parent->ChildCount() > 5;  // the template and the items
+    if (auto* grid = parent->GetComponent<engine::GridLayoutGroup>())
+        grid->SetConstraint(engine::GridConstraint::FixedColumnCount, many ? 3 : 2);
+    parent->SetScale(glm::vec2(many ? 0.7f : 1.0f));
 }
 
 void ChipTurnTableUtil::ShowChip(bool isGuide) {

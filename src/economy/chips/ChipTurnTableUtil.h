@@ -39,6 +39,7 @@ public:
 
 private:
     engine::Node* AddItem();
+    void FitItems();
 
     std::vector<ChipData> chipItemDatas;
     int chipNum = 0;
