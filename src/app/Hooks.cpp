@@ -1,16 +1,22 @@
 #include "app/Hooks.h"
 
 #include "ads/ADMgr.h"
+#include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/dailytask/DailyTaskManager.h"
 #include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/Bridge.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
+#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -22,13 +28,24 @@
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
+#include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
+#include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/GameController.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/service/AutoBtn.h"
+#include "shop/service/SpawnCharacterBtn.h"
+#include "shop/skills/LevelMgr.h"
+#include "shop/skills/SkillMgr.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -75,6 +92,33 @@ void InstallLaunchHooks() {
         DeviceIDHelper::Inst()->ObtainOaid();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.hasPermission = [](const std::string& name) {
+        bool granted = false;
+        Guarded("permission", [&] { granted = AndroidBridge::HasUserAuthorizedPermission(name); });
+        return granted;
+    };
+    launch.requestPermission = [](const std::string& name) {
+        Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
+    };
+    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
+    launch.showUpdate = [](const UpdateOffer& offer) {
+        VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
+        VersionUpdateUtil::UpdateData data;
+        data.url = offer.url;
+        data.msg = offer.msg;
+        data.DownSuccessCallBack = offer.downSuccessCallBack;
+        data.apkPath = offer.apkPath;
+        UIManager::Inst()->ShowView(ViewPathInit::VersionViewPath, data);
+    };
+    // The downloaded package goes to the phone's installer with the current activity.
+    launch.installApk = [](const std::string& apkPath) {
+        Guarded("installer", [&] {
+            const auto installer = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::New(AndroidClass::ApkInstaller));
+            AndroidBridge::Expect(engine::Bridge::Call(
+                installer, "InstallApk", {AndroidBridge::getActInstance(), engine::BridgeValue(apkPath)}));
+        });
+    };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
@@ -100,6 +144,56 @@ void InstallEconomyHooks() {
     ADPrompt::Hooks().commonGetRed = [](std::function<void()> success) {
         RewardUtil::CommonGetRed(sEventType::CommonGetCows, std::move(success), {}, NormalGetRedLevel::high,
                                  true);
+    };
+}
+
+/// What the game manager starts of the shop (its level table, skills and controller), and the shop's
+/// parts on the main screen: the level bar, the service and auto-serve buttons and the walker.
+void InstallShopHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initLevelConfig = [] { LevelMgr::Shared().InitLevelConfig(); };
+    flow.initSkills = [] { SkillMgr::Inst()->init(); };
+    flow.initGameController = [] {
+        if (GameController* controller = GameController::Inst()) controller->InitGameController();
+    };
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.levelProgress = [] { return LevelMgr::Shared().GetExp(); };
+    view.tellPathLevel = [](int level) {
+        if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(level));
+    };
+    view.bindSpawn = [](engine::Node& spawn) { spawn.GetOrAddComponent<SpawnCharacterBtn>().StartInit(); };
+    // The auto-serve button is kept where the main screen's other two calls find it again.
+    static engine::Ref<AutoBtn> autoServe;
+    view.initAutoBtn = [](engine::Node& autoNode, engine::Node& spawn) {
+        autoServe = &autoNode.GetOrAddComponent<AutoBtn>();
+        autoServe->Init(&spawn.GetOrAddComponent<SpawnCharacterBtn>());
+    };
+    view.checkAuto = [] { return autoServe && autoServe->CheckAuto(); };
+    view.autoAdWatched = [] {
+        if (autoServe) autoServe->ADCallBack();
+    };
+    view.initBubbles = [] {
+        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
+    };
+}
+
+/// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
+/// step of every confirmed video, and the tasks' part of the day roll-over.
+void InstallDailyHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
+    flow.initDailyTasks = [] { return DailyTaskManager::Inst()->InitData(); };
+    flow.setADRuler = [] {
+        ADRuler::SetADRuler(
+            [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
+    };
+    DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+}
+
+/// The treasure bowl's ticker, started while loading.
+void InstallPieceHooks() {
+    GameFlow::Hooks().initChips = [](const std::string& viewPath) {
+        ChipUpdateMgr::InitChipUpdateMgr(viewPath);
     };
 }
 
@@ -142,7 +236,10 @@ void InstallHooks(const std::string& outsideServices) {
     AliRiskControlAndIdentification::InstallHooks();
     InstallLaunchHooks();
     InstallScreenHooks();
+    InstallShopHooks();
     InstallEconomyHooks();
+    InstallDailyHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();

@@ -14,6 +14,7 @@ public:
 
     /// Shows `text` and starts it scrolling from the right edge.
     void RegisterBroadcast(const std::string& text);
+    engine::Text* Text() const { return NoticeText.Get(); }
 
 protected:
     void FixedUpdate() override;

@@ -35,7 +35,6 @@ protected:
             if (const auto* back = std::any_cast<RewardVideoCheckBack>(&record)) shown.push_back(*back);
             types.push_back(type);
         };
-        LuckyWheel::Hooks().addTaskProgress = [this](int id) { tasks.push_back(id); };
         LuckyWheel::Hooks().checkGuideTask = [this](GuideTaskType kind) { guideTasks.push_back(kind); };
     }
     void TearDown() override {
@@ -46,7 +45,6 @@ protected:
 
     std::vector<RewardVideoCheckBack> shown;
     std::vector<RewardType> types;
-    std::vector<int> tasks;
     std::vector<GuideTaskType> guideTasks;
 };
 
@@ -104,7 +102,6 @@ TEST_F(LuckyWheelTest, ASpinSpendsATurnAndShowsThePrizeWhenTheDiscStops) {
     EXPECT_EQ(TextAt(*view, "parent/StartRotate/Text"), "今日剩余次数: 0");
     EXPECT_FALSE(spin->Interactable());
     EXPECT_FALSE(close->Interactable());
-    EXPECT_EQ(tasks, std::vector<int>{10005});
     EXPECT_EQ(guideTasks, std::vector<GuideTaskType>{GuideTaskType::GetLuckWheel});
     Frames(60 * 2);
     Shot("TurnTableView-spinning");

@@ -52,8 +52,9 @@ protected:
     void SetUp() override {
         EconomyScreenFixture::SetUp();
         ChipItemDataMgr::Inst()->Reset();
-        ChipItemDataMgr::Inst()->m_ChipDicDatas = std::vector<ChipData>{
-            Piece(1001, "3day", 3), Piece(2001, "7day", 0), Piece(3001, "15day", 12), Piece(4001, "30day", 99)};
+        ChipItemDataMgr::Inst()->m_ChipDicDatas =
+            std::vector<ChipData>{Piece(1001, "3day", 3), Piece(2001, "7day", 0), Piece(3001, "15day", 12),
+                                  Piece(4001, "30day", 99)};
     }
     void TearDown() override {
         ChipItemDataMgr::Inst()->Reset();
@@ -78,7 +79,8 @@ TEST_F(PieceWheelTest, TheWheelStopsOnTheWonPrizeAndHandsOverToTheRewardScreen) 
     ASSERT_TRUE(UIManager::Inst()->IsShow(ChipRewardView::PATH));
     EXPECT_FALSE(UIManager::Inst()->IsShow(TurnTableRewardView::PATH));  // same layer
     // It stopped on slot 5, the 15-day prize; closed, the disc is turned back.
-    EXPECT_NEAR(RestingTurn(wheel->GetComponent<TurnTableRewardView>()->Wheel()->Spinner().EndAngle()), 5 * 45, 11);
+    EXPECT_NEAR(RestingTurn(wheel->GetComponent<TurnTableRewardView>()->Wheel()->Spinner().EndAngle()),
+                5 * 45, 11);
     EXPECT_EQ(wheel->Find("bg/turnTableBG")->Angle(), 0);
 
     engine::Node* reward = UIManager::Inst()->GetViweTemplate(ChipRewardView::PATH);
@@ -115,7 +117,7 @@ TEST_F(PieceWheelTest, TheRewardScreenListsMoneyFirstAndIgnoresTapsWhileItOpens)
     EXPECT_FALSE(UIManager::Inst()->IsShow(ChipRewardView::PATH));
     Frames(1);
     EXPECT_EQ(reward->Find("bg/itemP")->ChildCount(), 1u);  // only the template is left
-    EXPECT_NE(UIAniTools::Inst()->FlyNode(), nullptr);    // the won items fly to their counters
+    EXPECT_NE(UIAniTools::Inst()->FlyNode(), nullptr);      // the won items fly to their counters
 }
 
 TEST_F(PieceWheelTest, DuringTheGuideTheRewardScreenHasNoCloseButton) {

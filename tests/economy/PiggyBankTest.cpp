@@ -43,7 +43,7 @@ TEST_F(PiggyBankTest, TakingMovesTheMovableAmountOnceTheServerAgrees) {
     At<engine::Button>(*view, "parent/recordBtn")->onClick.Invoke();
     Frames(30);
     EXPECT_FALSE(UIManager::Inst()->IsShow(PiggyBankView::PATH));  // closed at once
-    EXPECT_EQ(currency.Get(CurrType::Red), 1000);                    // until the server answers
+    EXPECT_EQ(currency.Get(CurrType::Red), 1000);                  // until the server answers
     Run([&] { return currency.Get(CurrType::Red) != 1000; });
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(currency.Get(CurrType::Red), 1200);
@@ -72,8 +72,9 @@ TEST_F(PiggyBankTest, TheTjhcBarFillsTowardTwoHundredYuanAndStopsShortOfFull) {
     Answer({200, Enciphered(R"({"code":0,"data":{}})")});
     Serve();
     engine::Node* view = nullptr;
-    for (const Case& c : {Case{0, "0.00元", 0}, Case{12345, "123.45元", 0.61725f}, Case{19999, "199.99元", 0.99995f},
-                          Case{20000, "199.90元", 0.999f}, Case{25000, "199.90元", 0.999f}}) {
+    for (const Case& c :
+         {Case{0, "0.00元", 0}, Case{12345, "123.45元", 0.61725f}, Case{19999, "199.99元", 0.99995f},
+          Case{20000, "199.90元", 0.999f}, Case{25000, "199.90元", 0.999f}}) {
         SCOPED_TRACE(c.fen);
         Global::userData.sUserData.TJHC = ServerValue(c.fen);
         view = Show(TJHCView::PATH);

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -144,15 +145,18 @@ TEST_F(SaveFile, AnUnreadableSaveIsSetAsideNeverOverwritten) {
     EXPECT_EQ(JsonSaveData().ReadData(path), json);
 }
 
-// A writer killed at any moment leaves the old record or the new one, whole.
+// A writer killed at any moment leaves the old record or the new one, whole. MILKTEA_KILL_ROUNDS
+// sets the number of kills for a long run (docs/robustness.md).
 TEST_F(SaveFile, AKilledWriterLeavesTheOldOrTheNewRecord) {
+    const char* rounds = std::getenv("MILKTEA_KILL_ROUNDS");
+    const int kills = rounds ? std::max(1, std::atoi(rounds)) : 40;
     const auto path = DataSaveUtil::DataPath();
     const std::string a = R"({"record":"A","pad":")" + std::string(600, 'a') + "\"}";
     const std::string b = R"({"record":"B","pad":")" + std::string(900, 'b') + "\"}";
     ASSERT_EQ(JsonSaveData().SaveData(path, a), SaveOutcome::Written);
     std::mt19937 chance(std::random_device{}());
     int sawB = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < kills; ++round) {
         // The child says when its first save (of B) is whole, so that each kill falls mid-work.
         int started[2];
         ASSERT_EQ(::pipe(started), 0);
@@ -183,6 +187,12 @@ TEST_F(SaveFile, AKilledWriterLeavesTheOldOrTheNewRecord) {
         EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Data.json.unreadable"));
     }
     EXPECT_GT(sawB, 0);  // the writer did get through, so the kills fell mid-work
+    // Killed writers leave no temporary files piling up beside the save.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        ++files;
+    EXPECT_LE(files, 2);
+    std::printf("%d kills, %d found the newer record\n", kills, sawB);
 }
 
 // A disk that fills up mid-write (here a cap on file size) fails the save and leaves the old record,

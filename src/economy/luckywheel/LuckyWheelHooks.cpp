@@ -7,10 +7,6 @@ LuckyWheelHooks& Hooks() {
     return hooks;
 }
 
-void AddTaskProgress(int taskId) {
-    if (Hooks().addTaskProgress) Hooks().addTaskProgress(taskId);
-}
-
 void CheckGuideTask(GuideTaskType kind) {
     if (Hooks().checkGuideTask) Hooks().checkGuideTask(kind);
 }

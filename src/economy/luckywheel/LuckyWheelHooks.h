@@ -1,6 +1,6 @@
 #pragma once
-// What the lucky wheel counts in features that come later in the game's order: a step of a daily
-// task and a unit of the current guide task. They are set at start-up; an unset one does nothing.
+// What the lucky wheel counts in the guide, which comes later in the game's order: a unit of the
+// current guide task. It is set at start-up; unset, it does nothing.
 
 #include <functional>
 
@@ -14,7 +14,6 @@ struct LuckyWheelHooks {
 namespace LuckyWheel {
 
 LuckyWheelHooks& Hooks();
-void AddTaskProgress(int taskId);
 void CheckGuideTask(GuideTaskType kind);
 
 }  // namespace LuckyWheel

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/ADMgr.h"
+#include "economy/dailytask/DailyTaskManager.h"
 #include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/reward/RewardUtil.h"
 #include "engine/scene/Node.h"
@@ -77,7 +78,7 @@ void TurnTableView::RotateFunction() {
 }
 
 void TurnTableView::RewardVideoCheckBackFun(const RewardVideoCheckBack& record) {
-    LuckyWheel::AddTaskProgress(wheelTaskId);
+    DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::luckyWheelSpin);
     if (closeBtn) closeBtn->SetInteractable(false);
     pending = record;
     turnTable->rewardVideoCheckBackData = record;

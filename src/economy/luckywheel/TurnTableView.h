@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view PATH = "UI/MIDDLE_UI/TurnTableView";
     static constexpr int slotCount = 6;
     static constexpr float spread = 20;  // degrees either side of the slot's middle
-    static constexpr int wheelTaskId = 10005;
 
     /// The slot that shows the prize of a checked video.
     static int ChooseSlot(const RewardVideoCheckBack& record);

@@ -1,0 +1,10 @@
+#include "screens/GameViewHooks.h"
+
+namespace GameViewHooksUtil {
+
+GameViewHooks& Hooks() {
+    static GameViewHooks hooks;
+    return hooks;
+}
+
+}  // namespace GameViewHooksUtil

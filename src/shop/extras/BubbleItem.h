@@ -1,0 +1,53 @@
+#pragma once
+// One reward bubble: it grows from nothing, drifts along its tilt for up to 45 s of moving and pays
+// when tapped (or offers a video for the bigger red packet), then fades out. A bubble whose request
+// gets no answer drifts on and can be tapped again.
+
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "shop/extras/BubbleType.h"
+
+namespace engine {
+class Button;
+class SpriteRenderer;
+}  // namespace engine
+
+class BubbleItem : public engine::Component {
+public:
+    static constexpr float LifeSeconds = 45;    // of drifting
+    static constexpr float AnswerSeconds = 20;  // a tapped bubble waits this long for the server
+
+    void Creat(BubbleType type);
+    void BeClick();
+    void ClickNomore();
+    void ShowView();
+    /// The video prompt closed without reward: drift on.
+    void TipClose();
+    void BubbleDestory();
+    void AdBubbleDestroy();
+    /// The reward came: fade out.
+    void FadeOut();
+
+    engine::Ref<engine::SpriteRenderer> renderer;
+    engine::Ref<engine::Button> selfBtn;
+    bool IsDes = false;
+    std::function<void()> action;
+    std::function<void()> closeAct;
+    float colora = 1;
+    float move = 0.01f;  // world units per physics step
+    bool IsMove = true;
+    float time = 0;  // seconds moved
+    float scale = 0;
+    BubbleType type1 = BubbleType::Red;
+    engine::Ref<engine::SpriteRenderer> Reditem, GoldItem, ExpItem;
+
+    /// Physics steps of growth so far (the scale is a hundredth of it, exactly).
+    int growSteps = 0;
+    /// Seconds a tapped bubble has waited for its answer; negative while it waits for none.
+    float waiting = -1;
+
+protected:
+    void FixedUpdate() override;
+};

@@ -1,0 +1,92 @@
+#include "shop/skills/SkillMgr.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "economy/currency/CurrencyManager.h"
+#include "economy/reward/RewardUtil.h"
+#include "engine/core/Log.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "model/Json.h"
+#include "persistence/ConfigTable.h"
+#include "persistence/DataSaveUtil.h"
+#include "ui/UIManager.h"
+
+void SkillMgr::init() {
+    try {
+        const std::string text = ReadConfigurationTable::LoadTableText(TablePath);
+        const std::optional<std::string> json =
+            ConfigTable::Read(TablePath, text, Global::LoadEncryptionData);
+        auto rows = json ? JsonReaderUtil::JsonToData<std::vector<SkillData>>(*json) : std::nullopt;
+        if (rows && !rows->empty()) {
+            m_SkillData = std::move(*rows);
+        } else {
+            engine::LogError("the skill table {} does not read", TablePath);
+        }
+    } catch (const std::exception& error) {
+        engine::LogError("the skill table {} does not read: {}", TablePath, error.what());
+    }
+    auto& levels = Global::userData.cUserData.gSkillLevel;
+    if (levels.empty())
+        for (std::size_t i = 1; i <= m_SkillData.size(); ++i) levels[std::to_string(i)] = 0;
+}
+
+int SkillMgr::Level(const std::string& id) {
+    auto& levels = Global::userData.cUserData.gSkillLevel;
+    const auto found = levels.find(id);
+    if (found == levels.end()) return 0;
+    if (found->second < 0 || found->second > MaxLevel) {
+        const int clamped = std::clamp(found->second, 0, MaxLevel);
+        engine::LogWarning("skill {} has the saved level {}; it is read as {}", id, found->second, clamped);
+        found->second = clamped;
+    }
+    return found->second;
+}
+
+int SkillMgr::CostAt(int level) const {
+    if (level < 0 || level >= static_cast<int>(m_SkillData.size())) return 0;
+    return m_SkillData[static_cast<std::size_t>(level)].needLevels;
+}
+
+bool SkillMgr::CanlevelUp(const std::string& id) const {
+    return Level(id) < MaxLevel;
+}
+
+int SkillMgr::levelup(const std::string& id) {
+    const int level = Level(id);
+    if (level >= MaxLevel) {
+        UIManager::Inst()->ShowTip("当前技能等级已满", 2.5f);
+        return level;
+    }
+    const int cost = CostAt(level);
+    if (CurrencyManager::Inst()->Dia() >= cost) {
+        LevelUpCallBack(id);
+        CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -cost, true);
+        RewardUtil::CommonGetRes(sEventType::StallLevelUp, AddRewardType::Diamond, cost, {}, {},
+                                 OperatorType::Reduce);
+    } else {
+        UIManager::Inst()->ShowTip("金币不足", 2.5f);
+    }
+    return Level(id);
+}
+
+int SkillMgr::ADlevelUp(const std::string& id) {
+    if (Level(id) >= MaxLevel) {
+        UIManager::Inst()->ShowTip("当前技能等级已满", 2.5f);
+    } else {
+        LevelUpCallBack(id);
+    }
+    return Level(id);
+}
+
+void SkillMgr::LevelUpCallBack(const std::string& id) {
+    Global::userData.cUserData.gSkillLevel[id] = Level(id) + 1;
+    DataSaveUtil::SaveLocalGameData();
+    UIManager::Inst()->ShowTip("技能升级成功", 2.5f);
+}
+
+int SkillMgr::GetDiaWithSkillLevel(int rewardNum) const {
+    // Whole numbers: the same as truncating rewardNum * 0.1 * L, without the float error.
+    return rewardNum + rewardNum * Level("3") / 10;
+}
