@@ -65,7 +65,7 @@ engine::Node* ChipViewUtil::OnGetItemByIndex(int index) {
     if (rows.size() <= slot) rows.resize(slot + 1);
     if (!rows[slot]) {
         engine::Node& row = engine::Templates::Clone(*mRowTemplate, *mLoopListView);
-        row.SetName("Item1[" + std::to_string(index - 1) + "]");
+        row.SetName("Prize" + std::to_string(index - 1));
         row.SetActive(true);
         row.GetOrAddComponent<ChipItem>().Init();
         rows[slot] = &row;

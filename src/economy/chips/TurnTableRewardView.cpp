@@ -19,7 +19,16 @@ constexpr float accelerate = 0.3f;  // seconds to full speed
 constexpr float minimum = 0.1f;     // seconds at full speed at least
 constexpr float stopDelay = 0.8f;   // seconds before the end angle is fixed
 
+TurnTableRewardView::DataReader& Reader() {
+    static TurnTableRewardView::DataReader reader;
+    return reader;
+}
+
 }  // namespace
+
+void TurnTableRewardView::SetDataReader(DataReader reader) {
+    Reader() = std::move(reader);
+}
 
 int TurnTableRewardView::CheckChipDays(const std::string& category) {
     if (category == "3day") return 1;
@@ -61,7 +70,9 @@ void TurnTableRewardView::InitChild() {
 }
 
 void TurnTableRewardView::Show(const std::any& data) {
+    std::optional<RewardVideoCheckBack> read;
     const auto* won = std::any_cast<RewardVideoCheckBack>(&data);
+    if (!won && Reader() && (read = Reader()(data))) won = &*read;
     if (!won || !turnTable) {
         engine::LogError("the piece wheel opened without its reward");
         return;

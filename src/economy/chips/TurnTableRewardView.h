@@ -6,7 +6,9 @@
 // (their pictures come from the server), 2 and 4 good wishes.
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,10 @@ public:
     static int ChooseSlot(int tjhcNum, const std::vector<ChipData>& pieces);
     /// The whole fen of a TJHC amount, or 0 when it has a fraction.
     static int TjhcFen(const ServerValue& tjhc);
+
+    /// Reads the view data of another reward record (the reward screens' own) as the wheel's record.
+    using DataReader = std::function<std::optional<RewardVideoCheckBack>(const std::any& data)>;
+    static void SetDataReader(DataReader reader);
 
     LuckWheel* Wheel() const { return turnTable.get(); }
     /// The record handed to the piece reward screen once the disc has stopped.
