@@ -8,7 +8,10 @@
 ENGINE_COMPONENT(TurnTableChipItem);
 
 void TurnTableChipItem::Init() {
-    image = GetNode().GetComponent<engine::Image>();
+    // The picture's image is made here, so that a slot without a prize draws nothing.
+    engine::Image& picture = GetNode().GetOrAddComponent<engine::Image>();
+    picture.SetPreserveAspect(true);
+    image = &picture;
     spImg = GetNode().Find("sp");
     updateImg = GetNode().Find("update");
 }
