@@ -6,6 +6,7 @@
 #include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
@@ -15,6 +16,7 @@
 #include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "framework/Global.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -24,11 +26,13 @@
 #include "platform/PrivacyAgreement.h"
 #include "platform/PrivacyAgreementView.h"
 #include "platform/SMRZView.h"
+#include "platform/SMRZViewUtil.h"
 #include "platform/ShareUtil.h"
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
 #include "screens/GameViewHooks.h"
+#include "screens/MainViewUtil.h"
 #include "screens/ScreenHooks.h"
 #include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
@@ -172,6 +176,8 @@ void InstallShopHooks() {
     view.autoAdWatched = [] {
         if (autoServe) autoServe->ADCallBack();
     };
+    view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
+    view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
     view.initBubbles = [] {
         if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
     };
@@ -201,6 +207,14 @@ void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
     screens.showRealName = [] { UIManager::Inst()->ShowView(std::string(SMRZView::PATH)); };
+    // A passed real-name check resumes the login: online with the player's record, offline with the
+    // simulated one.
+    SMRZViewUtil::GetHooks().onAdult = [](HttpCallBackArgs&) {
+        MainViewUtil().TimeDisposal(Global::userData.sUserData);
+        MainViewUtil().ADDisposal(Global::userData.sUserData);
+        LoadingManager::Inst()->LoadScene("Game");
+    };
+    SMRZViewUtil::GetHooks().continueOffline = [] { MainViewUtil().InitGameConfigNoClientData(nullptr); };
     screens.loadGame = [] { LoadingManager::Inst()->LoadScene("Game"); };
     screens.quitGame = [] { GameManager::Inst()->QuitApplicationGame(); };
     screens.weChatHead = []() -> std::optional<engine::Texture> {
