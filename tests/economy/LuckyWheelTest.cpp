@@ -6,7 +6,7 @@
 #include "economy/luckywheel/LuckWheel.h"
 #include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/luckywheel/TurnTableView.h"
-#include "economy/reward/RewardUtil.h"
+#include "economy/reward/RewardADData.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "framework/Global.h"
@@ -31,20 +31,21 @@ class LuckyWheelTest : public EconomyScreenFixture {
 protected:
     void SetUp() override {
         EconomyScreenFixture::SetUp();
-        RewardUtil::Hooks().showReward = [this](const std::any& record, RewardType type) {
-            if (const auto* back = std::any_cast<RewardVideoCheckBack>(&record)) shown.push_back(*back);
-            types.push_back(type);
-        };
+        RewardADData::Inst().Reset();
+        start = RewardADData::Inst().Presented();
         LuckyWheel::Hooks().checkGuideTask = [this](GuideTaskType kind) { guideTasks.push_back(kind); };
     }
     void TearDown() override {
-        RewardUtil::Hooks() = {};
+        RewardADData::Inst().Reset();
         LuckyWheel::Hooks() = {};
         EconomyScreenFixture::TearDown();
     }
 
-    std::vector<RewardVideoCheckBack> shown;
-    std::vector<RewardType> types;
+    /// Rewards the wheel has handed to the reward screens during the test.
+    int Shown() const { return RewardADData::Inst().Presented() - start; }
+    const RewardViewUtil::RewardData& Last() const { return RewardADData::Inst().LastReward(); }
+
+    int start = 0;
     std::vector<GuideTaskType> guideTasks;
 };
 
@@ -105,18 +106,18 @@ TEST_F(LuckyWheelTest, ASpinSpendsATurnAndShowsThePrizeWhenTheDiscStops) {
     EXPECT_EQ(guideTasks, std::vector<GuideTaskType>{GuideTaskType::GetLuckWheel});
     Frames(60 * 2);
     Shot("TurnTableView-spinning");
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Shown(), 0);
     Frames(60 * 10);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(types[0], RewardType::VideoRewardData);
-    EXPECT_EQ(ExtendUtil::ToInt(shown[0].Red), 2000);
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(RewardADData::Inst().GetRewardType(), RewardType::VideoRewardData);
+    EXPECT_EQ(Last().Red, 2000);
     EXPECT_TRUE(close->Interactable());
     EXPECT_FALSE(spin->Interactable());
     // Resting on slot 1, the big red packet.
     EXPECT_NEAR(RestingTurn(view->Find("parent/Title/TurnTable")->Angle()), 60, 21);
     Shot("TurnTableView-stopped");
     screen->RotateFunction();  // no spins left: nothing
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Shown(), 1);
 }
 
 TEST_F(LuckyWheelTest, ClosingMidSpinStillShowsTheConfirmedPrizeOnce) {
@@ -126,10 +127,10 @@ TEST_F(LuckyWheelTest, ClosingMidSpinStillShowsTheConfirmedPrizeOnce) {
     screen->RewardVideoCheckBackFun(Prize(0, 100));
     Frames(30);
     UIManager::Inst()->HideView(TurnTableView::PATH);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(ExtendUtil::ToInt(shown[0].Diamond), 100);
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(Last().Diamond, 100);
     Frames(60 * 10);
-    EXPECT_EQ(shown.size(), 1u);  // the stopped spin adds nothing later
+    EXPECT_EQ(Shown(), 1);  // the stopped spin adds nothing later
     EXPECT_EQ(view->Find("parent/Title/TurnTable")->Angle(), 0);
 
     // Shown again, the wheel is idle and spins as before.
@@ -139,8 +140,8 @@ TEST_F(LuckyWheelTest, ClosingMidSpinStillShowsTheConfirmedPrizeOnce) {
     EXPECT_TRUE(At<engine::Button>(*view, "parent/Close")->Interactable());
     screen->RewardVideoCheckBackFun(Prize(300, 0));
     Frames(60 * 12);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(ExtendUtil::ToInt(shown[1].Red), 300);
+    ASSERT_EQ(Shown(), 2);
+    EXPECT_EQ(Last().Red, 300);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ void ChipRewardView::InitChild() {
         ExtendUtil::ButtonAction(
             *close, [] { UIManager::Inst()->HideView(PATH); }, false, true, UIAduio::CloseBtn);
     root.GetOrAddComponent<UIEventAction>().RegisterClickDownListener([this] { tableUtil.CloseView(); });
+    if (guideTip)
+        if (auto* hint = guideTip->GetComponent<engine::Button>())
+            ExtendUtil::ButtonAction(
+                hint, [this] { tableUtil.CloseView(); }, false, false);
     tableUtil.InitChipTurnTable(*this, std::string(PATH), item.Get());
 }
 

@@ -1,13 +1,8 @@
 #pragma once
 // The renewal prompt's record: which day buckets were renewed, and what to do once the player has
-// read it (open the piece wheel, when the prompt came from a reward).
+// read it (open the piece wheel, when the prompt came from a reward). It is the reward dispatcher's
+// record, so that the store and the reward follow-up open the prompt with one type.
 
-#include <functional>
-#include <string>
-#include <vector>
+#include "economy/reward/RewardADData.h"
 
-struct PRefreshData {
-    std::vector<std::string> strs;  // renewed bucket names ("3day" .. "30day")
-    std::function<void()> actionP;  // the follow-up, or nothing
-    bool showTurn = false;          // run the follow-up when the prompt closes
-};
+using PRefreshData = RewardADData::PRefreshData;

@@ -2,6 +2,7 @@
 
 #include "economy/chips/ChipItemDataMgr.h"
 #include "economy/chips/TurnTableChipItem.h"
+#include "economy/reward/RewardViewUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "flow/GameViewTool.h"
@@ -19,15 +20,19 @@ constexpr float accelerate = 0.3f;  // seconds to full speed
 constexpr float minimum = 0.1f;     // seconds at full speed at least
 constexpr float stopDelay = 0.8f;   // seconds before the end angle is fixed
 
-TurnTableRewardView::DataReader& Reader() {
-    static TurnTableRewardView::DataReader reader;
-    return reader;
-}
-
 }  // namespace
 
-void TurnTableRewardView::SetDataReader(DataReader reader) {
-    Reader() = std::move(reader);
+std::optional<RewardVideoCheckBack> TurnTableRewardView::ReadData(const std::any& data) {
+    if (const auto* back = std::any_cast<RewardVideoCheckBack>(&data)) return *back;
+    const auto* reward = std::any_cast<RewardViewUtil::RewardData>(&data);
+    if (!reward) return std::nullopt;
+    RewardVideoCheckBack back;
+    back.PieceData = reward->PieceData;
+    back.UpdatePiece = reward->UpdatePiece;
+    back.Red = reward->Red;
+    back.Diamond = reward->Diamond;
+    back.TJHC = static_cast<double>(reward->tjhcNum);
+    return back;
 }
 
 int TurnTableRewardView::CheckChipDays(const std::string& category) {
@@ -70,9 +75,8 @@ void TurnTableRewardView::InitChild() {
 }
 
 void TurnTableRewardView::Show(const std::any& data) {
-    std::optional<RewardVideoCheckBack> read;
-    const auto* won = std::any_cast<RewardVideoCheckBack>(&data);
-    if (!won && Reader() && (read = Reader()(data))) won = &*read;
+    const std::optional<RewardVideoCheckBack> read = ReadData(data);
+    const RewardVideoCheckBack* won = read ? &*read : nullptr;
     if (!won || !turnTable) {
         engine::LogError("the piece wheel opened without its reward");
         return;

@@ -35,9 +35,8 @@ public:
     /// The whole fen of a TJHC amount, or 0 when it has a fraction.
     static int TjhcFen(const ServerValue& tjhc);
 
-    /// Reads the view data of another reward record (the reward screens' own) as the wheel's record.
-    using DataReader = std::function<std::optional<RewardVideoCheckBack>(const std::any& data)>;
-    static void SetDataReader(DataReader reader);
+    /// The wheel's record from its view data: a reward screen's record or a checked video.
+    static std::optional<RewardVideoCheckBack> ReadData(const std::any& data);
 
     LuckWheel* Wheel() const { return turnTable.get(); }
     /// The record handed to the piece reward screen once the disc has stopped.
