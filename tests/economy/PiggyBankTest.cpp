@@ -41,7 +41,6 @@ TEST_F(PiggyBankTest, TakingMovesTheMovableAmountOnceTheServerAgrees) {
     Shot("PiggyBankView");
 
     At<engine::Button>(*view, "parent/recordBtn")->onClick.Invoke();
-    Frames(30);
     EXPECT_FALSE(UIManager::Inst()->IsShow(PiggyBankView::PATH));  // closed at once
     EXPECT_EQ(currency.Get(CurrType::Red), 1000);                  // until the server answers
     Run([&] { return currency.Get(CurrType::Red) != 1000; });
