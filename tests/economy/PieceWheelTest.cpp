@@ -128,6 +128,7 @@ TEST_F(PieceWheelTest, DuringTheGuideTheRewardScreenHasNoCloseButton) {
     engine::Node* reward = UIManager::Inst()->GetViweTemplate(ChipRewardView::PATH);
     EXPECT_FALSE(reward->Find("bg/close")->ActiveSelf());
     EXPECT_EQ(TextAt(*reward->Find("bg/itemP")->Child(1), "num"), "0.1元");
+    Shot("ChipRewardView-tjhc");
 }
 
 }  // namespace

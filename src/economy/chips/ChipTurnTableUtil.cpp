@@ -73,9 +73,20 @@ void ChipTurnTableUtil::FitItems() {
     if (!parent) return;
     // Four items fill the panel's two rows of two; more go three a row, smaller.
     const bool many = parent->ChildCount() > 5;  // the template and the items
-    if (auto* grid = parent->GetComponent<engine::GridLayoutGroup>())
-        grid->SetConstraint(engine::GridConstraint::FixedColumnCount, many ? 3 : 2);
+    auto* grid = parent->GetComponent<engine::GridLayoutGroup>();
+    if (grid) grid->SetConstraint(engine::GridConstraint::FixedColumnCount, many ? 3 : 2);
     parent->SetScale(glm::vec2(many ? 0.7f : 1.0f));
+    // One row of items needs only the upper part of the panel: the panel shrinks to it.
+    engine::Node* panel = parent->Parent();
+    if (!panel || !grid) return;
+    const bool oneRow = parent->ChildCount() <= 3;
+    const glm::vec2 size = panel->SizeDelta();
+    const float height = oneRow ? panelOneRow : panelTwoRows;
+    panel->SetSizeDelta({size.x, height});
+    // The hint stays just under the panel.
+    if (view)
+        if (engine::Node* hint = view->GetNode().Find("guideTip"))
+            hint->SetPosition({hint->Position().x, -height / 2 - hintGap});
 }
 
 void ChipTurnTableUtil::ShowChip(bool isGuide) {

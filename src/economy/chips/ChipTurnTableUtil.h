@@ -19,6 +19,9 @@ class Node;
 class ChipTurnTableUtil {
 public:
     static constexpr float itemWidth = 406;
+    static constexpr float panelOneRow = 930;    // canvas units: the panel's height for one row
+    static constexpr float panelTwoRows = 1500;  // and for two
+    static constexpr float hintGap = 70;         // from the panel's lower edge to the hint's middle
 
     ~ChipTurnTableUtil();
     /// Remembers the screen and its item template (whose parent holds the items); listens to 115.

@@ -16,26 +16,27 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
 
-#define MILKTEA_MONO_FUNCTIONS(X)                                                                            \
-    X(mono_jit_set_aot_mode)                                                                                 \
-    X(mono_jit_init_version)                                                                                 \
-    X(mono_config_parse)                                                                                     \
-    X(mono_domain_create_appdomain)                                                                          \
-    X(mono_domain_set)                                                                                       \
-    X(mono_domain_get) X(mono_domain_assembly_open) X(mono_image_open_from_data_with_name)                   \
-        X(mono_assembly_load_from_full) X(mono_assembly_get_image) X(mono_class_from_name)                   \
-            X(mono_class_get_method_from_name) X(mono_class_get_parent) X(mono_runtime_invoke)               \
-                X(mono_add_internal_call) X(mono_object_get_class) X(mono_class_get_property_from_name)      \
-                    X(mono_property_get_value) X(mono_property_set_value) X(mono_class_get_name)             \
-                        X(mono_class_get_namespace) X(mono_string_to_utf8) X(mono_free) X(mono_string_new)   \
-                            X(mono_object_new) X(mono_gchandle_new) X(mono_gchandle_get_target)              \
-                                X(mono_gchandle_free) X(mono_reflection_type_get_type)                       \
-                                    X(mono_class_from_mono_type) X(mono_class_is_subclass_of)                \
-                                        X(mono_class_get_field_from_name) X(mono_field_set_value)            \
-                                            X(mono_runtime_delegate_invoke) X(mono_method_signature)         \
-                                                X(mono_signature_get_return_type) X(mono_signature_get_desc) \
-                                                    X(mono_type_get_name) X(mono_class_get_type)             \
-                                                        X(mono_image_get_assembly) X(mono_domain_get_id)     \
+#define MILKTEA_MONO_FUNCTIONS(X)                                                                        \
+    X(mono_jit_set_aot_mode)                                                                             \
+    X(mono_jit_init_version)                                                                             \
+    X(mono_config_parse)                                                                                 \
+    X(mono_domain_create_appdomain)                                                                      \
+    X(mono_domain_set)                                                                                   \
+    X(mono_domain_get)                                                                                   \
+    X(mono_domain_assembly_open) X(mono_image_open_from_data_with_name) X(mono_assembly_load_from_full)  \
+        X(mono_assembly_get_image) X(mono_class_from_name) X(mono_class_get_method_from_name)            \
+            X(mono_class_get_parent) X(mono_runtime_invoke) X(mono_add_internal_call)                    \
+                X(mono_object_get_class) X(mono_class_get_property_from_name) X(mono_property_get_value) \
+                    X(mono_property_set_value) X(mono_class_get_name) X(mono_class_get_namespace)        \
+                        X(mono_string_to_utf8) X(mono_free) X(mono_string_new) X(mono_object_new)        \
+                            X(mono_gchandle_new) X(mono_gchandle_get_target) X(mono_gchandle_free)       \
+                                X(mono_reflection_type_get_type) X(mono_class_from_mono_type)            \
+                                    X(mono_class_is_subclass_of) X(mono_class_get_field_from_name)       \
+                                        X(mono_field_set_value) X(mono_runtime_delegate_invoke)          \
+                                            X(mono_method_signature) X(mono_signature_get_return_type)   \
+                                                X(mono_signature_get_desc) X(mono_type_get_name)         \
+                                                    X(mono_class_get_type) X(mono_image_get_assembly)    \
+                                                        X(mono_domain_get_id)                            \
                                                             X(mono_dangerous_add_raw_internal_call)
 
 struct MonoApi {
