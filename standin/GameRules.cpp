@@ -391,7 +391,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         json tiers = json::array();
         for (json tier : settings.value("tiers", json::array())) {
             tier["isTrue"] = 1;
-            tier["txLimit"] = tier.value("txCount", 1);
+            tier["txLimit"] = tier.contains("txCount") ? tier["txCount"] : json(1);
             tiers.push_back(tier);
         }
         return json{{"commonconfig", tiers},

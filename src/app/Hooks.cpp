@@ -41,6 +41,7 @@
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/ShopHooks.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathMgr.h"
@@ -184,7 +185,8 @@ void InstallShopHooks() {
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
-/// step of every confirmed video, and the tasks' part of the day roll-over.
+/// step of every confirmed video and of every served customer, and the tasks' part of the day
+/// roll-over.
 void InstallDailyHooks() {
     GameFlowHooks& flow = GameFlow::Hooks();
     flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
@@ -194,6 +196,10 @@ void InstallDailyHooks() {
             [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
     };
     DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+    const auto count = [](int taskId, int steps) {
+        for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
+    };
+    ShopHooks::Hooks().addDailyTaskProgress = count;
 }
 
 /// The treasure bowl's ticker, started while loading.

@@ -21,7 +21,20 @@ engine::Owner Host() {
     return ILBehaviourBridge::Inst()->AsOwner();
 }
 
+std::string& BuiltInOverride() {
+    static std::string address;
+    return address;
+}
+
 }  // namespace
+
+std::string HotILViewUtil::BuiltInPackage() {
+    return BuiltInOverride().empty() ? HotUtil::PackagedUrl() + "/Res.zip" : BuiltInOverride();
+}
+
+void HotILViewUtil::SetBuiltInPackage(std::string address) {
+    BuiltInOverride() = std::move(address);
+}
 
 HotILViewUtil::HotILViewUtil() = default;
 HotILViewUtil::~HotILViewUtil() = default;
@@ -87,8 +100,7 @@ engine::Task<> HotILViewUtil::Init() {
         auto onComplete = [this] { Success(); };
         auto onProgress = [this](float p, std::int64_t size) { Progress(p, size); };
         auto onFailure = [this](const std::string&) { Show(0, builtInFailure); };
-        auto start =
-            PackageUpdate::Start(onComplete, onProgress, HotUtil::PackagedUrl() + "/Res.zip", onFailure);
+        auto start = PackageUpdate::Start(onComplete, onProgress, BuiltInPackage(), onFailure);
         unpacked = co_await start;
     }
     Log::I(unpacked ? "解压成功" : "解压失败");

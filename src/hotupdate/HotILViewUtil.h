@@ -32,6 +32,10 @@ public:
     HotILViewUtil();
     ~HotILViewUtil();
 
+    /// The built-in package's address: the packaged folder's "/Res.zip" unless another is set.
+    static std::string BuiltInPackage();
+    static void SetBuiltInPackage(std::string address);
+
     void InitGame(const std::string& url, engine::Slider* updateSlider, engine::Text* updateSliderText,
                   std::function<void()> updateResSuccessAction);
     void Success();

@@ -59,8 +59,10 @@ std::string GetMD5HashFromFile(const std::filesystem::path& fileName) {
     return Crypto::ToHex(Crypto::Md5(Crypto::AsBytes(bytes)), false);
 }
 
-std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
-                                                  std::string_view name) {
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder, std::string_view name,
+                                                  bool rootedInFolder) {
+    if (!rootedInFolder && !name.empty() && (name.front() == '/' || name.front() == '\\'))
+        return std::nullopt;
     while (!name.empty() && (name.front() == '/' || name.front() == '\\')) name.remove_prefix(1);
     if (name.empty()) return std::nullopt;
     std::string relative(name);

@@ -27,8 +27,10 @@ std::string ConfigSaveDir();
 /// "GetMD5HashFromFile() fail,error:" + the reason.
 std::string GetMD5HashFromFile(const std::filesystem::path& fileName);
 
-/// `folder` / `name` when that stays inside `folder`: none for an absolute name, a drive or a name
-/// that climbs out through "..". Leading slashes of `name` are taken as relative ("/s/a.zip").
-std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder, std::string_view name);
+/// `folder` / `name` when that stays inside `folder`: none for a drive or a name that climbs out
+/// through "..". A leading slash makes the name absolute (none) unless `rootedInFolder`, for the names
+/// of version lists, which start with "/" below their folder ("/s/a.zip").
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder, std::string_view name,
+                                                  bool rootedInFolder = true);
 
 }  // namespace HotUtil

@@ -120,6 +120,21 @@ TEST_F(LuckyWheelTest, ASpinSpendsATurnAndShowsThePrizeWhenTheDiscStops) {
     EXPECT_EQ(Shown(), 1);
 }
 
+TEST_F(LuckyWheelTest, ASecondVideoConfirmedMidSpinShowsItsPrizeAtOnce) {
+    Global::userData.sUserData.LuckyWheelCount = ServerValue(static_cast<std::int64_t>(3));
+    engine::Node* view = Show(TurnTableView::PATH);
+    auto* screen = view->GetComponent<TurnTableView>();
+    screen->RewardVideoCheckBackFun(Prize(0, 20));
+    Frames(10);
+    screen->RewardVideoCheckBackFun(Prize(0, 100));
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(Last().Diamond, 100);
+    EXPECT_EQ(TextAt(*view, "parent/StartRotate/Text"), "今日剩余次数: 1");
+    Frames(60 * 12);
+    ASSERT_EQ(Shown(), 2);  // and the disc's own prize when it stops
+    EXPECT_EQ(Last().Diamond, 20);
+}
+
 TEST_F(LuckyWheelTest, ClosingMidSpinStillShowsTheConfirmedPrizeOnce) {
     Global::userData.sUserData.LuckyWheelCount = ServerValue(static_cast<std::int64_t>(3));
     engine::Node* view = Show(TurnTableView::PATH);

@@ -243,9 +243,11 @@ TEST_F(RewardScreensTest, TheCloseButtonsHideOnceWhileTheGuideAsks) {
     EXPECT_FALSE(ui.IsShow(RewardView::PATH));
 }
 
-TEST_F(RewardScreensTest, AFloatingWindowVideoOpensItsOwnScreenOverTheIdlePrompt) {
+TEST_F(RewardScreensTest, AFloatingWindowVideoOpensItsOwnScreenInPlaceOfTheIdlePrompt) {
+    ASSERT_TRUE(ui.ShowView(GameViewTool::autoOpenView));
     RewardUtil::CustomRewardCallType(Video(200, 0, 30), VideoRewardCallBackType::XFC);
     ASSERT_TRUE(ui.IsShow(XFCRewardView::PATH));
+    EXPECT_FALSE(ui.IsShow(GameViewTool::autoOpenView));
     EXPECT_EQ(Balance(CurrType::Dia), 130);
     engine::Node& view = *ui.GetViweTemplate(XFCRewardView::PATH);
     Run(0.6f);

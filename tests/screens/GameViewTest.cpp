@@ -20,9 +20,11 @@
 #include "framework/MessageManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/ProjectID.h"
+#include "screens/CommonADView.h"
 #include "screens/GameView.h"
 #include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StallADView.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
@@ -138,10 +140,18 @@ TEST_F(GameViewTest, TheAdvertButtonComesBackAfterItsCoolDownOnlyOnceTheGuideIsO
     EXPECT_FALSE(view.AdCoolingDown());
 }
 
-TEST_F(GameViewTest, TheAdvertButtonOffersThePromptUntilThePlayerSkipsIt) {
+TEST_F(GameViewTest, TheAdvertButtonsPromptKeepsItsOwnRequest) {
     GameView& view = Open();
     Click(view, "ADRewardBtn");
-    EXPECT_TRUE(ui.IsShow("UI/TOP_UI/CommonADView"));
+    ASSERT_TRUE(ui.IsShow(CommonADView::PATH));
+    const auto& request = ui.GetViweTemplate<CommonADView>(CommonADView::PATH)->Data();
+    ASSERT_TRUE(request && request->action);
+    EXPECT_EQ(request->eventType, sEventType::UIRewardVideo);
+    EXPECT_EQ(request->videoRewardCallBackType, VideoRewardCallBackType::Common);
+    EXPECT_EQ(request->commonAdType, CommonAdType::GAMEVIEWAD);
+    request->action();  // what a confirmed video runs, long after the button's own copy is gone
+    EXPECT_FALSE(At(view, "ADRewardBtn").ActiveSelf());
+    EXPECT_TRUE(view.AdCoolingDown());
 }
 
 TEST_F(GameViewTest, InviteDoesNothingWhileSharingIsOff) {
@@ -207,6 +217,33 @@ TEST_F(GameViewTest, TheIdleCountRestartsWhenAnotherScreenIsOpenAndWaitsForTheGu
     Run(31);
     EXPECT_FALSE(ui.IsShow(AutoOpenView::PATH));
     EXPECT_LT(AutoOpenIdle::Inst()->notClickTime, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameViewTest, AutoServeAsksForItsUnlockVideoUntilItMayRun) {
+    bool mayRun = false;
+    int watched = 0;
+    std::vector<int> tasks;
+    GameViewHooksUtil::Hooks().checkAuto = [&] { return mayRun; };
+    GameViewHooksUtil::Hooks().autoAdWatched = [&] { ++watched; };
+    GameViewHooksUtil::Hooks().countDailyTask = [&](int id) { tasks.push_back(id); };
+    GameView& view = Open();
+    Click(view, "AutoBtn");
+    ASSERT_TRUE(ui.IsShow("UI/TOP_UI/StallADView"));
+    const auto& request = ui.GetViweTemplate<StallADView>("UI/TOP_UI/StallADView")->Data();
+    ASSERT_TRUE(request && request->action);
+    EXPECT_EQ(request->eventType, sEventType::AutoRecept);
+    EXPECT_EQ(request->commonAdType, CommonAdType::STALLUNLOCK);
+    request->action();
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(tasks, std::vector{10003});
+    ui.HideView("UI/TOP_UI/StallADView");
+    mayRun = true;
+    Click(view, "AutoBtn");
+    EXPECT_FALSE(ui.IsShow("UI/TOP_UI/StallADView"));
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ void TurnTableView::RotateFunction() {
 
 void TurnTableView::RewardVideoCheckBackFun(const RewardVideoCheckBack& record) {
     DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::luckyWheelSpin);
+    if (turnTable->Spinner().CurState() != LuckWheelObj::State::None) {
+        // A second video confirmed while the disc still turns for the first (both were started before
+        // either came back): the disc cannot show two prizes, so this one goes to the reward screen
+        // at once rather than being lost.
+        RefreshLeftTimes();
+        RewardUtil::ShowReward(record, RewardType::VideoRewardData);
+        LuckyWheel::CheckGuideTask(GuideTaskType::GetLuckWheel);
+        return;
+    }
     if (closeBtn) closeBtn->SetInteractable(false);
     pending = record;
     turnTable->rewardVideoCheckBackData = record;

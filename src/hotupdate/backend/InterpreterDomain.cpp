@@ -4,6 +4,7 @@
 #include "hotupdate/InterpreterDomain.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -433,6 +434,9 @@ bool StartRuntime(std::string& error) {
         error = failure;
         return false;
     }
+    // The host calls into the runtime from plain native code at any moment (frame relays, handed
+    // delegates); signal-based suspension has no thread states for that to upset.
+    ::setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
     m.mono_config_parse(nullptr);
     // The sentinel after the public modes selects the interpreter for everything, mscorlib included.
     m.mono_jit_set_aot_mode(MONO_AOT_MODE_LAST);

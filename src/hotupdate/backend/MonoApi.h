@@ -16,6 +16,8 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
 
+// One function a line reads better than the formatter's staircase.
+// clang-format off
 #define MILKTEA_MONO_FUNCTIONS(X)                                                                        \
     X(mono_jit_set_aot_mode)                                                                             \
     X(mono_jit_init_version)                                                                             \
@@ -38,6 +40,7 @@
                                                     X(mono_class_get_type) X(mono_image_get_assembly)    \
                                                         X(mono_domain_get_id)                            \
                                                             X(mono_dangerous_add_raw_internal_call)
+// clang-format on
 
 struct MonoApi {
 #define MILKTEA_MONO_POINTER(name) decltype(&::name) name = nullptr;

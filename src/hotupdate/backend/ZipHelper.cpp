@@ -124,7 +124,7 @@ void ZipHelper::Extract() {
             const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
             if (!raw) throw std::runtime_error(zip_strerror(archive.get()));
             const std::string name(raw);
-            const auto path = HotUtil::InsideFolder(target, name);
+            const auto path = HotUtil::InsideFolder(target, name, false);
             if (!path || IsLink(archive.get(), static_cast<zip_uint64_t>(i))) {
                 ++skipped;
                 continue;
