@@ -48,6 +48,7 @@ protected:
         engine::DataPaths::SetData(folder / "data");
         std::filesystem::create_directories(folder / "data");
         Global::SetRequestWeb(false);
+        Global::LoadEncryptionData = true;  // as the game launches: the tables are baked enciphered
         Global::userData = {};
         engine::Clock::Freeze(1'700'000'000);
         DataSaveUtil::SetGuideCheck([this] { return guideDone; });
@@ -87,7 +88,10 @@ protected:
         controller = GameController::Inst();
         ASSERT_TRUE(controller);
         controller->InitGameController();
-        if (!withButton) return;
+        if (!withButton) {
+            Run(frame);
+            return;
+        }
         engine::Node& node = engine::SceneManager::Active().AddRoot("SpawnCharacterBtn");
         node.SetSizeDelta({310, 200});
         node.AddComponent<engine::Image>();
