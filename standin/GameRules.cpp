@@ -283,7 +283,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
     auto checkSign = [&](const char* name) {
         const std::string& sign = GlobalGameData::Settings().sign;
         const std::string sent = context.Require(name);
-        if (sent != sign && sent != MD5Encrypt::Md5(sign)) Refuse(forbidden, "签名无效");
+        if (sent != sign) Refuse(forbidden, "签名无效");
     };
     auto eventType = [&](const std::string& name) {
         const auto type = EnumFromName<sEventType>(name);
@@ -294,14 +294,25 @@ json GameRules::Handle(std::string_view code, Context& context) {
         context.State()["NewUserCount"] = std::max(context.Get("NewUserCount"), count);
     };
     auto bounded = [](json value) { return value.is_object() ? value : json::object(); };
+    // Every balance change the server makes is written to the ledger, in the request's transaction.
+    auto ledger = [&](std::string_view event, const char* kind, std::int64_t amount) {
+        if (amount == 0 || !context.player) return;
+        store.Execute(
+            "INSERT INTO ledger (user_id, day, time, code, event, kind, amount) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {context.player->id, std::int64_t{context.today}, context.now, std::string(code),
+             std::string(event), std::string(kind), amount});
+    };
 
     if (code == "DGG") {  // register, or a returning player on a new device
         const json& block = context.Block();
         const std::string openid = Text(block.value("openid", json("")));
         if (openid.empty()) Refuse(badRequest, "缺少 openid");
-        // The WeChat credential is the one this server's WeChat paths handed out for the account.
-        if (Text(block.value("access_token", json(""))) != WeChatToken(openid))
-            Refuse(unauthorised, "微信登录凭证无效");
+        // The WeChat credential is the one this server's WeChat paths handed out for the account. A
+        // register without one is a developer's free login with typed ids, which a development server
+        // takes unless its profile says otherwise.
+        const std::string accessToken = Text(block.value("access_token", json("")));
+        const bool freeLogin = accessToken.empty() && profile.value("freeLogin", true);
+        if (!freeLogin && accessToken != WeChatToken(openid)) Refuse(unauthorised, "微信登录凭证无效");
         const auto rows = store.Query("SELECT user_id FROM players WHERE openid = ?", {openid});
         if (rows.empty()) {
             const auto top = store.Query("SELECT MAX(user_id) FROM players");
@@ -341,6 +352,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
     if (code == "vxd") {  // the game configuration; a player without stored ids may ask too
         if (!context.userId.empty()) authenticate();
         json config = profile["gameConfig"];
+        // A new version announced without an address is this server's own simulated package.
+        if (config.value("success", 0) == 1 && config.value("apk_url", std::string()).empty())
+            config["apk_url"] = baseUrl + updatePackagePath;
         return config;
     }
 
@@ -398,6 +412,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const bool first = Store::Integer(ever[0][0]) == 0 && settings.value("firstAlwaysSucceeds", false);
         if (context.Get("Red") < cost && !first)
             return json{{"msg", "红包余额不足（模拟）"}, {"success", false}};
+        ledger("withdrawal", "Red", -std::min(cost, context.Get("Red")));
         state["Red"] = std::max<std::int64_t>(0, context.Get("Red") - cost);
         store.Execute(
             "INSERT INTO withdrawals (user_id, tier_id, amount, optime, day) VALUES (?, ?, ?, ?, ?)",
@@ -468,6 +483,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const char* name = type == 0 ? "Exp" : "Diamond";
         if (opt == 1 && context.Get(name) < amount) return json{{"Success", 0}};
         context.Add(name, opt == 0 ? amount : -amount);
+        ledger(opt == 0 ? "grant" : "spend", name, opt == 0 ? amount : -amount);
         return json{{"Success", 1}};
     }
     if (code == "5YH") {
@@ -499,6 +515,27 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const std::string typeName(EnumName(type));
         json grant =
             bounded(profile["video"].value(typeName, profile["video"].value("default", json::object())));
+        if (type == sEventType::SignIn) {
+            // One sign-in a day; the amount follows the day of the seven-day strip.
+            if (context.Get("lastSignDay") == context.today) Refuse(alreadyPaid, "今日已签到");
+            const json& amounts = profile["signIn"]["RedMoney"];
+            const std::int64_t day = context.Get("signDayIndex");
+            grant =
+                json{{"Red",
+                      amounts.is_array() && !amounts.empty()
+                          ? Number(json{{"v", amounts[static_cast<std::size_t>(day) % amounts.size()]}}, "v")
+                          : 0}};
+            state["signDayIndex"] = (day + 1) % 7;
+            state["lastSignDay"] = context.today;
+        }
+        if (type == sEventType::DailyTaskRewardVideo) {
+            // Five chests a day.
+            const std::int64_t opened =
+                context.Get("chestDay") == context.today ? context.Get("chestsOpened") : 0;
+            if (opened >= Number(profile["dailyTasks"], "chests", 5)) Refuse(exhausted, "今日宝箱已全部开启");
+            state["chestDay"] = context.today;
+            state["chestsOpened"] = opened + 1;
+        }
         if (type == sEventType::LuckyWheel) {
             if (context.Get("LuckyWheelCount") <= 0) Refuse(exhausted, "今日转盘次数已用完");
             context.Add("LuckyWheelCount", -1);
@@ -513,6 +550,11 @@ json GameRules::Handle(std::string_view code, Context& context) {
         context.Add("Exp", Number(grant, "Exp"));
         context.Add("Diamond", Number(grant, "Diamond"));
         context.Add("TJHC", tjhc);
+        ledger(typeName, "Red", Number(grant, "Red"));
+        ledger(typeName, "PotRed", potRed);
+        ledger(typeName, "Exp", Number(grant, "Exp"));
+        ledger(typeName, "Diamond", Number(grant, "Diamond"));
+        ledger(typeName, "TJHC", tjhc);
         json answer = PieceAnswer(context, static_cast<int>(Number(grant, "pieces")));
         context.Add("RewardRedCount", -1);
         context.Add("DailyVideoCount", 1);

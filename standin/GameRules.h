@@ -16,6 +16,9 @@
 
 namespace standin {
 
+/// Where the server keeps the simulated application package that an announced update points to.
+inline constexpr const char* updatePackagePath = "update/milktea.apk";
+
 /// An HTTP answer, ready to send.
 struct HttpAnswer {
     int status = 200;

@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in server's one SQLite file: players, save copies, start keys, pieces and withdrawals. A
-// thin layer over statements with text and integer parameters; every request runs inside one
-// transaction, so a refused request leaves the file as it was.
+// The stand-in server's one SQLite file: players, save copies, start keys, pieces, withdrawals and the
+// ledger of every balance change it grants or takes. A thin layer over statements with text and
+// integer parameters; every request runs inside one transaction, so a refused request leaves the
+// file as it was (its ledger lines too).
 
 #include <cstdint>
 #include <filesystem>

@@ -183,14 +183,10 @@ void GameHost::RunWindow() {
                            [](const engine::TextEditing& e) { engine::TextEntry::Compose(e.text); },
                            [](const engine::Paste& e) { engine::TextEntry::Type(e.text); },
                            [](const engine::Resize& e) { engine::Screen::SetSize(e.size); },
-                           [](const engine::Pause&) {
-                               engine::Engine::SetPaused(true);
-                               engine::SoundPlayer::PauseAll();
-                           },
-                           [](const engine::Resume&) {
-                               engine::Engine::SetPaused(false);
-                               engine::SoundPlayer::ResumeAll();
-                           },
+                           // The engine holds the sounds with the game; a full-screen advert keeps
+                           // both paused over a restored window.
+                           [](const engine::Pause&) { engine::Engine::SetPaused(true); },
+                           [](const engine::Resume&) { engine::Engine::SetPaused(false); },
                            [](const engine::FocusGained&) { engine::Engine::SetFocus(true); },
                            [](const engine::FocusLost&) {
                                engine::EventSystem::Cancel();

@@ -1,9 +1,12 @@
 #include "app/Hooks.h"
 
 #include "ads/ADMgr.h"
+#include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/dailytask/DailyTaskManager.h"
 #include "economy/reward/RewardUtil.h"
+#include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/QuitSignal.h"
@@ -12,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "model/RewardRecords.h"
+#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -25,10 +29,12 @@
 #include "screens/ADPromptHooks.h"
 #include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
+#include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
+#include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
@@ -38,6 +44,7 @@
 #include "shop/skills/LevelMgr.h"
 #include "shop/skills/SkillMgr.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -84,6 +91,33 @@ void InstallLaunchHooks() {
         DeviceIDHelper::Inst()->ObtainOaid();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
+    launch.hasPermission = [](const std::string& name) {
+        bool granted = false;
+        Guarded("permission", [&] { granted = AndroidBridge::HasUserAuthorizedPermission(name); });
+        return granted;
+    };
+    launch.requestPermission = [](const std::string& name) {
+        Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
+    };
+    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
+    launch.showUpdate = [](const UpdateOffer& offer) {
+        VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
+        VersionUpdateUtil::UpdateData data;
+        data.url = offer.url;
+        data.msg = offer.msg;
+        data.DownSuccessCallBack = offer.downSuccessCallBack;
+        data.apkPath = offer.apkPath;
+        UIManager::Inst()->ShowView(ViewPathInit::VersionViewPath, data);
+    };
+    // The downloaded package goes to the phone's installer with the current activity.
+    launch.installApk = [](const std::string& apkPath) {
+        Guarded("installer", [&] {
+            const auto installer = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::New(AndroidClass::ApkInstaller));
+            AndroidBridge::Expect(engine::Bridge::Call(
+                installer, "InstallApk", {AndroidBridge::getActInstance(), engine::BridgeValue(apkPath)}));
+        });
+    };
     launch.showPrivacy = [](std::function<void()> accept) {
         const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
@@ -142,6 +176,19 @@ void InstallShopHooks() {
     };
 }
 
+/// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
+/// step of every confirmed video, and the tasks' part of the day roll-over.
+void InstallDailyHooks() {
+    GameFlowHooks& flow = GameFlow::Hooks();
+    flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
+    flow.initDailyTasks = [] { return DailyTaskManager::Inst()->InitData(); };
+    flow.setADRuler = [] {
+        ADRuler::SetADRuler(
+            [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
+    };
+    DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -183,6 +230,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallScreenHooks();
     InstallShopHooks();
     InstallEconomyHooks();
+    InstallDailyHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();

@@ -1,5 +1,7 @@
 #include "persistence/GlobalGameData.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -39,6 +41,12 @@ std::string Problem(const GameSettings& settings) {
                                                                  {"testKey", &settings.testKey}};
     for (const auto& [name, value] : eights)
         if (value->size() != 8 || !IsAscii(*value)) return fmt::format("{} must be 8 ASCII characters", name);
+
+    // The server knows the game's own reward requests by this value.
+    const bool hexSign = settings.sign.size() == 32 && std::ranges::all_of(settings.sign, [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                         });
+    if (!hexSign) return "sign must be 32 hexadecimal digits";
 
     const std::string& letters = settings.scrambleLetters;
     std::set<char> distinct(letters.begin(), letters.end());

@@ -106,6 +106,14 @@ bool IsNeedRequestPermission() {
     return !ExpectAs<bool>(CallStatic(GetPopWindowBridge(), "isNeedRequestPermission"));
 }
 
+bool HasUserAuthorizedPermission(const std::string& permission) {
+    return ExpectAs<bool>(CallStatic(AndroidClass::Permission, "HasUserAuthorizedPermission", {permission}));
+}
+
+void RequestUserPermission(const std::string& permission) {
+    Expect(CallStatic(AndroidClass::Permission, "RequestUserPermission", {permission}));
+}
+
 void BackToMain() {
     // The utility class is made and let go around the call, as the layer expects.
     const Object utility = ExpectAs<Object>(engine::Bridge::New(AndroidClass::Utils));

@@ -22,6 +22,8 @@ inline const std::string Utils = "com.wyv.pw.utils.Utils";
 inline const std::string ApkInstaller = "com.tezk.apkinstall.ApkInstall";
 inline const std::string OAIDHelper = "OAIDHelper";
 inline const std::string BuildVersion = "android/os/Build$VERSION";
+// The engine's run-time permissions: "HasUserAuthorizedPermission" and "RequestUserPermission".
+inline const std::string Permission = "com.milktea.engine.Permission";
 
 }  // namespace AndroidClass
 
@@ -69,6 +71,10 @@ void AbortPlayWhenReady();
 void RequestPermission();
 /// Sent with registration as `clientFloatWindowPermission`: the negation of the layer's answer.
 bool IsNeedRequestPermission();
+/// Whether the player has granted this run-time permission (such as the phone state).
+bool HasUserAuthorizedPermission(const std::string& permission);
+/// Shows the phone's own permission dialog; the answer is not waited for.
+void RequestUserPermission(const std::string& permission);
 /// Sends the application to the background (from the floating-window reward screen).
 void BackToMain();
 /// Asked once by the main game screen; the answer is not used.

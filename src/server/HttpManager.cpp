@@ -199,10 +199,11 @@ void HttpManager::PostArgs(HttpExchange exchange, bool loadingCircle) {
 void HttpManager::OnRiskToken(std::string token) {
     riskToken = std::move(token);
     if (!riskSlot) return;
-    HttpExchange waiting = std::move(*riskSlot);
-    riskSlot.reset();
-    waiting.needHead = true;
-    PostArgs(std::move(waiting));
+    // The request stays in the slot: the SDK may sign again (a fresh token for the same payload), and
+    // each token posts it once more, until a new protected request takes the slot.
+    HttpExchange stashed = *riskSlot;
+    stashed.needHead = true;
+    PostArgs(std::move(stashed));
 }
 
 void HttpManager::Finished(HttpRoutine* routine) {

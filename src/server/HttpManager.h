@@ -2,8 +2,9 @@
 // The one entry point for game-server calls. A request URL (an endpoint, its identity block and its
 // parameters) becomes a JSON object, enciphered with the player's request key, scrambled, and posted
 // as the single form field "C" through a pooled HttpRoutine. Calls that the server wants protected by
-// the risk-control SDK wait in a single slot until the SDK's token arrives (a later one replaces a
-// waiting one). Nothing is sent while the game server is not used (the offline develop type).
+// the risk-control SDK are stashed in a single slot (a later one replaces the one there) and posted
+// with the "wToken" header each time the SDK's token arrives. Nothing is sent while the game server is
+// not used (the offline develop type).
 
 #include <memory>
 #include <optional>
@@ -56,11 +57,11 @@ public:
     /// The JSON text that Url2Json enciphers.
     static std::string QueryToJson(const std::string& url);
 
-    /// The risk-control SDK's token has arrived: it is kept for the "wToken" header, and the request
-    /// waiting for it is posted.
+    /// The risk-control SDK's token has arrived: it is kept for the "wToken" header, and the stashed
+    /// request is posted with it. The request stays stashed, so a second token posts it again.
     void OnRiskToken(std::string token);
     const std::string& RiskToken() const { return riskToken; }
-    bool RiskRequestWaiting() const { return riskSlot.has_value(); }
+    bool RiskRequestStashed() const { return riskSlot.has_value(); }
 
     std::string RealWebAccountUrl() const;
     std::string RealIpAndPort() const;

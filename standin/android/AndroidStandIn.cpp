@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -84,6 +85,7 @@ struct Layer {
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
     bool popWindowShown = false;
+    std::set<std::string, std::less<>> granted;  // run-time permissions the player allowed
     int authorisations = 0;
     ListenerThread listenerThread;
 };
@@ -397,6 +399,22 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     popWindow.Static("isNeedRequestPermission", Value(false));
     popWindow.Register();
 
+    // The engine's run-time permissions: the simulated player answers the phone's dialog at once.
+    ClassBuilder permission(layer, "com.milktea.engine.Permission");
+    permission.Static("HasUserAuthorizedPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const std::lock_guard lock(held.mutex);
+        return held.granted.contains(TextArg(args, 0));
+    });
+    permission.Static("RequestUserPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const std::string& name = TextArg(args, 0);
+        engine::LogInfo("Simulated permission dialog: {} {}", name,
+                        held.options.permission ? "allowed" : "denied");
+        const std::lock_guard lock(held.mutex);
+        if (held.options.permission) held.granted.insert(name);
+        return {};
+    });
+    permission.Register();
+
     ClassBuilder utils(layer, "com.wyv.pw.utils.Utils");
     utils.Constructible();
     utils.Static("goBackground", nothing);
@@ -417,6 +435,7 @@ AndroidOptions OptionsFromProfile(const nlohmann::json& profile, std::filesystem
     options.sdkLevel = section.value("sdkLevel", options.sdkLevel);
     options.advertLoaded = section.value("advertLoaded", options.advertLoaded);
     options.consent = section.value("consent", options.consent);
+    options.permission = section.value("permission", options.permission);
     options.channel = section.value("channel", options.channel);
     options.fatherChannel = section.value("fatherChannel", options.fatherChannel);
     options.launchNode = section.value("launchNode", options.launchNode);

@@ -25,6 +25,7 @@ struct AndroidOptions {
     int sdkLevel = 28;                // the operating system's API level
     bool advertLoaded = true;         // false: no advert ever loads
     bool consent = true;              // false: the player refuses WeChat consent
+    bool permission = true;           // false: the player denies the phone-state permission
     std::string channel = "standin";  // the installation channel and its parent
     std::string fatherChannel = "-1";
     std::string launchNode = "LaunchGame";  // where the analytics OAID goes

@@ -45,7 +45,7 @@ protected:
 };
 
 engine::Ref<engine::Node> canvas;
-int pausing = 0;  // overlays now showing that hold the game paused
+int pausing = 0;  // overlays now showing that cover the game
 
 engine::Node* Canvas() {
     if (canvas) return canvas.Get();
@@ -81,14 +81,16 @@ void OnTap(engine::Node& overlay, const char* button, std::function<void()> acti
     tapped->onClick.AddListener(std::move(action));
 }
 
+/// A full-screen advert covers the game, as the advert's own activity does on a phone: the game stays
+/// paused until the last one closes, even when the window is restored meanwhile.
 void Pause() {
-    if (pausing++ == 0) engine::Engine::SetPaused(true);
+    if (pausing++ == 0) engine::Engine::SetCovered(true);
 }
 
-/// Takes the overlay away; one that paused the game lets it go on once no other holds it.
+/// Takes the overlay away; one that covered the game uncovers it once no other covers it.
 void Close(engine::Node& overlay, bool paused) {
     overlay.Destroy();
-    if (paused && --pausing == 0) engine::Engine::SetPaused(false);
+    if (paused && --pausing == 0) engine::Engine::SetCovered(false);
 }
 
 /// Sets the label of the first node named `name` in the overlay (its own or its first child's).
@@ -217,6 +219,7 @@ BridgeValue Installer(const BridgeArgs& args) {
 
 void InstallOverlays() {
     pausing = 0;
+    engine::Engine::SetCovered(false);
     SetOverlay("AuthronizeWX", Consent);
     SetOverlay("showRewardAd", Video);
     SetOverlay("showInterFullAd", FullAdvert(Advert::Interstitial, "Interstitial"));

@@ -147,6 +147,13 @@ void StandinServer::Impl::Routes() {
     http.Get(R"(/prize/(\d{1,12})\.png)", [](const httplib::Request& request, httplib::Response& response) {
         SendPng(response, PrizePicture(std::stoull(request.matches[1].str())));
     });
+    // The application package of an announced update: a small file that says what it is; the
+    // simulated installer only shows where it was saved.
+    http.Get(std::string("/") + updatePackagePath, [](const httplib::Request&, httplib::Response& response) {
+        std::string package = "奶茶小店 模拟安装包 (simulated application package; it installs nothing)\n";
+        while (package.size() < 64 * 1024) package += package;
+        response.set_content(package, "application/vnd.android.package-archive");
+    });
     http.Get("/privacyPolicy", [](const httplib::Request&, httplib::Response& response) {
         std::string page = ReadFile(engine::DataPaths::Packaged() / "assets" / "Web" / "privacy.html");
         response.set_content(page.empty() ? std::string(fallbackPrivacy) : page, "text/html; charset=utf-8");

@@ -36,6 +36,15 @@ CREATE TABLE IF NOT EXISTS withdrawals (
     amount INTEGER NOT NULL,
     optime INTEGER NOT NULL,
     day INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS ledger (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    code TEXT NOT NULL,
+    event TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    amount INTEGER NOT NULL);
 )";
 
 }  // namespace

@@ -272,6 +272,8 @@ TEST(Ciphers, BuildSettingsAreValidAndTheTableFitsARequestKey) {
     const Broken broken[] = {
         {"dataKey", [](GameSettings& s) { s.dataKey = "tooShort"; }},
         {"layerKey", [](GameSettings& s) { s.layerKey = "seven77"; }},
+        {"sign", [](GameSettings& s) { s.sign = "0123456789abcdef0123456789abcdeg"; }},
+        {"sign", [](GameSettings& s) { s.sign = "0123456789abcdef"; }},
         {"scrambleLetters", [](GameSettings& s) { s.scrambleLetters[1] = s.scrambleLetters[0]; }},
         {"12 characters",
          [](GameSettings& s) {

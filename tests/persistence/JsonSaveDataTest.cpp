@@ -189,7 +189,8 @@ TEST_F(SaveFile, AKilledWriterLeavesTheOldOrTheNewRecord) {
     EXPECT_GT(sawB, 0);  // the writer did get through, so the kills fell mid-work
     // Killed writers leave no temporary files piling up beside the save.
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        ++files;
     EXPECT_LE(files, 2);
     std::printf("%d kills, %d found the newer record\n", kills, sawB);
 }

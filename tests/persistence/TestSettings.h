@@ -10,7 +10,7 @@ inline GameSettings TestSettings() {
     settings.desBase64Key = "b64Key01";
     settings.desBase64IV = "b64Vec02";
     settings.testKey = "testKey8";
-    settings.sign = "test-sign";
+    settings.sign = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
     settings.scrambleChunks = {{0, 2}, {2, 3}, {5, 4}, {9, 3}, {12, 0}};
     settings.scrambleLetters = "QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm";
     return settings;

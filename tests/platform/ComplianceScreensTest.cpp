@@ -14,6 +14,7 @@
 #include "framework/Global.h"
 #include "model/AppEnums.h"
 #include "persistence/DataManager.h"
+#include "platform/APView.h"
 #include "platform/PrivacyAgreement.h"
 #include "platform/PrivacyAgreementView.h"
 #include "platform/SMRZView.h"
@@ -71,6 +72,17 @@ TEST_F(ComplianceScreensTest, AgreeingHidesThePrivacyScreenAndRunsTheOpeningsAct
     EXPECT_TRUE(PrivacyAgreement::IsAccepted());
     EXPECT_FALSE(ui.IsShow(PrivacyAgreementView::PATH));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ComplianceScreensTest, ThePermissionNoteRecordsItWasSeenAndItsButtonClosesIt) {
+    EXPECT_EQ(DataManager::GetIntValue(DataKeys::PERMISSION, 0), 0);
+    engine::Node* view = ui.ShowView(APView::PATH);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(DataManager::GetIntValue(DataKeys::PERMISSION, 0), 1);
+    Run(0.5f);
+    ButtonAt(*view, "bg/rightBtn").onClick.Invoke();
+    Run(0.5f);
+    EXPECT_FALSE(ui.IsShow(APView::PATH));
 }
 
 TEST_F(ComplianceScreensTest, TheRealNameScreenChecksTheNumberFromItsFields) {

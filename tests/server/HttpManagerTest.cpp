@@ -56,6 +56,49 @@ TEST_F(HttpManagerTest, ARequestArrivesAsOneEncipheredFormFieldWithItsHeaders) {
     EXPECT_EQ(saved, 1);
 }
 
+TEST_F(HttpManagerTest, AProtectedRequestWaitsForTheRiskTokenAndEachTokenPostsItAgain) {
+    Serve();
+    Global::gameConfig.aliyun_protected_open = ServerValue(1);
+    std::vector<std::string> signedTexts;
+    ServerHooksUtil::Hooks().riskSign = [&](std::string text) { signedTexts.push_back(std::move(text)); };
+    Answer({200, Enciphered(R"({"code":0,"msg":"ok","data":{}})")});
+    int answered = 0;
+    const auto send = [&](const std::string& data) {
+        HttpManager::Inst()->GetServerData<SaveData>(
+            SAccount::Urls().save + ServerDataParameters::GetUserID_Normally() + "&data=" + data,
+            [&](HttpCallBackArgs&) { ++answered; }, true);
+    };
+    send("first");
+    Run([] { return false; }, 1);
+    EXPECT_TRUE(Arrivals().empty());  // nothing goes before the SDK has signed
+    ASSERT_EQ(signedTexts.size(), 1u);
+    EXPECT_TRUE(signedTexts[0].starts_with("C=")) << signedTexts[0];
+
+    const auto tokenPosts = [&](const std::string& token, std::size_t arrivals) {
+        HttpManager::Inst()->OnRiskToken(token);
+        Run([&] { return Arrivals().size() == arrivals && HttpManager::Inst()->BusyCount() == 0; });
+        const std::vector<Arrival> got = Arrivals();
+        ASSERT_EQ(got.size(), arrivals);
+        EXPECT_EQ(got.back().wToken, token);
+        EXPECT_EQ("C=" + got.back().payload, signedTexts.back());
+    };
+    tokenPosts("tok-1", 1);
+    tokenPosts("tok-2", 2);  // a second token posts the same stashed request again
+    EXPECT_EQ(Arrivals()[0].payload, Arrivals()[1].payload);
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(HttpManager::Inst()->RiskRequestStashed());
+
+    // A later protected request replaces the stashed one.
+    send("second");
+    ASSERT_EQ(signedTexts.size(), 2u);
+    tokenPosts("tok-3", 3);
+    EXPECT_NE(Deciphered(Arrivals()[2].payload).find("second"), std::string::npos);
+    EXPECT_EQ(answered, 3);
+
+    Global::gameConfig.aliyun_protected_open = ServerValue();
+    ServerHooksUtil::Hooks().riskSign = {};
+}
+
 TEST_F(HttpManagerTest, AHostileTypedNameReachesTheServerAsOneIntactValue) {
     Serve();
     const std::string name = "王&IDcode=1?\"}{";

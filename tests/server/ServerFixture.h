@@ -39,6 +39,7 @@ struct Arrival {
     std::string key;
     std::string authorization;
     bool hasToken = false;
+    std::string wToken;  // the risk-control token header
 };
 
 /// One prepared answer: an HTTP status and a body; `stall` keeps the connection silent instead.
@@ -87,7 +88,8 @@ protected:
                 const std::lock_guard lock(mutex);
                 arrivals.push_back({request.path, request.get_header_value("Content-Type"), request.body,
                                     request.get_param_value("C"), request.get_header_value("key"),
-                                    request.get_header_value("authorization"), request.has_header("wToken")});
+                                    request.get_header_value("authorization"), request.has_header("wToken"),
+                                    request.get_header_value("wToken")});
                 if (!replies.empty()) {
                     reply = replies.front();
                     if (replies.size() > 1) replies.pop_front();

@@ -31,11 +31,12 @@ protected:
         engine::Clock::Release();
     }
 
-    void Restart() {
+    void Restart(const std::filesystem::path& profile = {}) {
         server.reset();
         std::string error;
         StandinOptions options;
         options.dataDir = folder.Path();
+        options.profile = profile;
         server = StandinServer::Start(options, error);
         ASSERT_TRUE(server) << error;
     }
@@ -210,18 +211,29 @@ TEST_F(StandinServerTest, AReturningPlayerFindsEverythingAfterARestart) {
     EXPECT_EQ(before["user"]["NewUserCount"], 5);
 }
 
-TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccount) {
+TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccountOrIsAFreeLogin) {
     json forged = RegisterBlock("openid-2");
     forged["access_token"] = "simtoken-openid-1";  // another account's
     json none = RegisterBlock("openid-2");
     none.erase("access_token");
-    for (const json& block : {forged, none}) {
+    const auto refused = [&](const json& block) {
         const Reply reply = Call("DGG", block);
         EXPECT_EQ(reply.status, 200);
         EXPECT_EQ(reply.envelope.value("code", -1), 4010) << block;
-    }
+    };
+    refused(forged);
+    // A profile without free login refuses a register that carries no WeChat credential at all.
+    { std::ofstream(folder / "strict.json") << R"({"freeLogin": false})"; }
+    Restart(folder / "strict.json");
+    refused(none);
     // Nothing was made of them: the first real registration is the first player.
     EXPECT_EQ(Register("openid-2")["UserID"], "100001");
+
+    // The development profile takes typed ids without WeChat (free login), as the same player again.
+    Restart();
+    const Reply free = Call("DGG", none);
+    EXPECT_EQ(free.envelope.value("code", -1), 0) << free.envelope;
+    EXPECT_EQ(free.envelope["data"]["UserID"], "100001");
 }
 
 TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,12 +17,28 @@ namespace {
 
 std::vector<std::function<void()>> stages[static_cast<int>(FrameStage::Count)];
 float fixedBacklog = 0;
-bool paused = false;
+bool background = false;  // the window is minimised or the driver paused
+bool covered = false;     // a full-screen advert is in front
+bool paused = false;      // either of the two, as last told to the components
 bool quitting = false;
 
 void RunStage(FrameStage stage) {
     auto& work = stages[static_cast<int>(stage)];
     for (std::size_t i = 0; i < work.size(); ++i) work[i]();
+}
+
+/// Tells game time, the sounds and the components when the pause as a whole changes.
+void ApplyPause() {
+    const bool pause = background || covered;
+    if (pause == paused) return;
+    paused = pause;
+    Time::SetPaused(pause);
+    if (pause) {
+        SoundPlayer::PauseAll();
+    } else {
+        SoundPlayer::ResumeAll();
+    }
+    World::Get().BroadcastPause(pause);
 }
 
 }  // namespace
@@ -67,14 +84,21 @@ float Engine::FixedBacklog() {
 }
 
 void Engine::SetPaused(bool pause) {
-    if (pause == paused) return;
-    paused = pause;
-    Time::SetPaused(pause);
-    World::Get().BroadcastPause(pause);
+    background = pause;
+    ApplyPause();
+}
+
+void Engine::SetCovered(bool cover) {
+    covered = cover;
+    ApplyPause();
 }
 
 bool Engine::Paused() {
     return paused;
+}
+
+bool Engine::Covered() {
+    return covered;
 }
 void Engine::SetFocus(bool focused) {
     World::Get().BroadcastFocus(focused);

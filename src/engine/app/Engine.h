@@ -18,9 +18,15 @@ void AddToStage(FrameStage stage, std::function<void()> work);
 void Frame(float seconds, bool draw = true);
 /// Fixed steps still owed to game time (for tests).
 float FixedBacklog();
-/// Pauses or resumes the game as a phone does when it goes to the background.
+/// Pauses or resumes the game as a phone does when it goes to the background (the window, the driver).
 void SetPaused(bool paused);
+/// Something in front of the game holds it paused (a full-screen advert, as a phone's advert activity
+/// does): while covered the game stays paused whatever the window does, and goes on when uncovered
+/// unless it is also in the background.
+void SetCovered(bool covered);
+/// Paused by either: game time stands still and every sound is held.
 bool Paused();
+bool Covered();
 void SetFocus(bool focused);
 /// Tells every component the application is quitting (once).
 void Quit();

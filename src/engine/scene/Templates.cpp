@@ -363,7 +363,9 @@ private:
                 const glm::vec2 p = node->Pivot();
                 node->SetPosition({m.x * (1 - p.x) - m.z * p.x, m.w * (1 - p.y) - m.y * p.y});
             }
-            if (data.contains("size")) node->SetSizeDelta(Vec2(data["size"]));
+            // Margins inside the parent give the whole rectangle: a size (from a style, say) would
+            // grow the stretched rectangle past its parent.
+            if (data.contains("size") && !data.contains("inset")) node->SetSizeDelta(Vec2(data["size"]));
             if (data.contains("pos")) node->SetPosition(node->Position() + Vec2(data["pos"]));
             if (data.contains("scale")) node->SetScale(Vec2(data["scale"]));
             if (data.contains("angle")) node->SetAngle(data["angle"].get<float>());

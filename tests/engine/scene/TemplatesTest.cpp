@@ -68,6 +68,13 @@ TEST_F(TemplatesTest, StylesIncludesAndOwnKeysMergeInOrder) {
     EXPECT_EQ(title->Child(0)->Name(), "shadow");
     EXPECT_EQ(title->Child(0)->Position(), glm::vec2(4, -4));
     EXPECT_EQ(title->Child(1)->Name(), "extra");
+
+    // Margins inside the parent win over a style's size.
+    Write("assets/UI/Inset.node.json", R"({ "size": [400, 200], "children": [
+        { "name": "label", "style": "caption", "anchor": "stretch", "inset": [30, 20, 30, 20] } ] })");
+    auto inset = Templates::Build("UI/Inset");
+    ASSERT_TRUE(inset);
+    EXPECT_EQ(inset->Find("label")->SizeDelta(), glm::vec2(-60, -40));
 }
 
 TEST_F(TemplatesTest, ReferencesResolveFromTheComponentsNode) {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/Driver.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         engine::Engine::SetPaused(false);
+        engine::Engine::SetCovered(false);
         AndroidFixture::TearDown();
     }
 
@@ -93,6 +95,33 @@ TEST_F(PhoneOverlaysTest, TheVideoCountsDownThreeSecondsWithTheGamePausedThenOkP
     ASSERT_TRUE(Bridge::Call(activity, "showRewardAd").Ok());
     EXPECT_EQ(Take(), Heard{"onRewardedAdShowFail"});
     EXPECT_FALSE(engine::Engine::Paused());
+}
+
+TEST_F(PhoneOverlaysTest, ARestoredWindowDoesNotUnpauseTheGameUnderAVideo) {
+    ShowVideo();
+    // The window goes to the background and comes back while the video plays: still paused, and game
+    // time stands still.
+    EXPECT_EQ(Drive("pause"), "ok");
+    EXPECT_EQ(Drive("resume"), "ok");
+    EXPECT_TRUE(engine::Engine::Paused());
+    const double gameTime = engine::Time::GameTime();
+    EXPECT_EQ(Drive("run 1"), "ok");
+    EXPECT_EQ(engine::Time::GameTime(), gameTime);
+
+    // Minimised when the video closes: the game stays paused until the window comes back.
+    EXPECT_EQ(Drive("until StandIn/Video/Ok 3"), "ok");
+    EXPECT_EQ(Drive("tap StandIn/Video/Ok"), "ok");
+    EXPECT_FALSE(engine::Engine::Paused());
+    EXPECT_EQ(Take(), (Heard{"onRewardVerify+", "onRewardedAdClosed"}));
+    EXPECT_EQ(Drive("pause"), "ok");
+    ShowVideo();
+    EXPECT_EQ(Drive("until StandIn/Video/Ok 4"), "ok");
+    EXPECT_EQ(Drive("tap StandIn/Video/Ok"), "ok");
+    EXPECT_TRUE(engine::Engine::Paused());
+    EXPECT_EQ(Drive("resume"), "ok");
+    EXPECT_FALSE(engine::Engine::Paused());
+    EXPECT_EQ(Drive("run 0.5"), "ok");
+    EXPECT_GT(engine::Time::GameTime(), gameTime);
 }
 
 TEST_F(PhoneOverlaysTest, CancellingTheVideoClosesItWithoutTheReward) {

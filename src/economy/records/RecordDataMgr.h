@@ -1,0 +1,39 @@
+#pragma once
+// The player's own withdrawals as the server lists them. A fetch replaces the list when its answer
+// comes; an answer of an older fetch that comes after a newer one was sent is dropped, so overlapping
+// fetches never add up. Whoever shows the list is told of every answer, also one that comes late.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/task/Task.h"
+#include "model/WithdrawalRecords.h"
+
+struct HttpCallBackArgs;
+
+/// One withdrawal as the records screen shows it: the texts of the answer's values.
+struct PersonalTiXianData {
+    std::string amount;  // fen
+    std::string optime;  // Unix seconds
+};
+
+class RecordDataMgr {
+public:
+    static constexpr double answerWaitSeconds = 1;
+
+    /// Sends the request and waits a second for its answer.
+    engine::Task<> GetHttpData();
+    void CallBackMode(HttpCallBackArgs& args, int fetch);
+    void Showdata();
+    const std::vector<PersonalTiXianData>& BackData() const { return personTXDatas; }
+    /// Told after each answer that is kept.
+    void SetOnAnswer(std::function<void()> action) { onAnswer = std::move(action); }
+
+private:
+    std::optional<GetSelfTXData> GetTx;
+    std::vector<PersonalTiXianData> personTXDatas;
+    std::function<void()> onAnswer;
+    int fetches = 0;  // the number of the latest fetch
+};

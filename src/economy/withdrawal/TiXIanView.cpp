@@ -1,0 +1,48 @@
+#include "economy/withdrawal/TiXIanView.h"
+
+#include <fmt/format.h>
+
+#include "economy/currency/CurrencyManager.h"
+#include "economy/withdrawal/TIXianUtil.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ExtendUtil.h"
+#include "ui/BindUtil.h"
+#include "ui/UIManager.h"
+
+ENGINE_COMPONENT(TiXIanView);
+BIND_VIEW(TiXIanView, "UI/MIDDLE_UI/TiXIanView", 0);
+
+void TiXIanView::InitChild() {
+    engine::Node& root = GetNode();
+    RedTx = root.FindComponent<engine::Text>("parent/bg/RedBg/RedTx");
+    MoneyTx = root.FindComponent<engine::Text>("parent/bg/MoneyBg/MoneyTx");
+    SetCloseBtnListener(root.FindComponent<engine::Button>("parent/bg/CloseBtn"));
+    ExtendUtil::ButtonAction(root, "parent/RecordData", [] { UIManager::Inst()->ShowView(recordsPath); });
+    MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
+                                        MsgHandler(this, &TiXIanView::RefreshBalance));
+    listening = true;
+    RefreshBalance({});
+    engine::Node* parentItems = root.Find("parent/AllItem/ItemParent");
+    engine::Node* items = parentItems ? parentItems->Find("Items") : nullptr;
+    engine::Node* item = items ? items->Find("BtnItem") : nullptr;
+    if (parentItems) TIXianUtil::Inst()->InitViewItem(*parentItems, items, item);
+}
+
+void TiXIanView::OnDestroy() {
+    if (listening)
+        MessageManager::Inst()->RemoveListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
+                                               MsgHandler(this, &TiXIanView::RefreshBalance));
+    ViewBase::OnDestroy();
+}
+
+void TiXIanView::RefreshBalance(const MsgArgs& /*args*/) {
+    const double red = CurrencyManager::Inst()->Red();
+    if (RedTx) RedTx->SetText(fmt::format("{}", static_cast<float>(red)));
+    if (MoneyTx) MoneyTx->SetText(ExtendUtil::ToMoney(red, true, 10000));
+}
+
+void TiXIanView::Show(const std::any& /*data*/) {
+    TIXianUtil::Inst()->GetTXData();
+}

@@ -1,0 +1,151 @@
+// The shop's art as the shop code expects it: the decoration, the fifteen customer looks, the owner,
+// the cat, the bubble and the walker load, their figures have the animations the code plays, and every
+// sprite they hang resolves. A picture of everything together (at full size and at 540 x 960) is
+// written to the folder named by MILKTEA_SHOT_DIR when that is set, to look at.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/app/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+using engine::Node;
+
+class ShopArtTest : public testing::Test {
+protected:
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::Screen::SetSize({1080, 1920});
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine::Engine::Frame(1.0f / 60);
+    }
+};
+
+TEST_F(ShopArtTest, TheDecorationDrawsOnTheGameLayerWithSprites) {
+    Node& root = engine::SceneManager::Active().AddRoot("GameBg");
+    Node* shop = engine::Templates::Instantiate("Game/ShopBg", root);
+    ASSERT_NE(shop, nullptr);
+    std::vector<engine::SpriteRenderer*> renderers;
+    shop->GetComponentsInChildren(renderers);
+    int sprites = 0;
+    for (auto* renderer : renderers) {
+        EXPECT_TRUE(renderer->sprite) << renderer->GetNode().Name();
+        EXPECT_EQ(renderer->sortingLayer, "Game") << renderer->GetNode().Name();
+        ++sprites;
+    }
+    EXPECT_GE(sprites, 5);
+}
+
+struct Figure {
+    std::string skeleton;
+    std::vector<std::string> animations;
+};
+
+std::vector<Figure> Figures() {
+    std::vector<Figure> figures;
+    for (int skin = 0; skin < 15; ++skin)
+        figures.push_back({fmt::format("Figures/Customer{:02}", skin), {"walk", "stand", "stand2"}});
+    return figures;
+}
+
+TEST_F(ShopArtTest, EveryFigureHasTheAnimationsTheShopPlaysAndItsSprites) {
+    for (const Figure& figure : Figures()) {
+        SCOPED_TRACE(figure.skeleton);
+        const auto data = engine::Skeletons::Load(figure.skeleton);
+        ASSERT_NE(data, nullptr);
+        for (const std::string& name : figure.animations) {
+            const engine::AnimationData* animation = data->FindAnimation(name);
+            ASSERT_NE(animation, nullptr) << name;
+            EXPECT_GT(animation->duration, 0) << name;
+            EXPECT_FALSE(animation->bones.empty()) << name << " moves nothing";
+        }
+        for (const std::string& sprite : data->attachments)
+            EXPECT_TRUE(engine::Sprites::Find(sprite)) << sprite;
+    }
+}
+
+TEST_F(ShopArtTest, TheCustomerHoldsFifteenHiddenSkinsInOrder) {
+    auto customer = engine::Templates::Build("Game/Customer");
+    ASSERT_NE(customer, nullptr);
+    Node* ani = customer->Find("ani");
+    ASSERT_NE(ani, nullptr);
+    ASSERT_EQ(ani->ChildCount(), 15u);
+    for (std::size_t skin = 0; skin < 15; ++skin) {
+        Node& look = *ani->Child(skin);
+        EXPECT_EQ(look.Name(), std::to_string(skin));
+        EXPECT_FALSE(look.ActiveSelf());
+        auto* figure = look.GetComponent<engine::SkeletonAnimation>();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->skeleton, fmt::format("Figures/Customer{:02}", skin));
+    }
+}
+
+/// A customer of the given skin at a world point, playing an animation from a given time.
+Node& PlaceCustomer(Node& parent, int skin, glm::vec2 at, const std::string& animation, float time,
+                    int order) {
+    Node* customer = engine::Templates::Instantiate("Game/Customer", parent);
+    customer->SetPosition(at);
+    Node& look = *customer->Find("ani")->Child(static_cast<std::size_t>(skin));
+    look.SetActive(true);
+    auto* figure = look.GetComponent<engine::SkeletonAnimation>();
+    figure->sortingOrder = order;
+    figure->Initialize();
+    figure->State()->SetAnimation(0, animation, true)->trackTime = time;
+    return *customer;
+}
+
+/// Builds the whole shop in a scene, as the game will lay it out, and writes pictures of it.
+TEST_F(ShopArtTest, APictureOfTheShop) {
+    const char* folder = std::getenv("MILKTEA_SHOT_DIR");
+    if (!folder) GTEST_SKIP() << "MILKTEA_SHOT_DIR names no folder";
+    auto& scene = engine::SceneManager::Active();
+    scene.AddRoot("Main Camera").AddComponent<engine::Camera>();
+    Node& root = scene.AddRoot("GameBg");
+    ASSERT_NE(engine::Templates::Instantiate("Game/ShopBg", root), nullptr);
+    // The queue as the shop lays it out: one customer at the counter, five waiting, one walking in.
+    PlaceCustomer(root, 6, {-2.7f, -2.6f}, "stand", 0, 40);
+    const float waiting[] = {-1.1f, 0.35f, 1.8f, 3.25f, 4.7f};
+    const int skins[] = {2, 10, 3, 11, 0};
+    const char* poses[] = {"stand2", "stand", "stand", "stand", "walk"};
+    for (int i = 0; i < 5; ++i)
+        PlaceCustomer(root, skins[i], {waiting[i], -2.6f}, poses[i], 0.3f * i, 41 + i);
+    Frames(40);
+    ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "shop.png").string()));
+    engine::Screen::SetSize({540, 960});
+    Frames(1);
+    ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "shop-540.png").string()));
+}
+
+/// All fifteen customers side by side, half of them walking, to tell them apart.
+TEST_F(ShopArtTest, APictureOfTheCustomers) {
+    const char* folder = std::getenv("MILKTEA_SHOT_DIR");
+    if (!folder) GTEST_SKIP() << "MILKTEA_SHOT_DIR names no folder";
+    auto& scene = engine::SceneManager::Active();
+    scene.AddRoot("Main Camera").AddComponent<engine::Camera>();
+    Node& root = scene.AddRoot("Lineup");
+    for (int skin = 0; skin < 15; ++skin) {
+        const int row = skin / 5, column = skin % 5;
+        PlaceCustomer(root, skin, {-4.f + 2.f * column, 3.6f - 4.f * row}, skin % 2 ? "walk" : "stand",
+                      0.1f * skin, 40 + skin);
+    }
+    Frames(20);
+    ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "customers.png").string()));
+}
+
+}  // namespace
