@@ -36,6 +36,7 @@
 #include "server/ServerHooks.h"
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
+#include "shop/ShopHooks.h"
 #include "shop/extras/PaoPaoAren.h"
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathMgr.h"
@@ -171,9 +172,12 @@ void InstallShopHooks() {
     view.autoAdWatched = [] {
         if (autoServe) autoServe->ADCallBack();
     };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
+    // Served customers and started auto-serve count for the daily tasks.
+    ShopHooks::Hooks().addDailyTaskProgress = [](int taskId, int steps) {
+        for (int i = 0; i < steps; ++i) DailyTaskManager::Inst()->AddTaskProgress(taskId);
     };
+    view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task

@@ -94,7 +94,7 @@ TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
     bubble.selfBtn->onClick.Invoke();
     EXPECT_TRUE(bubble.IsDes) << "offline the grant answers at once";
     Run(2.5f);
-    EXPECT_EQ(bubbles->Find("Bubble"), nullptr);
+    EXPECT_EQ(bubbles->Find("BubbleExp"), nullptr);
 }
 
 TEST_F(ExtrasTest, ABubbleWithoutAnswerDriftsOnAndCanBeTappedAgain) {
@@ -123,6 +123,7 @@ TEST_F(ExtrasTest, AVideoBubbleDeclinedDriftsOnFromWhereItStopped) {
     Run(3);
     EXPECT_EQ(bubble.GetNode().Position(), at);
     Press(commonPrompt, "parent/CloseBtn");
+    EXPECT_FALSE(UIManager::Inst()->IsShow(commonPrompt));
     EXPECT_TRUE(bubble.IsMove);
     EXPECT_GT(bubble.time, stopped);
     EXPECT_LT(bubble.time, stopped + 1);
