@@ -103,6 +103,7 @@ struct GameRules::Context {
         json state;
     };
     std::optional<Player> player;
+    std::string riskToken;  // the "wToken" header of a risk-signed request
 
     /// An extra parameter of the request (always a JSON string on the wire).
     std::optional<std::string> Param(const char* name) const {
@@ -148,7 +149,7 @@ std::string GameRules::RandomHex(int digits) {
 }
 
 HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, std::string_view authorization,
-                            std::string_view field) {
+                            std::string_view field, std::string_view riskToken) {
     auto request = OpenRequest(keyHeader, field);
     if (!request) return {400, "malformed request (simulated server)"};
     const std::string& key = request->key;
@@ -161,6 +162,7 @@ HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, s
                     0,
                     std::nullopt};
     context.today = LocalDay(context.now);
+    context.riskToken = riskToken;
     // The client derives its key from the user id it has stored, which the register block and the
     // configuration block of a player without ids do not carry; for them a key whose body deciphered
     // is enough. Every other block names its user, whose key it must be.
@@ -307,6 +309,10 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& block = context.Block();
         const std::string openid = Text(block.value("openid", json("")));
         if (openid.empty()) Refuse(badRequest, "缺少 openid");
+        // With registration under risk control the phone's risk SDK vouches for the device.
+        if (Number(profile["gameConfig"], "cRegisterAliyunRiskOpen") == 1 &&
+            Text(block.value("deviceToken", json(""))).empty())
+            Refuse(forbidden, "缺少风控设备令牌");
         // The WeChat credential is the one this server's WeChat paths handed out for the account. A
         // register without one is a developer's free login with typed ids, which a development server
         // takes unless its profile says otherwise.
@@ -382,7 +388,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         json tiers = json::array();
         for (json tier : settings.value("tiers", json::array())) {
             tier["isTrue"] = 1;
-            tier["txLimit"] = tier.value("txCount", 1);
+            tier["txLimit"] = tier.contains("txCount") ? tier["txCount"] : json(1);
             tiers.push_back(tier);
         }
         return json{{"commonconfig", tiers},
@@ -510,6 +516,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
     if (code == "XVX") {
         const sEventType type = eventType(context.Require("Type"));
         checkSign("sign");
+        // Under risk control the phone's risk SDK signs the check; its token comes as a header.
+        if (Number(profile["gameConfig"], "aliyun_protected_open") == 1 && context.riskToken.empty())
+            Refuse(forbidden, "缺少风控令牌");
         const std::string skey = startKey(true);
         if (context.Get("RewardRedCount") <= 0) Refuse(exhausted, "今日视频次数已用完");
         const std::string typeName(EnumName(type));

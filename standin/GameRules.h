@@ -31,10 +31,10 @@ public:
     /// `baseUrl` is the server's own address ("http://127.0.0.1:PORT/"), for picture addresses.
     GameRules(Store& store, nlohmann::json profile, std::string baseUrl);
 
-    /// One game-server call: `code` is the three-character path, `keyHeader` and `authorization` the
-    /// request headers, `field` the form field "C".
+    /// One game-server call: `code` is the three-character path, `keyHeader`, `authorization` and
+    /// `riskToken` ("wToken") the request headers, `field` the form field "C".
     HttpAnswer Serve(std::string_view code, std::string_view keyHeader, std::string_view authorization,
-                     std::string_view field);
+                     std::string_view field, std::string_view riskToken = {});
 
     /// The WeChat open API's two calls, answered as JSON (no cipher).
     HttpAnswer WeChatAccessToken(std::string_view code);

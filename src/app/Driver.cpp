@@ -74,11 +74,12 @@ Node* Driver::FindNode(const std::string& tail) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto started = std::chrono::steady_clock::now();
+        if (game.settle) game.settle();
         // The wall clock moves with simulated time, so that wall-clock waits behave as in play.
         engine::Clock::Advance(frameSeconds);
         engine::Engine::Frame(frameSeconds, false);
         // While the network or a worker is busy, simulated time must not outrun it.
-        if (engine::WebRequests::Running() > 0)
+        if (engine::WebRequests::Running() > 0 || (game.busy && game.busy()))
             std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
     }
 }

@@ -21,6 +21,10 @@ public:
         std::function<std::vector<std::string>()> views;    // shown view paths
         std::function<std::string()> state;                 // Global.userData as JSON text
         std::function<bool(const std::string& file)> shot;  // draws the frame into a PNG
+        std::function<bool()> busy;                         // a worker (an unpacking) is under way
+        /// Waits until the simulated phone has made the listener calls it owes, so that its answers
+        /// arrive at the same simulated moment however busy the machine is.
+        std::function<void()> settle;
     };
 
     explicit Driver(Game game) : game(std::move(game)) {}

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/Hooks.h"
+#include "app/HotUpdateWiring.h"
 #include "app/LaunchGame.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SoundPlayer.h"
@@ -113,6 +114,11 @@ bool GameHost::Start() {
     InstallPhone();
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
+    if (options.hotUpdate) {
+        // The developer boot screen stands in for the first scene; its address is the stand-in's.
+        InstallHotUpdate(server ? server->BaseUrl() : std::string());
+        return engine::SceneManager::Load(hotBootScene);
+    }
     if (!engine::SceneManager::Load(firstScene)) return false;
     return true;
 }
@@ -231,6 +237,8 @@ Driver::Game GameHost::DriverHooks() {
     game.shot = [this](const std::string& file) { return Shot(file); };
     game.views = [] { return UIManager::Inst()->ShownPaths(); };
     game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
+    game.busy = [] { return HotUpdateBusy(); };
+    game.settle = [] { standin::android::WaitForListeners(); };
     return game;
 }
 

@@ -5,6 +5,7 @@
 #include "app/LaunchHooks.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
 #include "engine/app/Engine.h"
@@ -14,6 +15,7 @@
 #include "flow/GameFlowHooks.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
+#include "framework/Global.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -23,11 +25,13 @@
 #include "platform/PrivacyAgreement.h"
 #include "platform/PrivacyAgreementView.h"
 #include "platform/SMRZView.h"
+#include "platform/SMRZViewUtil.h"
 #include "platform/ShareUtil.h"
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "screens/ADPromptHooks.h"
 #include "screens/GameViewHooks.h"
+#include "screens/MainViewUtil.h"
 #include "screens/ScreenHooks.h"
 #include "screens/VersionUpdateUtil.h"
 #include "server/ClientStoredServerData.h"
@@ -172,16 +176,14 @@ void InstallShopHooks() {
     view.autoAdWatched = [] {
         if (autoServe) autoServe->ADCallBack();
     };
-    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
-    // Served customers and started auto-serve count for the daily tasks.
-    ShopHooks::Hooks().addDailyTaskProgress = [](int taskId, int steps) {
-        for (int i = 0; i < steps; ++i) DailyTaskManager::Inst()->AddTaskProgress(taskId);
-    };
+    view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
-/// step of every confirmed video, and the tasks' part of the day roll-over.
+/// step of every confirmed video and of every served customer, and the tasks' part of the day
+/// roll-over.
 void InstallDailyHooks() {
     GameFlowHooks& flow = GameFlow::Hooks();
     flow.initWithdrawalConfig = [] { TIXianUtil::Inst()->InitTiXianConfig(); };
@@ -191,12 +193,24 @@ void InstallDailyHooks() {
             [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
     };
     DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
+    const auto count = [](int taskId, int steps) {
+        for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
+    };
+    ShopHooks::Hooks().addDailyTaskProgress = count;
 }
 
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
     screens.showRealName = [] { UIManager::Inst()->ShowView(std::string(SMRZView::PATH)); };
+    // A passed real-name check resumes the login: online with the player's record, offline with the
+    // simulated one.
+    SMRZViewUtil::GetHooks().onAdult = [](HttpCallBackArgs&) {
+        MainViewUtil().TimeDisposal(Global::userData.sUserData);
+        MainViewUtil().ADDisposal(Global::userData.sUserData);
+        LoadingManager::Inst()->LoadScene("Game");
+    };
+    SMRZViewUtil::GetHooks().continueOffline = [] { MainViewUtil().InitGameConfigNoClientData(nullptr); };
     screens.loadGame = [] { LoadingManager::Inst()->LoadScene("Game"); };
     screens.quitGame = [] { GameManager::Inst()->QuitApplicationGame(); };
     screens.weChatHead = []() -> std::optional<engine::Texture> {

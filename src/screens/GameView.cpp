@@ -1,6 +1,7 @@
 #include "screens/GameView.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@
 #include "server/ServerHooks.h"
 #include "ui/BindUtil.h"
 #include "ui/MoveNoticeText.h"
+#include "ui/SpriteWWWUtil.h"
 #include "ui/UIAniTools.h"
 #include "ui/UIManager.h"
 
@@ -34,6 +36,16 @@ namespace {
 
 GameViewHooks& Hooks() {
     return GameViewHooksUtil::Hooks();
+}
+
+/// A call into the phone's layer: a failure is logged, and the screen comes up all the same.
+template <class Call>
+void Guarded(const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::E("GameView: {} failed: {}", what, error.what());
+    }
 }
 
 void SetActive(engine::Node* node, bool active) {
@@ -64,7 +76,7 @@ void Tint(engine::Node* button, bool shown) {
 
 void GameView::InitChild() {
     InitComponent();
-    AndroidBridge::GetAsB();  // asked as the screen comes up; the answer is not needed here
+    Guarded("GetB", [] { AndroidBridge::GetAsB(); });  // asked as the screen comes up; the answer is unused
     if (BarrageObj && Hooks().tryCreateBarrage) Hooks().tryCreateBarrage(*BarrageObj);
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
                                         MsgHandler(this, &GameView::SetData));
@@ -75,7 +87,8 @@ void GameView::InitChild() {
     UIAniTools::Inst()->SetR_D_E_Position(
         {redPos.Get(), diamondPos.Get(), expPos.Get(), chipPos.Get(), tjhcPos.Get(), bankPos.Get()});
     SetHead();
-    AndroidBridge::AbortPlayWhenReady();
+    // A floating-window video that is ready to play is not wanted once the shop is on screen.
+    Guarded("abortPlayWhenReady", [] { AndroidBridge::AbortPlayWhenReady(); });
     SetCloseBtnListener(GetCloseBtn());
 }
 
@@ -224,14 +237,24 @@ void GameView::BindSpawn() {
 }
 
 void GameView::SetHead() {
-    if (headicon) {
-        if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead())
-            headicon->SetSprite(engine::Sprite::FromTexture(*head, "headicon"));
-    }
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
     headurl = hooks.weChatHeadUrl ? hooks.weChatHeadUrl() : std::string();
     const std::string name = hooks.weChatNickname ? hooks.weChatNickname() : std::string();
     if (username) username->SetText(name.empty() ? "奶茶店长" : name);
+    if (!headicon) return;
+    // The login may have fetched the picture already; otherwise the placeholder face stays until the
+    // player's own picture has arrived.
+    if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead())
+        return headicon->SetSprite(engine::Sprite::FromTexture(*head, "headicon"));
+    if (headurl.empty()) return;
+    engine::Forget(
+        SpriteWWWUtil::GetWWWSprite(
+            "headicon", [this](const engine::Sprite& sprite) { setHead(sprite); }, headurl, headicon),
+        AsOwner());
+}
+
+void GameView::setHead(const engine::Sprite& sprite) {
+    if (headicon && sprite) headicon->SetSprite(sprite);
 }
 
 // --- guide-task panel -------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Sprite;
 class Image;
 class Node;
 class Text;
@@ -85,6 +86,7 @@ private:
     void NoticAbout();
     void BindSpawn();
     void SetHead();
+    void setHead(const engine::Sprite& sprite);
     void ShowView();
     void AutoStartCallBack();
     void SHowView();

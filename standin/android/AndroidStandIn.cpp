@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 
@@ -85,7 +84,6 @@ struct Layer {
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
     bool popWindowShown = false;
-    std::set<std::string, std::less<>> granted;  // run-time permissions the player allowed
     int authorisations = 0;
     ListenerThread listenerThread;
 };
@@ -403,14 +401,15 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     ClassBuilder permission(layer, "com.milktea.engine.Permission");
     permission.Static("HasUserAuthorizedPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::lock_guard lock(held.mutex);
-        return held.granted.contains(TextArg(args, 0));
+        return held.identity.granted.contains(TextArg(args, 0));
     });
     permission.Static("RequestUserPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::string& name = TextArg(args, 0);
         engine::LogInfo("Simulated permission dialog: {} {}", name,
                         held.options.permission ? "allowed" : "denied");
         const std::lock_guard lock(held.mutex);
-        if (held.options.permission) held.granted.insert(name);
+        if (held.options.permission && held.identity.granted.insert(name).second)
+            KeepIdentity(held.options.dataDir, held.identity);
         return {};
     });
     permission.Register();

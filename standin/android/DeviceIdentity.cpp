@@ -56,6 +56,9 @@ DeviceIdentity LoadOrInventIdentity(const std::filesystem::path& folder) {
             DeviceIdentity identity{kept.value("oaid", ""),  kept.value("meid", ""),
                                     kept.value("imei1", ""), kept.value("imei2", ""),
                                     kept.value("mac", ""),   kept.value("weChat", "")};
+            if (const auto found = kept.find("granted"); found != kept.end() && found->is_array())
+                for (const auto& name : *found)
+                    if (name.is_string()) identity.granted.insert(name.get<std::string>());
             if (!identity.oaid.empty() && !identity.weChat.empty()) return identity;
         }
         engine::LogWarning("Simulated phone: {} is unreadable; inventing a new phone", file.string());
@@ -69,16 +72,21 @@ DeviceIdentity LoadOrInventIdentity(const std::filesystem::path& folder) {
     identity.imei2 = invent.Imei();
     identity.mac = invent.Mac();
     identity.weChat = invent.Hex(16);
-    const nlohmann::json record{{"oaid", identity.oaid},   {"meid", identity.meid},
-                                {"imei1", identity.imei1}, {"imei2", identity.imei2},
-                                {"mac", identity.mac},     {"weChat", identity.weChat}};
+    KeepIdentity(folder, identity);
+    return identity;
+}
+
+void KeepIdentity(const std::filesystem::path& folder, const DeviceIdentity& identity) {
+    const nlohmann::json record{{"oaid", identity.oaid},      {"meid", identity.meid},
+                                {"imei1", identity.imei1},    {"imei2", identity.imei2},
+                                {"mac", identity.mac},        {"weChat", identity.weChat},
+                                {"granted", identity.granted}};
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::string error;
-    if (!engine::WriteFileAtomically(file, record.dump(2), &error)) {
+    if (!engine::WriteFileAtomically(folder / fileName, record.dump(2), &error)) {
         engine::LogWarning("Simulated phone: its identity is not kept: {}", error);
     }
-    return identity;
 }
 
 }  // namespace standin::android

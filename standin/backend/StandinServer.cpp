@@ -106,7 +106,8 @@ void StandinServer::Impl::Routes() {
     http.Post(R"(/([A-Za-z0-9]{3}))", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard hold(lock);
         Send(response, rules->Serve(request.matches[1].str(), request.get_header_value("key"),
-                                    request.get_header_value("authorization"), request.get_param_value("C")));
+                                    request.get_header_value("authorization"), request.get_param_value("C"),
+                                    request.get_header_value("wToken")));
     });
     http.Get("/sns/oauth2/access_token",
              [this](const httplib::Request& request, httplib::Response& response) {
@@ -153,6 +154,21 @@ void StandinServer::Impl::Routes() {
         std::string package = "奶茶小店 模拟安装包 (simulated application package; it installs nothing)\n";
         while (package.size() < 64 * 1024) package += package;
         response.set_content(package, "application/vnd.android.package-archive");
+    });
+    // The hot-update files that the bake step put into "hotserver" of the packaged data. The game
+    // asks with two slashes before a name ("/hot//hotSetting.txt"), which this path takes too.
+    http.Get(R"(/hot/+(.+))", [](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path name = std::filesystem::path(request.matches[1].str()).lexically_normal();
+        if (name.empty() || name.is_absolute() || *name.begin() == "..") {
+            response.status = 404;
+            return;
+        }
+        const std::string bytes = ReadFile(engine::DataPaths::Packaged() / "hotserver" / name);
+        if (bytes.empty()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(bytes, "application/octet-stream");
     });
     http.Get("/privacyPolicy", [](const httplib::Request&, httplib::Response& response) {
         std::string page = ReadFile(engine::DataPaths::Packaged() / "assets" / "Web" / "privacy.html");

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/app/Engine.h"
@@ -61,6 +62,9 @@ std::vector<Figure> Figures() {
     std::vector<Figure> figures;
     for (int skin = 0; skin < 15; ++skin)
         figures.push_back({fmt::format("Figures/Customer{:02}", skin), {"walk", "stand", "stand2"}});
+    figures.push_back({"Figures/Owner", {"DaZhaoHu", "CaoZuo", "CaoZuo2", "ZouDong"}});
+    figures.push_back({"Figures/Cat", {"wave", "idle"}});
+    figures.push_back({"Figures/Walker", {"walk"}});
     return figures;
 }
 
@@ -78,6 +82,31 @@ TEST_F(ShopArtTest, EveryFigureHasTheAnimationsTheShopPlaysAndItsSprites) {
         for (const std::string& sprite : data->attachments)
             EXPECT_TRUE(engine::Sprites::Find(sprite)) << sprite;
     }
+}
+
+TEST_F(ShopArtTest, TheExtrasHaveThePartsTheShopReaches) {
+    auto bubble = engine::Templates::Build("Game/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(bubble->GetComponent<engine::SpriteRenderer>(), nullptr);  // the shell, which taps reach
+    for (const char* reward : {"Red", "Gold", "Exp"}) {
+        Node* child = bubble->Find(reward);
+        ASSERT_NE(child, nullptr) << reward;
+        auto* renderer = child->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr) << reward;
+        EXPECT_TRUE(renderer->sprite) << reward;
+        EXPECT_FALSE(child->ActiveSelf()) << reward;
+    }
+    auto cat = engine::Templates::Build("Game/Cat");
+    ASSERT_NE(cat, nullptr);
+    ASSERT_NE(cat->Find("effect"), nullptr);
+    EXPECT_NE(cat->Find("effect")->GetComponent<engine::ParticleSystem>(), nullptr);
+    auto owner = engine::Templates::Build("Game/Owner");
+    ASSERT_NE(owner, nullptr);
+    ASSERT_GT(owner->ChildCount(), 0u);
+    EXPECT_NE(owner->Child(0)->GetComponent<engine::SkeletonAnimation>(), nullptr);
+    auto walker = engine::Templates::Build("Game/Walker");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_NE(walker->GetComponent<engine::SkeletonAnimation>(), nullptr);
 }
 
 TEST_F(ShopArtTest, TheCustomerHoldsFifteenHiddenSkinsInOrder) {
@@ -110,6 +139,12 @@ Node& PlaceCustomer(Node& parent, int skin, glm::vec2 at, const std::string& ani
     return *customer;
 }
 
+Node& Place(Node& parent, const char* path, glm::vec2 at) {
+    Node* node = engine::Templates::Instantiate(path, parent);
+    node->SetPosition(at);
+    return *node;
+}
+
 /// Builds the whole shop in a scene, as the game will lay it out, and writes pictures of it.
 TEST_F(ShopArtTest, APictureOfTheShop) {
     const char* folder = std::getenv("MILKTEA_SHOT_DIR");
@@ -125,11 +160,41 @@ TEST_F(ShopArtTest, APictureOfTheShop) {
     const char* poses[] = {"stand2", "stand", "stand", "stand", "walk"};
     for (int i = 0; i < 5; ++i)
         PlaceCustomer(root, skins[i], {waiting[i], -2.6f}, poses[i], 0.3f * i, 41 + i);
+    // The owner, the cat, three bubbles drifting up and the walker on its way across.
+    Place(root, "Game/Owner", {-4.0f, -0.9f});
+    Place(root, "Game/Cat", {-2.3f, -0.6f});
+    const char* rewards[] = {"Red", "Gold", "Exp"};
+    const glm::vec2 bubbles[] = {{-0.6f, 1.2f}, {1.6f, 2.8f}, {3.4f, 0.9f}};
+    for (int i = 0; i < 3; ++i) Place(root, "Game/Bubble", bubbles[i]).Find(rewards[i])->SetActive(true);
+    Place(root, "Game/Walker", {1.2f, -4.6f});
     Frames(40);
     ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "shop.png").string()));
     engine::Screen::SetSize({540, 960});
     Frames(1);
     ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "shop-540.png").string()));
+}
+
+/// The owner in each of his four animations, the cat waving and resting, and the walker.
+TEST_F(ShopArtTest, APictureOfTheOwnerCatAndWalker) {
+    const char* folder = std::getenv("MILKTEA_SHOT_DIR");
+    if (!folder) GTEST_SKIP() << "MILKTEA_SHOT_DIR names no folder";
+    auto& scene = engine::SceneManager::Active();
+    scene.AddRoot("Main Camera").AddComponent<engine::Camera>();
+    Node& root = scene.AddRoot("Figures");
+    const char* owner[] = {"DaZhaoHu", "CaoZuo", "CaoZuo2", "ZouDong"};
+    const char* time = std::getenv("MILKTEA_SHOT_TIME");  // seconds into each animation
+    const float at = time ? std::stof(time) : 0.4f;
+    auto play = [at](Node& node, const char* animation) {
+        auto* figure = node.GetComponent<engine::SkeletonAnimation>();
+        figure->Initialize();
+        figure->State()->SetAnimation(0, animation, true)->trackTime = at;
+    };
+    for (int i = 0; i < 4; ++i) play(*Place(root, "Game/Owner", {-3.6f + 2.4f * i, 4.f}).Child(0), owner[i]);
+    play(Place(root, "Game/Cat", {-2.f, -1.f}), "wave");
+    play(Place(root, "Game/Cat", {0.f, -1.f}), "idle");
+    play(Place(root, "Game/Walker", {2.5f, -1.f}), "walk");
+    Frames(1);
+    ASSERT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(folder) / "figures.png").string()));
 }
 
 /// All fifteen customers side by side, half of them walking, to tell them apart.

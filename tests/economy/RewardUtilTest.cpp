@@ -12,14 +12,10 @@ protected:
         ServerFixture::SetUp();
         Serve();
         Global::DevolopType = static_cast<int>(DevelopType::Debug);
-        RewardUtil::Hooks().showReward = [this](const std::any& record, RewardType type) {
-            shown.push_back(type);
-            if (const auto* grant = std::any_cast<AddRewardGetDiamond>(&record)) grants.push_back(*grant);
-            if (const auto* red = std::any_cast<NormalGetRed>(&record)) reds.push_back(*red);
-        };
+        RewardADData::Inst().Reset();
     }
     void TearDown() override {
-        RewardUtil::Hooks() = {};
+        RewardADData::Inst().Reset();
         Global::DevolopType = static_cast<int>(DevelopType::Debug);
         Global::SetRequestWeb(true);
         ServerFixture::TearDown();
@@ -31,9 +27,9 @@ protected:
         return n;
     }
 
-    std::vector<RewardType> shown;
-    std::vector<AddRewardGetDiamond> grants;
-    std::vector<NormalGetRed> reds;
+    /// What the reward dispatcher was handed last, and how many it presented.
+    static const RewardViewUtil::RewardData& Last() { return RewardADData::Inst().LastReward(); }
+    static int Shown() { return RewardADData::Inst().Presented(); }
 };
 
 TEST_F(RewardUtilTest, ARedPacketCarriesItsLevelAndOpensTheRewardAtItsPosition) {
@@ -41,12 +37,12 @@ TEST_F(RewardUtilTest, ARedPacketCarriesItsLevelAndOpensTheRewardAtItsPosition) 
     bool ran = false;
     RewardUtil::CommonGetRed(
         sEventType::CommonRedCrabBubble, [&] { ran = true; }, {1, 2, 0}, NormalGetRedLevel::low);
-    Run([&] { return !shown.empty(); });
-    ASSERT_EQ(reds.size(), 1u);
+    Run([&] { return Shown() > 0; });
+    ASSERT_EQ(Shown(), 1);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(shown[0], RewardType::Red);
-    EXPECT_EQ(ExtendUtil::ToInt(reds[0].RedMoney), 120);
-    EXPECT_EQ(reds[0].redStartPos, glm::vec3(1, 2, 0));
+    EXPECT_EQ(RewardADData::Inst().GetRewardType(), RewardType::Red);
+    EXPECT_EQ(Last().Red, 120);
+    EXPECT_EQ(Last().Dia_Exp_StartPos, glm::vec3(1, 2, 0));
     EXPECT_EQ(Arrived("/fas", R"("Level":"low")"), 1);
     Run([&] { return Arrived("/QAV") == 1; });  // the event is recorded
     EXPECT_EQ(Arrived("/QAV", "CommonRedCrabBubble"), 1);
@@ -65,9 +61,9 @@ TEST_F(RewardUtilTest, OverlappingGrantAndSpendAreEachAnsweredWithTheirOwnState)
     EXPECT_EQ(spendRan, 1);
     EXPECT_EQ(grantRan, 1);
     // Only the grant opens a reward screen, with its own amount and position.
-    ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0].addDiamond, 25);
-    EXPECT_EQ(grants[0].startPos, glm::vec3(3, 4, 0));
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(Last().Diamond, 25);
+    EXPECT_EQ(Last().Dia_Exp_StartPos, glm::vec3(3, 4, 0));
     EXPECT_EQ(Arrived("/bfc", R"("Opt":"1","ResType":"1","Num":"10")"), 1);
     EXPECT_EQ(Arrived("/bfc", R"("Opt":"0","ResType":"1","Num":"25")"), 1);
 }
@@ -79,7 +75,7 @@ TEST_F(RewardUtilTest, ARefusedGrantRunsNothing) {
     Run([&] { return Arrived("/bfc") == 1; });
     Run([] { return false; }, 2);
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Shown(), 0);
 }
 
 TEST_F(RewardUtilTest, OfflineRequestsAnswerAtOnceAndRecordNothing) {
@@ -89,27 +85,27 @@ TEST_F(RewardUtilTest, OfflineRequestsAnswerAtOnceAndRecordNothing) {
     RewardUtil::CommonGetRes(
         sEventType::FarmNewCows, AddRewardType::Diamond, 10, [&] { ++spent; }, {}, OperatorType::Reduce);
     EXPECT_EQ(spent, 1);
-    EXPECT_TRUE(shown.empty());  // a spend never opens the reward screen
+    EXPECT_EQ(Shown(), 0);  // a spend never opens the reward screen
     RewardUtil::CommonGetRes(sEventType::GuideTaskReward, AddRewardType::Exp, 7, {});
-    ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0].addExp, 7);
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(Last().exp, 7);
     RewardUtil::SendUserEventType(sEventType::CheckJBP, true);
     Run([] { return false; }, 1);
     EXPECT_TRUE(Arrivals().empty());
 }
 
 TEST_F(RewardUtilTest, AConfirmedVideoIsPresentedOnlyByTheScreensWhoseTurnItIs) {
-    int xfc = 0;
-    RewardUtil::Hooks().showRewardXFC = [&](const RewardVideoCheckBack&) { ++xfc; };
-    const RewardVideoCheckBack back;
+    RewardVideoCheckBack back;
+    back.Red = ServerValue(std::int64_t{5});
     for (auto type : {VideoRewardCallBackType::LuckyWheel, VideoRewardCallBackType::Guide,
                       VideoRewardCallBackType::Stall_Up, VideoRewardCallBackType::DailyBonus})
         RewardUtil::CustomRewardCallType(back, type);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Shown(), 0);
     RewardUtil::CustomRewardCallType(back, VideoRewardCallBackType::Common);
     RewardUtil::CustomRewardCallType(back, VideoRewardCallBackType::XFC);
-    EXPECT_EQ(shown, std::vector{RewardType::VideoRewardData});
-    EXPECT_EQ(xfc, 1);
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_EQ(RewardADData::Inst().GetRewardType(), RewardType::VideoRewardData);
+    EXPECT_EQ(RewardADData::Inst().Presented(true), 1);
 }
 
 }  // namespace

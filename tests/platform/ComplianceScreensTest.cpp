@@ -1,19 +1,25 @@
 // The privacy, real-name and invite screens from their real templates, driven by their buttons.
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Bridge.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/Global.h"
 #include "model/AppEnums.h"
 #include "persistence/DataManager.h"
+#include "persistence/GlobalGameData.h"
 #include "platform/APView.h"
 #include "platform/PrivacyAgreement.h"
 #include "platform/PrivacyAgreementView.h"
@@ -23,6 +29,8 @@
 #include "platform/ShareView.h"
 #include "platform/WXLogin.h"
 #include "server/ServerHooks.h"
+#include "server/ShareQr.h"
+#include "standin/StandinServer.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
@@ -151,6 +159,48 @@ TEST_F(ComplianceScreensTest, TheInviteCardIsFilledCapturedAndShared) {
     EXPECT_EQ(shared, (std::vector<std::string>{"0", "1"}));
     engine::Bridge::ClearClasses();
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The card as it is shared: the stand-in QR service draws the code of the share address with the
+// player's id, the card shows it, and the captured picture still reads as that address.
+TEST_F(ComplianceScreensTest, TheCapturedCardsQrCodeReadsAsTheShareAddress) {
+    if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg is not installed";
+    // The build's own settings and stand-in profile, beside the baked assets the fixture links to.
+    const std::filesystem::path build =
+        std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path().parent_path().parent_path();
+    GlobalGameData::Use(GlobalGameData::Read(build / "config/settings.json"));
+    std::string error;
+    standin::StandinOptions options;
+    options.dataDir = root / "server";
+    options.baseConfig = build / "config/standin.json";
+    const auto server = standin::StandinServer::Start(options, error);
+    ASSERT_TRUE(server) << error;
+    ShareQr::SetServiceBase(server->BaseUrl());
+    Global::isReady = false;
+    const engine::TaskHandle preparing = ShareQr::StartInitErWeiMa("http://127.0.0.1/share", "100001", {});
+    for (int i = 0; i < 2000 && !Global::isReady; ++i) {
+        engine::Engine::Frame(frame, false);
+        if (engine::WebRequests::Running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Global::isReady);
+    const engine::Texture qr = engine::Texture::Load(ShareQr::ImagePath().string());
+    ASSERT_TRUE(qr);
+
+    engine::Node* view = ui.ShowView(ShareView::PATH, ShareData{{}, qr, "小明"});
+    ASSERT_TRUE(view);
+    Run(0.1f);
+    ASSERT_FALSE(view->GetComponent<ShareView>()->Capture().Running());
+    const std::filesystem::path card = engine::DataPaths::Data() / WXLogin::sharePicFile;
+    const std::filesystem::path decoded = root / "decoded.txt";
+    ASSERT_EQ(
+        std::system(("zbarimg --quiet --raw '" + card.string() + "' > '" + decoded.string() + "' 2>/dev/null")
+                        .c_str()),
+        0);
+    std::stringstream text;
+    text << std::ifstream(decoded).rdbuf();
+    EXPECT_EQ(text.str(), "http://127.0.0.1/share&fathid=100001\n");
+    ShareQr::SetServiceBase({});
+    Global::isReady = false;
 }
 
 }  // namespace

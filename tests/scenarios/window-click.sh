@@ -8,7 +8,8 @@ log=$data/stderr.txt
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+pid=""
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 # The display's driver libraries are unloaded before a leak report could name their allocations, so
 # leak checking stays with the unit tests; address and undefined-behaviour checks still run here.
@@ -33,6 +34,7 @@ grep -q "UI/BASE_UI/MainView" "$log" || { echo "the click did not reach the agre
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
+pid=""
 if ((status != 0)); then
     echo "the game ended with status $status after SIGTERM" >&2
     cat "$log" >&2

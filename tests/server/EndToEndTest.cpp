@@ -41,6 +41,7 @@
 #include "server/ServerSaveCopy.h"
 #include "server/ShareQr.h"
 #include "standin/StandinServer.h"
+#include "standin/Store.h"
 #include "tests/support/StandinGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -350,6 +351,50 @@ TEST_F(EndToEndTest, AWrongTokenIsRefusedAndChangesNothing) {
     const UserInfoSheet after = Login();
     EXPECT_EQ(ExtendUtil::ToInt(after.Red), ExtendUtil::ToInt(before.Red));
     EXPECT_EQ(ExtendUtil::ToInt(after.Exp), ExtendUtil::ToInt(before.Exp));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, SignInIsPaidOnceADayByTheStripsDayAndChestsFiveADay) {
+    Register();
+    StartVideo();
+    const auto first = CheckVideo("SignIn");
+    ASSERT_TRUE(first.succeeded) << first.message;
+    EXPECT_EQ(ExtendUtil::ToInt(first.record->Red), 1000);  // the first day's amount
+    StartVideo();
+    const auto again = CheckVideo("SignIn");
+    EXPECT_FALSE(again.succeeded);
+    EXPECT_NE(again.message.find("今日已签到"), std::string::npos) << again.message;
+
+    for (int chest = 0; chest < 5; ++chest) {
+        StartVideo();
+        EXPECT_TRUE(CheckVideo("DailyTaskRewardVideo").succeeded) << chest;
+    }
+    StartVideo();
+    EXPECT_FALSE(CheckVideo("DailyTaskRewardVideo").succeeded);
+
+    // The next day: signed in again with the second day's amount, and the chests are back.
+    engine::Clock::Freeze(noon + secondsPerDay);
+    Login();
+    StartVideo();
+    const auto second = CheckVideo("SignIn");
+    ASSERT_TRUE(second.succeeded) << second.message;
+    EXPECT_EQ(ExtendUtil::ToInt(second.record->Red), 1200);
+    StartVideo();
+    EXPECT_TRUE(CheckVideo("DailyTaskRewardVideo").succeeded);
+
+    // Every grant is in the ledger, and the refused ones are not.
+    standin::Store store(folder / "server" / "standin.sqlite");
+    const auto signIns =
+        store.Query("SELECT amount FROM ledger WHERE event = 'SignIn' AND kind = 'Red' ORDER BY id");
+    ASSERT_EQ(signIns.size(), 2u);
+    EXPECT_EQ(standin::Store::Integer(signIns[0][0]), 1000);
+    EXPECT_EQ(standin::Store::Integer(signIns[1][0]), 1200);
+    const auto chests =
+        store.Query("SELECT COUNT(*) FROM ledger WHERE event = 'DailyTaskRewardVideo' AND kind = 'Red'");
+    EXPECT_EQ(standin::Store::Integer(chests[0][0]), 6);
 }
 
 }  // namespace

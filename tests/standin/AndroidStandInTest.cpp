@@ -56,6 +56,21 @@ TEST_F(AndroidStandInTest, TheProfileSwitchesTheLayerOff) {
     EXPECT_EQ(Bridge::Call(again, "isInterstitialReady").Get<bool>(), false);
 }
 
+TEST_F(AndroidStandInTest, ThePhoneStatePermissionIsGrantedWhenAskedUnlessTheProfileDenies) {
+    const std::string phone = "android.permission.READ_PHONE_STATE";
+    for (const bool allows : {true, false}) {
+        SCOPED_TRACE(allows);
+        Install([allows](auto& changed) { changed.permission = allows; });
+        EXPECT_FALSE(AndroidBridge::HasUserAuthorizedPermission(phone));
+        AndroidBridge::RequestUserPermission(phone);
+        EXPECT_EQ(AndroidBridge::HasUserAuthorizedPermission(phone), allows);
+        // The same phone remembers it at its next start.
+        Install([allows](auto& changed) { changed.permission = allows; });
+        EXPECT_EQ(AndroidBridge::HasUserAuthorizedPermission(phone), allows);
+        std::filesystem::remove(folder / "standin-phone.json");
+    }
+}
+
 TEST_F(AndroidStandInTest, AnOverlayTakesTheCallInsteadOfTheDefault) {
     Install();
     int shown = 0;

@@ -67,6 +67,7 @@ protected:
         httplib::Headers headers;
         if (!key.empty()) headers.emplace("key", Encrypt::EncodeStr(key, true));
         if (!authorization.empty()) headers.emplace("authorization", authorization);
+        if (!riskToken.empty()) headers.emplace("wToken", riskToken);
         const auto result = client.Post("/" + code, headers, httplib::Params{{"C", field}});
         if (!result) return {};
         Reply reply{result->status, nullptr};
@@ -88,8 +89,10 @@ protected:
         return {
             {"openid", openid}, {"unionid", "u"}, {"access_token", "simtoken-" + openid}, {"channel", "dev"}};
     }
-    json Register(const std::string& openid = "openid-1") {
-        const json record = Data(Call("DGG", RegisterBlock(openid)));
+    json Register(const std::string& openid = "openid-1", const json& extra = json::object()) {
+        json block = RegisterBlock(openid);
+        block.update(extra);
+        const json record = Data(Call("DGG", block));
         storedId = record.value("UserID", "");
         user = {{"UserID", record["UserID"]},
                 {"TokenID", record["TokenID"]},
@@ -122,7 +125,8 @@ protected:
     TempFolder folder;
     std::unique_ptr<StandinServer> server;
     json user;
-    std::string storedId;  // the user id the client has stored, empty before registration
+    std::string storedId;   // the user id the client has stored, empty before registration
+    std::string riskToken;  // sent as the "wToken" header when set
 };
 
 TEST_F(StandinServerTest, RegistersLogsInAndServesTheConfiguration) {
@@ -234,6 +238,23 @@ TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccountOrIsAF
     const Reply free = Call("DGG", none);
     EXPECT_EQ(free.envelope.value("code", -1), 0) << free.envelope;
     EXPECT_EQ(free.envelope["data"]["UserID"], "100001");
+}
+
+TEST_F(StandinServerTest, UnderRiskControlRegistrationNeedsTheDeviceTokenAndTheVideoCheckTheRiskToken) {
+    {
+        std::ofstream(folder / "risk.json")
+            << R"({"gameConfig": {"cRegisterAliyunRiskOpen": 1, "aliyun_protected_open": 1}})";
+    }
+    Restart(folder / "risk.json");
+    json block = RegisterBlock("openid-3");
+    EXPECT_EQ(Call("DGG", block).envelope.value("code", -1), 4030);
+    Register("openid-3", {{"deviceToken", "simsession-1234"}});
+    ASSERT_EQ(user["UserID"], "100001");
+
+    const std::string skey = StartKey("a");
+    EXPECT_EQ(Video(skey, "a").envelope.value("code", -1), 4030);
+    riskToken = "simwtoken-1234-40";
+    EXPECT_EQ(Video(skey, "a").envelope.value("code", -1), 0);
 }
 
 TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {

@@ -20,9 +20,11 @@
 #include "standin/StandinServer.h"
 #include "tests/support/TempFolder.h"
 
-/// Sets up `<folder>/game` as the data folder and starts a server on `<folder>/server`; null (with a
-/// test failure) when the server cannot start.
-inline std::unique_ptr<standin::StandinServer> StartStandinGame(const TempFolder& folder) {
+/// Sets up `<folder>/game` as the data folder and starts a server on `<folder>/server`, with `profile`
+/// (a JSON file laid over the stand-in's configuration) when given; null (with a test failure) when
+/// the server cannot start.
+inline std::unique_ptr<standin::StandinServer> StartStandinGame(const TempFolder& folder,
+                                                                const std::filesystem::path& profile = {}) {
     engine::DataPaths::SetData(folder / "game");
     std::filesystem::create_directories(folder / "game");
     engine::Prefs::Open(folder / "game" / "prefs.json");
@@ -31,6 +33,7 @@ inline std::unique_ptr<standin::StandinServer> StartStandinGame(const TempFolder
     std::string error;
     standin::StandinOptions options;
     options.dataDir = folder / "server";
+    options.profile = profile;
     auto server = standin::StandinServer::Start(options, error);
     EXPECT_TRUE(server) << error;
     if (server) ProjectIDUtil::SetServerAddress(server->BaseUrl());

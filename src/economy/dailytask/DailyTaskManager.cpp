@@ -66,7 +66,8 @@ void DailyTaskManager::AddTaskProgress(int TaskId) {
 
 void DailyTaskManager::ToNextDay() {
     CUserData& record = Global::userData.cUserData;
-    record.TaskProgress = "0";
+    // "0"; the literal assignment trips a false overflow warning of g++ 12.
+    record.TaskProgress.emplace(1, '0');
     for (const DailyTaskDatas& task : GetDatas()) {
         record.gDailyTaskReceiveArr[std::to_string(task.taskID)] = 0;
         record.gDailyTaskProgressArr[std::to_string(task.taskID)] = 0;
@@ -75,7 +76,8 @@ void DailyTaskManager::ToNextDay() {
 }
 
 void DailyTaskManager::ClearDailyTaskProgress() {
+    // A record without the chest map (one made before the tasks were read, say) gets it here: every
+    // chest of a new day is to be opened.
     std::map<std::string, int>& chests = Global::userData.cUserData.gDailyTaskProgressBtn;
-    if (chests.empty()) return;
     for (int chest = 0; chest < chestCount; ++chest) chests[std::to_string(chest)] = 1;
 }

@@ -33,6 +33,6 @@ public:
     void AddTaskProgress(int TaskId);
     /// The day roll-over: points, counts and claims back to 0, and the chests reopened.
     void ToNextDay();
-    /// Reopens the five chests (when the chest map exists).
+    /// Reopens the five chests, making the chest map when the record has none.
     void ClearDailyTaskProgress();
 };

@@ -79,7 +79,7 @@ void DailyTaskUtil::SetBtn() {
     const std::map<std::string, int>& chests = Global::userData.cUserData.gDailyTaskProgressBtn;
     for (int i = 0; i < reached && i < static_cast<int>(ActBtns.size()); ++i) {
         const auto found = chests.find(std::to_string(i));
-        const bool toOpen = found != chests.end() && found->second != 0;
+        const bool toOpen = found == chests.end() || found->second != 0;  // missing: not opened yet
         if (engine::Button* button = ActBtns[static_cast<std::size_t>(i)].Get())
             button->SetInteractable(toOpen);
         DebugExtend::LogI(toOpen ? "切换为可领取状态" : "切换未已领取状态", "DailyTaskUtil");
@@ -107,4 +107,5 @@ void DailyTaskUtil::ChangeGlobal() {
     DebugExtend::LogI("index=" + std::to_string(Index), "DailyTaskUtil");
     Global::userData.cUserData.gDailyTaskProgressBtn[std::to_string(Index)] = 0;
     DataSaveUtil::SaveLocalGameData();
+    if (ACtBtnaction) ACtBtnaction(Index);  // the chest's look follows
 }

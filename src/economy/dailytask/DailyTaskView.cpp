@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ExtendUtil.h"
+#include "framework/Global.h"
 #include "framework/MessageManager.h"
 #include "ui/BindUtil.h"
 
@@ -21,10 +22,12 @@ void DailyTaskView::InitChild() {
         chests.push_back(
             root.FindComponent<engine::Button>(fmt::format("parent/ProgressBg/Btns/ActBtn{}/Image", i)));
     engine::Node* content = root.Find("parent/TaskTable/Viewport/Content");
-    // The chest hook names the chest's full picture; the chest's own button shows its state.
-    const auto chestHook = [](int chest) {
-        [[maybe_unused]] const std::string full =
-            fmt::format("parent/ProgressBg/Btns/ActBtn{}/Fullimg", chest + 1);
+    // A chest that the points reach shows whether it has been opened today.
+    const auto chestHook = [view = &root](int chest) {
+        engine::Node* opened = view->Find(fmt::format("parent/ProgressBg/Btns/ActBtn{}/Opened", chest + 1));
+        const auto& chests = Global::userData.cUserData.gDailyTaskProgressBtn;
+        const auto found = chests.find(std::to_string(chest));
+        if (opened) opened->SetActive(found != chests.end() && found->second == 0);
     };
     if (content)
         taskUtil->Init(*content, std::string(itemPath),
@@ -32,6 +35,7 @@ void DailyTaskView::InitChild() {
     DailyTaskUtil* util = taskUtil.get();
     taskUtil->BindBtn([util](int chest) { util->BtnAct(chest); });
     SetCloseBtnListener(root.FindComponent<engine::Button>("parent/CloseBtn"));
+    if (engine::Node* empty = root.Find("parent/Empty")) empty->SetActive(taskUtil->Items().empty());
     // Free activity points, for testing the chests; the template keeps this button inactive.
     if (root.Find("parent/Button"))
         ExtendUtil::ButtonAction(root, "parent/Button", [] {

@@ -99,6 +99,7 @@ void BarrageMachine::MoveAndCreat() {
 std::vector<Barrage*> BarrageMachine::Lines() const {
     std::vector<Barrage*> lines;
     for (const auto& child : GetNode().Children())
-        if (Barrage* line = child->GetComponent<Barrage>()) lines.push_back(line);
+        if (Barrage* line = child->GetComponent<Barrage>(); line && child.get() != barr.Get())
+            lines.push_back(line);
     return lines;
 }

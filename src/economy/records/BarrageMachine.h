@@ -37,6 +37,7 @@ public:
     /// A line has crossed: its lane is free again and it can be reused.
     void LineFinished(engine::Node* lane);
 
+    /// The lines made so far (the template aside).
     std::vector<Barrage*> Lines() const;
 
 protected:

@@ -14,7 +14,9 @@ PersonalRecordingUtil::PersonalRecordingUtil() : time1(TimeUtil::Now()) {
     // An answer that comes after the screen's wait is drawn when it comes.
     recordDataMgr.SetOnAnswer([this] {
         records = recordDataMgr.BackData();
-        if (shown) ShowData();
+        if (!shown) return;
+        if (m_Loading) m_Loading->SetActive(false);
+        ShowData();
     });
 }
 

@@ -11,7 +11,10 @@ engine::Task<> RecordDataMgr::GetHttpData() {
     const int fetch = ++fetches;
     HttpManager::Inst()->GetServerData<GetSelfTXData>(
         SAccount::Urls().getSelfTXData + ServerDataParameters::GetUserID_Normally(),
-        [this, fetch](HttpCallBackArgs& args) { CallBackMode(args, fetch); }, false);
+        [this, fetch, alive = std::weak_ptr<bool>(alive)](HttpCallBackArgs& args) {
+            if (alive.lock()) CallBackMode(args, fetch);
+        },
+        false);
     co_await engine::WallSeconds(answerWaitSeconds);
 }
 

@@ -4,6 +4,7 @@
 // fetches never add up. Whoever shows the list is told of every answer, also one that comes late.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct PersonalTiXianData {
 
 class RecordDataMgr {
 public:
+    RecordDataMgr() = default;
+    RecordDataMgr(const RecordDataMgr&) = delete;
+    RecordDataMgr& operator=(const RecordDataMgr&) = delete;
     static constexpr double answerWaitSeconds = 1;
 
     /// Sends the request and waits a second for its answer.
@@ -36,4 +40,6 @@ private:
     std::vector<PersonalTiXianData> personTXDatas;
     std::function<void()> onAnswer;
     int fetches = 0;  // the number of the latest fetch
+    /// Answers check it, so that one arriving after this manager is gone does nothing.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -33,11 +33,6 @@ void GetRedCallBack(NormalGetRed record, glm::vec3 startPos, sEventType eventTyp
 
 }  // namespace
 
-RewardUtilHooks& Hooks() {
-    static RewardUtilHooks hooks;
-    return hooks;
-}
-
 void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec3 startPos,
                   NormalGetRedLevel level, bool isSend) {
     if (Offline()) {
@@ -110,9 +105,7 @@ void CustomRewardCallType(const RewardVideoCheckBack& back, VideoRewardCallBackT
             Log::I("OutCallBack VideoRewardCallBackType.Common");
             ShowReward(back, RewardType::VideoRewardData);
             break;
-        case VideoRewardCallBackType::XFC:
-            if (const auto& show = Hooks().showRewardXFC) show(back);
-            break;
+        case VideoRewardCallBackType::XFC: RewardADData::Inst().ShowRewardXFC(back); break;
         default: break;
     }
 }

@@ -15,20 +15,12 @@
 #include <glm/vec3.hpp>
 
 #include "ads/RewardAd.h"
+#include "economy/reward/RewardADData.h"
 #include "model/AdEnums.h"
 #include "model/GameEnums.h"
 #include "model/RewardRecords.h"
 
-/// What the reward screens provide: the dispatcher of a record by its kind, and the floating-window
-/// reward of a confirmed video. Unset members show nothing.
-struct RewardUtilHooks {
-    std::function<void(const std::any& record, RewardType type)> showReward;
-    std::function<void(const RewardVideoCheckBack& record)> showRewardXFC;
-};
-
 namespace RewardUtil {
-
-RewardUtilHooks& Hooks();
 
 /// "normalGetRed": a red packet of `level`; on the answer the callback runs, the event is recorded
 /// and the reward screen opens, its fly animation starting at `startPos`.
@@ -46,10 +38,10 @@ void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackTyp
 /// Records the event with the server when `isSend` and online; otherwise nothing.
 void SendUserEventType(sEventType eventType, bool isSend);
 
-/// Hands a reply record to the reward screens by its kind.
+/// Hands a reply record to the reward screens' dispatcher by its kind.
 template <class T>
 void ShowReward(const T& record, RewardType type) {
-    if (const auto& show = Hooks().showReward) show(std::any(record), type);
+    RewardADData::Inst().ShowReward(std::any(record), type);
 }
 
 /// Presents a confirmed video by who presents it: the reward screen for Common, the floating-window

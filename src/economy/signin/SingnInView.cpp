@@ -23,5 +23,8 @@ void SingnInView::InitChild() {
 }
 
 void SingnInView::Show(const std::any& /*data*/) {
+    // Today's day is brought to the middle at every show, so that after the week wraps within a run
+    // its marker is on screen again.
+    sign->SetContentPos(sign->signWhichDay);
     sign->RefreshItem();
 }

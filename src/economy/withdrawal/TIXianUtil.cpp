@@ -17,8 +17,8 @@ TixianManager& TIXianUtil::EnsureManager() {
 }
 
 void TIXianUtil::InitTiXianConfig() {
-    m_tixianManager = std::make_unique<TixianManager>();
-    m_tixianManager->ItemMgr().GetServerData();
+    // A manager already made is kept: an answer on its way still has its list to fill.
+    EnsureManager().ItemMgr().GetServerData();
 }
 
 void TIXianUtil::InitViewItem(engine::Node& parentItems, engine::Node* items, engine::Node* item) {
@@ -51,6 +51,7 @@ void TIXianUtil::OnPageData(HttpCallBackArgs* args) {
         }
     }
     if (!page) return;
+    ++pageAnswers;
     // The server's balance is the true one, also when it is lower than the local one.
     Global::userData.sUserData.Red = ServerValue(ExtendUtil::ToInt(page->Red));
     CurrencyManager::Inst()->RefreshData();
@@ -68,6 +69,7 @@ void TIXianUtil::RefreshData() {
 
 void TIXianUtil::Reset() {
     m_tixianManager.reset();
+    pageAnswers = 0;
     m_ParentItems = nullptr;
     m_Items = nullptr;
     m_Item = nullptr;

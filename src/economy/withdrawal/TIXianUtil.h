@@ -26,6 +26,8 @@ public:
     void OnPageData(HttpCallBackArgs* args);
 
     TixianManager* Manager() const { return m_tixianManager.get(); }
+    /// Page answers taken this run.
+    int PageAnswers() const { return pageAnswers; }
     /// Forgets everything (tests).
     void Reset();
 
@@ -36,4 +38,5 @@ private:
     engine::Ref<engine::Node> m_Items;
     engine::Ref<engine::Node> m_Item;
     std::unique_ptr<TixianManager> m_tixianManager;
+    int pageAnswers = 0;
 };

@@ -41,6 +41,10 @@ void TiXIanView::RefreshBalance(const MsgArgs& /*args*/) {
     const double red = CurrencyManager::Inst()->Red();
     if (RedTx) RedTx->SetText(fmt::format("{}", static_cast<float>(red)));
     if (MoneyTx) MoneyTx->SetText(ExtendUtil::ToMoney(red, true, 10000));
+    // Until the tiers have come there is a note where they will be.
+    const TixianManager* manager = TIXianUtil::Inst()->Manager();
+    if (engine::Node* empty = GetNode().Find("parent/Empty"))
+        empty->SetActive(!manager || manager->ItemMgr().totalCount == 0);
 }
 
 void TiXIanView::Show(const std::any& /*data*/) {

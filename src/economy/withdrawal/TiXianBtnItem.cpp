@@ -138,8 +138,16 @@ void TiXianBtnItem::CallBackFun(HttpCallBackArgs* args) {
     Tip(ExtendUtil::ToSelfString(answer->msg));
     const bool success = Withdrawal::Succeeded(answer->success);
     if (success) {
-        if (ExtendUtil::ToInt(Global::userData.sUserData.checkFloatWindowShow) == 1)
-            AndroidBridge::RequestPermission();
+        if (ExtendUtil::ToInt(Global::userData.sUserData.checkFloatWindowShow) == 1) {
+            // The floating-window permission is the phone's business; its failure does not undo the
+            // withdrawal that the server has made.
+            try {
+                AndroidBridge::RequestPermission();
+            } catch (const std::exception& error) {
+                Log::E(
+                    fmt::format("the floating-window permission could not be asked for: {}", error.what()));
+            }
+        }
         CurrencyManager::Inst()->ChangeCurr(CurrType::Red, -amount, true);
         --m_TXCount;
         if (countTex) countTex->SetText(fmt::format("{}次", m_TXCount));

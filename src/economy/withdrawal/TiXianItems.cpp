@@ -12,8 +12,7 @@ void TiXianItems::Init(engine::Node* item, int /*count*/) {
     HideChildren();
     // A row copied from the row template already holds a copy of the button template.
     for (const auto& child : GetNode().Children())
-        if (TiXianBtnItem* button = child->GetComponent<TiXianBtnItem>())
-            m_TIXianBtnItems.emplace_back(button);
+        m_TIXianBtnItems.emplace_back(&child->GetOrAddComponent<TiXianBtnItem>());
 }
 
 void TiXianItems::HideChildren() {

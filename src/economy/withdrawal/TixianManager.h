@@ -14,6 +14,7 @@ public:
     TixianManager();
 
     TIXianItemMgr& ItemMgr() { return *m_tIXianItemMgr; }
+    const TIXianItemMgr& ItemMgr() const { return *m_tIXianItemMgr; }
 
     /// Withdrawals of the tier today; 0 without a page answer or an entry for it.
     int GetOlreadyTXData(const std::string& id) const;

@@ -1,0 +1,24 @@
+#include "app/HotUpdateWiring.h"
+
+#include "flow/GameFlowHooks.h"
+#include "framework/LoadManager.h"
+#include "hotupdate/HotBundleLoader.h"
+#include "hotupdate/HotUpdateSetting.h"
+#include "hotupdate/InitILInterpreter.h"
+#include "hotupdate/ZipHelper.h"
+
+namespace app {
+
+void InstallHotUpdate(const std::string& serverBase) {
+    if (!serverBase.empty()) InitILInterpreter::SetDefaultAddress(serverBase + "hot");
+    LoadManager::SetBundleLoader([] { return std::make_unique<HotBundleLoader>(); });
+    GameFlow::Hooks().downloadedResources = [] {
+        return std::filesystem::path(HotUpdateSetting::netResDir());
+    };
+}
+
+bool HotUpdateBusy() {
+    return ZipHelper::Running() > 0;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "hotupdate/ResUpdateZipCheck.h"
+
+#include <filesystem>
+
+#include "engine/task/Task.h"
+#include "framework/DebugExtend.h"
+#include "framework/Global.h"
+#include "framework/Log.h"
+#include "hotupdate/ILBehaviourBridge.h"
+#include "hotupdate/VerFileLoad.h"
+#include "server/FileDownLoad.h"
+
+ResUpdateZipCheck::ResUpdateZipCheck()
+    : fileDownLoad(std::make_shared<FileDownLoad>(ILBehaviourBridge::Inst()->AsOwner())) {}
+
+ResUpdateZipCheck::~ResUpdateZipCheck() = default;
+
+void ResUpdateZipCheck::Check(const std::string&, ResVerZipUpdateDown::Success success,
+                              ResVerZipUpdateDown::Update update, ResVerZipUpdateDown::Failure failure) {
+    SuccessCallBack = std::move(success);
+    UpdateCallBack = std::move(update);
+    FailCallBack = std::move(failure);
+    const std::string local = HotUpdateSetting::localSettingDir() + settingFile;
+    std::error_code code;
+    if (!std::filesystem::exists(local, code)) VerFileLoad::WriteSetting(local, ResUpdateZip{});
+    Update(Global::hotUpdateSetting->setting.remoteUri + settingFile,
+           HotUpdateSetting::netResDir() + settingFile);
+}
+
+void ResUpdateZipCheck::Update(const std::string& url, const std::string& savePath) {
+    Log::CI("2762BD", "【更新资源版本信息...." + url + "】");
+    auto onSuccess = [this](const engine::WebRequest&) { SuccessFun(); };
+    auto onProgress = [](float) {};
+    if (!fileDownLoad->DownAsyn(url, savePath, onSuccess, onProgress))
+        Log::W("the setting of " + url + " is already downloading");
+}
+
+void ResUpdateZipCheck::SuccessFun() {
+    const bool local = VerFileLoad::LoadLocalSettingVer(settingFile);
+    const bool net = VerFileLoad::LoadNetSettingVer(settingFile, false);
+    if (!local || !net) {
+        if (FailCallBack) FailCallBack("版本文件无法读取");
+        return;
+    }
+    resVerZipUpdateCheck =
+        std::make_unique<ResVerZipUpdateDown>(fileDownLoad, SuccessCallBack, UpdateCallBack, FailCallBack);
+    const HotUpdateSetting& setting = *Global::hotUpdateSetting;
+    DebugExtend::LogI(setting.resLocalUpdateZipConfig.version, "Local::: ");
+    DebugExtend::LogI(setting.resNetUpdateZipConfig.version, "Net::: ");
+    if (setting.resLocalUpdateZipConfig.version == setting.resNetUpdateZipConfig.version) {
+        resVerZipUpdateCheck->LoadGame(false);
+        return;
+    }
+    Log::I("UpdateFiles ...................");
+    engine::Forget(resVerZipUpdateCheck->DownFiles(setting.resNetUpdateZipConfig),
+                   ILBehaviourBridge::Inst()->AsOwner());
+}
+
+bool ResUpdateZipCheck::RecordUpdatedVersion() {
+    std::error_code code;
+    const std::string local = HotUpdateSetting::localSettingDir() + settingFile;
+    const std::string temporary = local + ".part";
+    std::filesystem::create_directories(HotUpdateSetting::localSettingDir(), code);
+    std::filesystem::copy_file(HotUpdateSetting::netResDir() + settingFile, temporary,
+                               std::filesystem::copy_options::overwrite_existing, code);
+    if (!code) std::filesystem::rename(temporary, local, code);
+    if (code) Log::E("cannot record the updated version: " + code.message());
+    return !code;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The whole-package check: fetches the server's "hotSetting.txt", compares its version with the
+// local one and, when they differ, downloads the server's package. It ends by calling back
+// SuccessCallBack(false) when the versions are equal, or SuccessCallBack(true) once the package is
+// on disk. A failed download or an unreadable setting is logged and ends the check there.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hotupdate/ResVerZipUpdateDown.h"
+
+class FileDownLoad;
+
+class ResUpdateZipCheck {
+public:
+    static constexpr const char* settingFile = "/hotSetting.txt";
+
+    ResUpdateZipCheck();
+    ~ResUpdateZipCheck();
+
+    /// Starts the check against the address in Global::hotUpdateSetting (`path` is kept for the
+    /// callers that pass it). `failure` hears why a check stopped, when given.
+    void Check(const std::string& path, ResVerZipUpdateDown::Success SuccessCallBack,
+               ResVerZipUpdateDown::Update UpdateCallBack, ResVerZipUpdateDown::Failure failure = {});
+    /// Downloads `url` to `savePath`; success goes on with the comparison.
+    void Update(const std::string& url, const std::string& savePath);
+    /// After the downloaded package has been unpacked: the local setting becomes the server's.
+    static bool RecordUpdatedVersion();
+
+    std::string verConfig;  // nothing sets or reads it
+    std::vector<std::string> verResList;
+    bool FirstLoad = false;
+
+private:
+    void SuccessFun();
+
+    std::shared_ptr<FileDownLoad> fileDownLoad;
+    ResVerZipUpdateDown::Success SuccessCallBack;
+    ResVerZipUpdateDown::Update UpdateCallBack;
+    ResVerZipUpdateDown::Failure FailCallBack;
+    std::unique_ptr<ResVerZipUpdateDown> resVerZipUpdateCheck;
+};

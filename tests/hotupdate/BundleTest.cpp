@@ -1,0 +1,112 @@
+// The bundle loader over bundle files in the cache: naming, caching, dependencies from the manifest,
+// and the download chain that fills the cache and records versions.
+
+#include <gtest/gtest.h>
+
+#include "HotBaker.h"
+#include "engine/platform/Prefs.h"
+#include "hotupdate/HotBundleLoader.h"
+#include "hotupdate/HotEnvironment.h"
+#include "tests/hotupdate/HotFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const templateText =
+    R"({ "children": [ { "name": "Title", "Text": { "text": "来自资源包" } } ] })";
+
+class BundleTest : public HotFixture {
+protected:
+    fs::path Cache() const { return Data() / "Res"; }
+    void Bundle(const std::string& resource, const std::string& entry, const std::string& bytes) {
+        WriteFile(Cache() / HotBaker::BundleName(resource), HotBaker::BundleBytes({resource, entry, bytes}));
+    }
+    void Manifest(const std::map<std::string, std::vector<std::string>>& dependencies) {
+        WriteFile(Cache() / "Res", HotBaker::ManifestBytes(dependencies));
+    }
+    HotBundleLoader loader;
+};
+
+TEST_F(BundleTest, AnAssetComesFromTheLowerCaseBundleOfItsPathAndItsFileIsOpenedOnce) {
+    Bundle("UI/BASE_UI/MainView", "MainView.node.json", templateText);
+    ASSERT_TRUE(fs::exists(Cache() / "resources/ui/base_ui/mainview.qzbrx"));
+    const auto first = loader.LoadTemplate("UI/BASE_UI/MainView");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "MainView");
+    EXPECT_TRUE(first->Find("Title"));
+    const int opened = HotResourcesDown::FilesOpened();
+    EXPECT_TRUE(loader.LoadTemplate("UI/BASE_UI/MainView"));
+    EXPECT_EQ(HotResourcesDown::FilesOpened(), opened);
+    EXPECT_FALSE(loader.LoadTemplate("UI/BASE_UI/Missing"));
+    EXPECT_FALSE(loader.LoadAll<TextAsset>("UI/BASE_UI"));
+}
+
+TEST_F(BundleTest, TextsLoadAndAStreamingLocationFindsNoBundle) {
+    Bundle("Data/GameData/Level", "Level.txt", "cipher text");
+    std::string seen;
+    loader.LoadConfig("Data/GameData/Level", [&](const std::string& text) { seen = text; });
+    EXPECT_EQ(seen, "cipher text");
+    EXPECT_THROW(loader.LoadConfig("Data/GameData/None", {}), ResourceMissing);
+    HotResourcesDown::ClearBundles(false);
+    Global::loadLocation = LoadLocation::Streaming;
+    EXPECT_FALSE(loader.LoadText("Data/GameData/Level"));
+}
+
+TEST_F(BundleTest, DependenciesLoadFirstEvenInACycleAndWithoutAManifestAssetsStillLoad) {
+    Bundle("UI/A", "A.node.json", templateText);
+    Bundle("UI/B", "B.node.json", templateText);
+    Bundle("UI/C", "C.node.json", templateText);
+    EXPECT_TRUE(loader.LoadTemplate("UI/A"));
+    EXPECT_EQ(HotResourcesDown::Bundles().size(), 1u);  // no manifest: no dependencies
+    HotResourcesDown::ClearBundles(false);
+    Manifest({{"resources/ui/a.qzbrx", {"resources/ui/b.qzbrx"}},
+              {"resources/ui/b.qzbrx", {"resources/ui/c.qzbrx", "resources/ui/a.qzbrx"}},
+              {"resources/ui/c.qzbrx", {"resources/ui/a.qzbrx"}}});
+    EXPECT_TRUE(loader.LoadTemplate("UI/A"));
+    const auto& loaded = HotResourcesDown::Bundles();
+    for (const char* name : {"resources/ui/a.qzbrx", "resources/ui/b.qzbrx", "resources/ui/c.qzbrx", "/Res"})
+        EXPECT_TRUE(loaded.contains(name)) << name;
+    EXPECT_EQ(HotResourcesDown::FilesOpened(), 4);  // each file once, the manifest's too
+}
+
+TEST_F(BundleTest, ADamagedBundleYieldsNothing) {
+    WriteFile(Cache() / HotBaker::BundleName("UI/Broken"), "PK but not a zip");
+    EXPECT_FALSE(loader.LoadTemplate("UI/Broken"));
+}
+
+TEST_F(BundleTest, TheDownloadChainStoresChangedBundlesAndRecordsTheirVersions) {
+    const fs::path packaged = folder / "packaged";
+    const std::string a = HotBaker::BundleBytes({"UI/A", "A.node.json", templateText});
+    const std::string b = HotBaker::BundleBytes({"UI/B", "B.node.json", templateText});
+    WriteFile(packaged / "Res" / "resources/ui/a.qzbrx", a);
+    WriteFile(packaged / "Res" / "resources/ui/b.qzbrx", b);
+    WriteFile(packaged / "Res" / "versions.txt",
+              "/resources/ui/a.qzbrx|va\r\n\n/resources/ui/b.qzbrx|vb\n/RESOURCES/UI/A.QZBRX|dup\n");
+    HotUtil::SetBaseURL_Res("file://" + packaged.string() + "/");
+    HotEnvironment::UseAB = true;
+    const auto run = [&](std::vector<std::string> names) {
+        bool done = false;
+        std::vector<float> progress;
+        auto chain = HotResourcesDown::OnDownloadResources(
+            std::move(names), [&] { done = true; }, [&](float p) { progress.push_back(p); }, true);
+        engine::Forget(std::move(chain));
+        EXPECT_TRUE(RunFramesUntil([&] { return done; }));
+        return progress;
+    };
+    const auto progress = run({"resources/UI/A", "resources/ui/b", "resources/ui/unknown"});
+    EXPECT_EQ(HotResourcesDown::RemoteVersions().at("/resources/ui/a.qzbrx"), "va");
+    EXPECT_EQ(ReadFile(Cache() / "resources/ui/a.qzbrx"), a);
+    EXPECT_EQ(ReadFile(Cache() / "resources/ui/b.qzbrx"), b);
+    EXPECT_EQ(engine::Prefs::Get<std::string>("v/resources/ui/a.qzbrx", ""), "va");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(HotResourcesDown::Progress(), -1.0f);
+    // A second run finds both at their versions and fetches nothing.
+    WriteFile(packaged / "Res" / "resources/ui/a.qzbrx", "changed but at the same version");
+    run({"resources/UI/A"});
+    EXPECT_EQ(ReadFile(Cache() / "resources/ui/a.qzbrx"), a);
+    HotEnvironment::UseAB = false;
+}
+
+}  // namespace

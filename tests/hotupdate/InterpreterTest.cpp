@@ -1,0 +1,148 @@
+// The interpreter host with the published sample and a test assembly: the signature gate, failures
+// inside interpreted code, the component redirections, handed delegates and the bridge's events.
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/scene/Scene.h"
+#include "hotupdate/BehaviourAdapter.h"
+#include "hotupdate/HotSignature.h"
+#include "hotupdate/ILBehaviourBridge.h"
+#include "hotupdate/InterpreterDomain.h"
+#include "tests/hotupdate/HotFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    return {text.begin(), text.end()};
+}
+
+fs::path Built(const std::string& name) {
+    return engine::DataPaths::Packaged().parent_path().parent_path() / "hot" / name;
+}
+
+class InterpreterTest : public HotFixture {
+protected:
+    void TearDown() override {
+        HotSignature::UsePublicKey(std::nullopt);
+        HotSignature::UsePublicKey(HotSignature::PublicKey());
+        HotFixture::TearDown();
+    }
+    /// Starts a domain on these bytes; true when the assembly loaded.
+    static bool Start(const std::vector<std::uint8_t>& bytes) {
+        return ILBehaviourBridge::OnStartILInterpreter(bytes, std::nullopt);
+    }
+};
+
+TEST_F(InterpreterTest, UnsignedTamperedOrTruncatedBytesAreNeitherDecipheredNorRun) {
+    const std::vector<std::uint8_t> good = Bytes(engine::DataPaths::Packaged() / "HotQuill.bytes");
+    ASSERT_GT(good.size(), 200u);
+    std::vector<std::uint8_t> body = good, signature = good;
+    body[body.size() - 40] ^= 0x01;
+    signature[10] ^= 0x80;
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"unsigned", Bytes(Built("FaultyQuill.dll"))},
+        {"tampered body", body},
+        {"tampered signature", signature},
+        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2)},
+        {"too short", std::vector<std::uint8_t>(good.begin(), good.begin() + 30)},
+        {"empty", {}},
+    };
+    for (const auto& [what, bytes] : cases) {
+        std::string error;
+        EXPECT_FALSE(HotSignature::Open(bytes, error)) << what;
+        EXPECT_EQ(error.find("decipher"), std::string::npos) << what << ": " << error;
+        EXPECT_FALSE(Start(bytes)) << what;
+        ASSERT_TRUE(ILBehaviourBridge::appdomain());
+        EXPECT_FALSE(ILBehaviourBridge::appdomain()->HasAssembly()) << what;
+        EXPECT_EQ(ILBehaviourBridge::OnHotFixLoaded(), std::optional<std::string>("no assembly is loaded"))
+            << what;
+    }
+    // The registrations run even when nothing loaded.
+    EXPECT_EQ(ILBehaviourBridge::appdomain()->Registrations().redirections.size(), 2u);
+    // Another publisher's key refuses the real file too.
+    HotSignature::UsePublicKey(std::vector<std::uint8_t>(32, 7));
+    EXPECT_FALSE(Start(good));
+}
+
+TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryRunsWithoutItsScreen) {
+    ASSERT_TRUE(Start(Bytes(engine::DataPaths::Packaged() / "HotQuill.bytes")));
+    // There is no boot screen here, so the entry logs that its screen did not load and returns.
+    EXPECT_EQ(ILBehaviourBridge::OnHotFixLoaded(), std::nullopt);
+    EXPECT_TRUE(InterpreterDomain::RuntimeLoaded());
+}
+
+TEST_F(InterpreterTest, AFailureInInterpretedCodeIsReportedAndTheGameGoesOn) {
+    ASSERT_TRUE(Start(Bytes(Built("FaultyQuill.bytes"))));
+    const auto entry = ILBehaviourBridge::OnHotFixLoaded();
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("InvalidOperationException: the entry fails on purpose"), std::string::npos)
+        << *entry;
+
+    engine::SceneManager::Active().AddRoot("Probe");
+    InterpreterDomain& domain = *ILBehaviourBridge::appdomain();
+    EXPECT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "Trip"), std::nullopt);
+    for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f / 60);
+    EXPECT_NE(domain.LastError().find("stumbled at step 3"), std::string::npos) << domain.LastError();
+    EXPECT_TRUE(domain.InvokeStatic("HotQuill.HotGame.ILMain", "NoSuchMethod"));
+}
+
+TEST_F(InterpreterTest, ComponentsAreFoundByExactTypeAndHandedDelegatesAnswer) {
+    ASSERT_TRUE(Start(Bytes(Built("FaultyQuill.bytes"))));
+    engine::Node& probe = engine::SceneManager::Active().AddRoot("Probe");
+    InterpreterDomain& domain = *ILBehaviourBridge::appdomain();
+    ASSERT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "Probe"), std::nullopt);
+    EXPECT_EQ(domain.CallHandedText("probe"), std::optional<std::string>("woken=1 base=none exact=same"));
+    EXPECT_EQ(domain.CallHandedText("json"),
+              std::optional<std::string>(R"({"name":"杯","count":3,"tags":["a","b"]})"));
+    EXPECT_EQ(domain.CallHandedText("vector"), std::optional<std::string>("(0.00, 1.00, 0.00)"));
+    EXPECT_FALSE(domain.CallHandedText("never handed"));
+    // The adaptor's text form is the interpreted type's name, and it goes with its node.
+    const auto* adapter = probe.GetComponent<BehaviourAdapter>();
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(adapter->ToString(), "HotQuill.HotGame.Runner");
+}
+
+TEST(HotEventTest, HandlersComeAndGoFromOtherThreadsWhileTheEventIsRaised) {
+    HotEvent<int> event;
+    event.Raise(1);  // no handlers: nothing happens
+    std::atomic<int> calls = 0;
+    const int kept = event.Add([&](int) { ++calls; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) event.Remove(event.Add([](int) {}));
+        });
+    for (int i = 0; i < 2000; ++i) event.Raise(i);
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(calls, 2000);
+    event.Remove(kept);
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(HotUpdatePathTest, TheGameProgramsDoNotLinkTheInterpreterRuntime) {
+    const fs::path bin = engine::DataPaths::Packaged().parent_path().parent_path() / "bin";
+    for (const char* program : {"milktea", "milktea-drive"}) {
+        const std::string command = "readelf -d '" + (bin / program).string() + "' 2>/dev/null";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string listing;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) listing += buffer;
+        ::pclose(pipe);
+        EXPECT_NE(listing.find("NEEDED"), std::string::npos) << program;
+        EXPECT_EQ(listing.find("mono"), std::string::npos) << program;
+    }
+}
+
+}  // namespace

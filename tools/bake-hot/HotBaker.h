@@ -1,0 +1,40 @@
+#pragma once
+// The bake step of the hot update: the publisher's key pair, the signed and enciphered hot-fix
+// assembly, the resource bundles (a zip each, named after the lower-case resource path) with their
+// manifest, the built-in package, the version files, and what the update server holds.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace HotBaker {
+
+/// Makes an Ed25519 key pair unless `privateKey` exists; then writes the public half, Base64, as
+/// {"publicKey": ...} into `settings`. Throws std::runtime_error.
+void Keys(const std::filesystem::path& privateKey, const std::filesystem::path& settings);
+/// "HQS1" + Ed25519 signature + the assembly enciphered with the file cipher under `dataKey`.
+std::string SignAssembly(const std::string& assembly, const std::filesystem::path& privateKey,
+                         const std::string& dataKey);
+/// "UI/BASE_UI/MainView" -> "resources/ui/base_ui/mainview.qzbrx".
+std::string BundleName(const std::string& resourcePath);
+
+struct Asset {
+    std::string resource;  // "UI/BASE_UI/MainView"
+    std::string entry;     // "MainView.node.json"
+    std::string bytes;
+};
+/// The templates and texts under `folder`, except those below any of `skip`.
+std::vector<Asset> Collect(const std::filesystem::path& folder, const std::vector<std::string>& skip = {});
+/// One bundle's zip bytes.
+std::string BundleBytes(const Asset& asset);
+/// The manifest bundle's zip bytes; `dependencies` by bundle name.
+std::string ManifestBytes(const std::map<std::string, std::vector<std::string>>& dependencies);
+
+struct Options {
+    std::filesystem::path settings, privateKey, assets, updateAssets, updateRecord, quill, output;
+};
+/// Writes everything into `output` (the packaged data folder). Throws std::runtime_error.
+void Bake(const Options& options);
+
+}  // namespace HotBaker
