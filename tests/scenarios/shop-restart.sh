@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays shop-serve.drive, quits, and starts again on the same data folder: the row, the customer at
 # the counter (still waiting to pay) and the skills come back as they were saved, and that customer
-# can be paid.
+# can be paid. The balances the client ended with are those the server gives at the next login.
 set -euo pipefail
 drive=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,11 +13,18 @@ saved=$(tail -n 1 <<<"$first")
 row=$(grep -o '"gcharacterData":{[^}]*}' <<<"$saved" | cut -d: -f2-)
 counter=$(grep -o '"serverCharacterID":-\?[0-9]*' <<<"$saved" | cut -d: -f2)
 skills=$(grep -o '"gSkillLevel":{[^}]*}' <<<"$saved" | cut -d: -f2-)
+balance() { grep -o "\"$1\":[0-9]*" <<<"$saved" | head -n 1 | cut -d: -f2; }
+diamonds=$(balance Diamond)
+experience=$(balance Exp)
+red=$(balance Red)
 [[ -n $row && $counter != -1 ]] || { echo "the first run left no row or no counter customer" >&2; exit 1; }
 "$drive" --seed 2 --data-dir "$data" "${options[@]}" <<SCRIPT
 until SignInView/parent/Close 30
 tap SignInView/parent/Close
 until GameView/SpawnCharacterBtn 5
+expect state /sUserData/Diamond = $diamonds
+expect state /sUserData/Exp = $experience
+expect state /sUserData/Red = $red
 expect state /cUserData/gcharacterData = $row
 expect state /cUserData/serverCharacterID = $counter
 expect state /cUserData/gSkillLevel = $skills
