@@ -16,6 +16,8 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/Global.h"
+#include "guide/GuideController.h"
+#include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -229,6 +231,29 @@ void InstallScreenHooks() {
     };
 }
 
+/// The onboarding guide while it runs, the guide tasks after it, and the prompts' task counts.
+void InstallGuideHooks() {
+    GameFlow::Hooks().initGuide = [] { GuideController::InitGuide(); };
+    GameFlow::Hooks().initGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+    const auto count = [](GuideTaskType kind, int units) {
+        for (int unit = 0; unit < units; ++unit) GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
+    ADPrompt::Hooks().checkGuideTask = count;
+    ShopHooks::Hooks().checkGuideTask = count;
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.guideTask = []() -> std::optional<GuideTaskInfo> {
+        const GuideTaskBase* task = GuideTaskManager::Inst()->CurTask();
+        if (!task) return std::nullopt;
+        return GuideTaskInfo{static_cast<int>(task->TaskID), task->TaskDescription, task->CompleteAmout,
+                             task->HasDoneAmount};
+    };
+    view.autoPlayGame = [](int taskId) {
+        GuideTaskManager::Inst()->AutoPlayGame(static_cast<GuideTaskType>(taskId));
+    };
+    view.getGuideTaskReward = [] { GuideTaskManager::Inst()->GetReward(); };
+    view.startGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+}
+
 }  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
@@ -249,6 +274,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallShopHooks();
     InstallEconomyHooks();
     InstallDailyHooks();
+    InstallGuideHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
