@@ -181,9 +181,7 @@ void InstallShopHooks() {
     };
     view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
-    };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
