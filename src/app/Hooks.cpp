@@ -3,6 +3,7 @@
 #include "ads/ADMgr.h"
 #include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
 #include "economy/records/BarrageMgr.h"
@@ -203,9 +204,7 @@ void InstallShopHooks() {
     };
     view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
-    };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
@@ -224,6 +223,13 @@ void InstallDailyHooks() {
         for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
     };
     ShopHooks::Hooks().addDailyTaskProgress = count;
+}
+
+/// The treasure bowl's ticker, started while loading.
+void InstallPieceHooks() {
+    GameFlow::Hooks().initChips = [](const std::string& viewPath) {
+        ChipUpdateMgr::InitChipUpdateMgr(viewPath);
+    };
 }
 
 void InstallScreenHooks() {
@@ -300,6 +306,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallEconomyHooks();
     InstallDailyHooks();
     InstallGuideHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
