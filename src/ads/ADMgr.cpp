@@ -15,6 +15,7 @@
 #include "persistence/ProjectID.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidProxies.h"
+#include "server/ClientStoredServerData.h"
 #include "server/HttpRoutine.h"
 #include "server/NetWorkUtil.h"
 #include "server/RequestWeb.h"
@@ -250,6 +251,29 @@ void InitGromore(const std::string& channel) {
     MakeObjects();
     const GromoreID& ids = Ids();
     ADCalls::InitSdk(channel, ids.AppId, ids.AppName, Log::IsLog());
+}
+
+void SetCustomData(int quality, int risk, const std::string& customfield1, const std::string& customfield2,
+                   const std::string& customfield3) {
+    Ids();
+    std::map<std::string, std::string>& data = S().ids->customData;
+    static const char* const qualities[] = {"low", "middle", "high"};
+    data["quality"] = quality >= 0 && quality <= 2 ? qualities[quality] : "";
+    data["riskLevel"] = risk == 3 ? "high" : risk == 2 ? "middlehigh" : risk == 1 ? "middle" : "low";
+    const std::string* fields[] = {&customfield1, &customfield2, &customfield3};
+    for (int i = 0; i < 3; ++i)
+        if (!fields[i]->empty()) data[fmt::format("customfield{}", i + 1)] = *fields[i];
+    for (const auto& [key, value] : data) Log::I(fmt::format("custom data {} = {}", key, value));
+    RewardAd::loadVideo();
+}
+
+void SetChannelTopOn() {
+    const std::string channel = ExtendUtil::ToSelfString(Global::userData.sUserData.Channel);
+    if (channel != ChanelsData::channel()) Log::I("设置TOPON渠道为" + channel);
+}
+
+const std::string& GetRewardIDTopOn() {
+    return Ids().RewardIDGromore;
 }
 
 void AddRewardClearCountListener(std::function<void()> action) {

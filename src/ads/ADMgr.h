@@ -63,6 +63,15 @@ void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType, co
 
 /// Starts the advert SDK (and creates the advert kinds, which loads the banners).
 void InitGromore(const std::string& channel);
+/// The advert SDK's custom data: quality 0 to 2 is "low", "middle", "high" (else empty); risk 3 to 1
+/// is "high", "middlehigh", "middle" (else "low"); non-empty fields are added as "customfield1" to
+/// "customfield3". Then a video is loaded.
+void SetCustomData(int quality, int risk, const std::string& customfield1 = {},
+                   const std::string& customfield2 = {}, const std::string& customfield3 = {});
+/// Logs the user record's channel when it differs from the launch channel.
+void SetChannelTopOn();
+/// The rewarded placement, as RewardIDGromore.
+const std::string& GetRewardIDTopOn();
 void AddRewardClearCountListener(std::function<void()> action);
 void AddCheckTaskListener(std::function<void()> action);
 

@@ -57,7 +57,37 @@ void KeepInside(engine::Node& panel, BannerPos pos) {
 }  // namespace
 
 BannerMgr::BannerMgr() {
-    for (const auto& [kind, id] : ADMgr::Ids().bannerInfo) loadBannerAd(kind, id);
+    for (const auto& [kind, id] : ADMgr::Ids().bannerInfo) {
+        isSuccessCallBackCompleted[id] = true;
+        loadBannerAd(kind, id);
+    }
+}
+
+void BannerMgr::ShowTopBanner(BannerHeightType kind) {
+    ADCalls::Activity("showBannerAd", {1, CalBannerHeight(kind)});
+}
+
+void BannerMgr::ShowBottomBanner(BannerHeightType kind) {
+    ADCalls::Activity("showBannerAd", {0, CalBannerHeight(kind)});
+}
+
+bool BannerMgr::CheckBannerLoadCompleted(const std::string& id) const {
+    const auto found = isSuccessCallBackCompleted.find(id);
+    return found != isSuccessCallBackCompleted.end() && found->second;
+}
+
+void BannerMgr::SetBannerLoadCompleted(const std::string& id, bool completed) {
+    if (const auto found = isSuccessCallBackCompleted.find(id); found != isSuccessCallBackCompleted.end())
+        found->second = completed;
+}
+
+void BannerMgr::BannerCallbackOnAdLoad(const std::string& id) {
+    Log::I("Developer callback onAdLoad :" + id);
+}
+
+void BannerMgr::BannerCallbackOnAdLoadFail(const std::string& id, int code, const std::string& message) {
+    Log::I(fmt::format("Developer callback onAdLoadFail : : {}--code:{}--msg:{}", id, code, message));
+    SetBannerLoadCompleted(id, true);
 }
 
 int BannerMgr::CalBannerHeight(BannerHeightType kind) {

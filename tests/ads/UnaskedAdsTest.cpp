@@ -158,4 +158,24 @@ TEST_F(UnaskedAdsTest, ClicksAreReportedOncePerShownAdvert) {
     EXPECT_EQ(Arrived("/QAV", "OnBannerAdShow"), 2);
 }
 
+// The placements' load flags start set; a failed load sets its own again, and only configured ones.
+TEST_F(UnaskedAdsTest, BannerLoadFlagsAndTheDirectShows) {
+    BannerMgr& banners = ADMgr::Banners();
+    EXPECT_TRUE(banners.CheckBannerLoadCompleted("bMid"));
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("unknown"));
+    banners.SetBannerLoadCompleted("bMid", false);
+    banners.SetBannerLoadCompleted("unknown", true);
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("bMid"));
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("unknown"));
+    banners.BannerCallbackOnAdLoadFail("bMid", 3, "no fill");
+    EXPECT_TRUE(banners.CheckBannerLoadCompleted("bMid"));
+
+    calls.clear();
+    banners.ShowTopBanner(BannerHeightType::Long);
+    banners.ShowBottomBanner(BannerHeightType::Mid);
+    ASSERT_EQ(Count("showBannerAd"), 2);
+    EXPECT_EQ(calls[0].args, (engine::BridgeArgs{1, 720}));
+    EXPECT_EQ(calls[1].args, (engine::BridgeArgs{0, 540}));
+}
+
 }  // namespace
