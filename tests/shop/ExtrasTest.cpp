@@ -84,8 +84,11 @@ TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {
     const float steps = bubble.time / engine::Time::fixedDeltaTime;
     EXPECT_NEAR(steps, 101, 2);
     EXPECT_NEAR(node.Position().y - startY, 0.01f * steps, 1e-3f);
-    Run(50);
-    EXPECT_TRUE(node.Destroying() || bubbles->ChildCount() < 20) << "gone after 45 s of drifting";
+    const engine::Ref<engine::Node> held(&node);
+    Run(45 - bubble.time - 0.5f);
+    EXPECT_TRUE(held);
+    Run(1);
+    EXPECT_FALSE(held) << "gone after 45 s of drifting";
 }
 
 TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
