@@ -220,7 +220,7 @@ json GameRules::UserRecord(Context& context) {
     return record;
 }
 
-json GameRules::PieceAnswer(Context& context, int grant) {
+json GameRules::PieceAnswer(Context& context, bool video, int grant) {
     json pieceData = json::array(), updates = json::array();
     const json& buckets = profile["pieces"]["buckets"];
     const bool shown = Number(profile["user"], "checkJbpTjhcShowUser") == 1;
@@ -243,11 +243,15 @@ json GameRules::PieceAnswer(Context& context, int grant) {
             piece["ends"] = LocalDayStart(context.now) + days * secondsPerDay;
         }
         const std::int64_t piecesMax = Number(bucket, "piecesMax", 10);
-        if (shown && grant > 0 && index == target)
-            piece["pieces"] = std::min(piecesMax, Number(piece, "pieces") + grant);
+        const bool granted = shown && grant > 0 && index == target;
+        const std::int64_t held = Number(piece, "pieces");
+        if (granted) piece["pieces"] = std::min(piecesMax, held + grant);
+        const std::int64_t won = Number(piece, "pieces") - held;
         store.Execute("INSERT OR REPLACE INTO pieces (user_id, category, state) VALUES (?, ?, ?)",
                       {context.player->id, category, piece.dump()});
         const std::int64_t id = static_cast<std::int64_t>(index + 1) * 1000 + Number(piece, "renewals") + 1;
+        updates.push_back({{"PieceDataUpdated", updated ? 1 : 0}, {"category", category}});
+        if (video && (!granted || won <= 0)) continue;  // a video lists only the prize it added to
         pieceData.push_back({{"id", id},
                              {"restTime", Number(piece, "ends") - context.now},
                              {"timeLimit", days * secondsPerDay},
@@ -255,11 +259,10 @@ json GameRules::PieceAnswer(Context& context, int grant) {
                              {"url", baseUrl + "prize/" + std::to_string(id) + ".png"},
                              {"content", profile["pieces"].value("content", "")},
                              {"title", bucket.value("title", "模拟奖品")},
-                             {"pieces", Number(piece, "pieces")},
+                             {"pieces", video ? won : Number(piece, "pieces")},
                              {"piecesMax", piecesMax},
                              {"PieceDataUpdated", updated ? 1 : 0},
                              {"amount", Number(bucket, "amount")}});
-        updates.push_back({{"PieceDataUpdated", updated ? 1 : 0}, {"category", category}});
     }
     return json{{"PieceData", pieceData}, {"UpdatePiece", updates}};
 }
@@ -564,7 +567,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         ledger(typeName, "Exp", Number(grant, "Exp"));
         ledger(typeName, "Diamond", Number(grant, "Diamond"));
         ledger(typeName, "TJHC", tjhc);
-        json answer = PieceAnswer(context, static_cast<int>(Number(grant, "pieces")));
+        json answer = PieceAnswer(context, true, static_cast<int>(Number(grant, "pieces")));
         context.Add("RewardRedCount", -1);
         context.Add("DailyVideoCount", 1);
         store.Execute("UPDATE start_keys SET paid = 1 WHERE skey = ?", {skey});
@@ -603,12 +606,14 @@ json GameRules::Handle(std::string_view code, Context& context) {
         guideReached(skips == 0 ? 2 : 4);
         return json{{"Red", red}};
     }
-    if (code == "NUI") return PieceAnswer(context, 0);
+    if (code == "NUI") return PieceAnswer(context, false);
     if (code == "REQ") {
         const std::int64_t movable = context.Get("TxPotRed");
         if (movable <= 0) Refuse(badRequest, "没有可提取的红包券");
         context.Add("Red", movable);
         state["TxPotRed"] = 0;
+        ledger("piggyBank", "Red", movable);
+        ledger("piggyBank", "TxPotRed", -movable);
         return json::object();
     }
     if (code == "NMJ") {

@@ -3,6 +3,7 @@
 #include "ads/ADMgr.h"
 #include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
 #include "economy/records/BarrageMgr.h"
@@ -201,6 +202,13 @@ void InstallDailyHooks() {
     ShopHooks::Hooks().addDailyTaskProgress = count;
 }
 
+/// The treasure bowl's ticker, started while loading.
+void InstallPieceHooks() {
+    GameFlow::Hooks().initChips = [](const std::string& viewPath) {
+        ChipUpdateMgr::InitChipUpdateMgr(viewPath);
+    };
+}
+
 void InstallScreenHooks() {
     ScreenHooks& screens = ScreenHooksUtil::Hooks();
     screens.loginWx = [](HttpSendDataCallBack done) { WXLogin::Inst()->LoginWx(std::move(done)); };
@@ -275,6 +283,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallEconomyHooks();
     InstallDailyHooks();
     InstallGuideHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();

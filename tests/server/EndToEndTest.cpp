@@ -226,7 +226,10 @@ TEST_F(EndToEndTest, ARewardedVideoPaysOnceAndANewDayGivesTheVideosBack) {
     ASSERT_TRUE(paid.record);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->Red), 2000);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->RewardRedCount), 49);
-    EXPECT_EQ(paid.record->PieceData.size(), 4u);
+    // The video's piece went to one prize, the only one the answer names; renewals cover all four.
+    ASSERT_EQ(paid.record->PieceData.size(), 1u);
+    EXPECT_EQ(ExtendUtil::ToInt(paid.record->PieceData[0].pieces), 1);
+    EXPECT_EQ(paid.record->UpdatePiece.size(), 4u);
     EXPECT_EQ(ExtendUtil::ToInt(Login().Red), redBefore + 2000);
 
     // The same key again: refused with the server's message as a tip, nothing paid, and the refusal
