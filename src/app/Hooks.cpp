@@ -6,6 +6,7 @@
 #include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
@@ -17,6 +18,8 @@
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/Global.h"
+#include "guide/GuideController.h"
+#include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
 #include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -207,6 +210,10 @@ void InstallPieceHooks() {
     GameFlow::Hooks().initChips = [](const std::string& viewPath) {
         ChipUpdateMgr::InitChipUpdateMgr(viewPath);
     };
+    // A spin of the lucky wheel counts for the guide task of that kind.
+    LuckyWheel::Hooks().checkGuideTask = [](GuideTaskType kind) {
+        GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
 }
 
 void InstallScreenHooks() {
@@ -239,6 +246,29 @@ void InstallScreenHooks() {
     };
 }
 
+/// The onboarding guide while it runs, the guide tasks after it, and the prompts' task counts.
+void InstallGuideHooks() {
+    GameFlow::Hooks().initGuide = [] { GuideController::InitGuide(); };
+    GameFlow::Hooks().initGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+    const auto count = [](GuideTaskType kind, int units) {
+        for (int unit = 0; unit < units; ++unit) GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
+    ADPrompt::Hooks().checkGuideTask = count;
+    ShopHooks::Hooks().checkGuideTask = count;
+    GameViewHooks& view = GameViewHooksUtil::Hooks();
+    view.guideTask = []() -> std::optional<GuideTaskInfo> {
+        const GuideTaskBase* task = GuideTaskManager::Inst()->CurTask();
+        if (!task) return std::nullopt;
+        return GuideTaskInfo{static_cast<int>(task->TaskID), task->TaskDescription, task->CompleteAmout,
+                             task->HasDoneAmount};
+    };
+    view.autoPlayGame = [](int taskId) {
+        GuideTaskManager::Inst()->AutoPlayGame(static_cast<GuideTaskType>(taskId));
+    };
+    view.getGuideTaskReward = [] { GuideTaskManager::Inst()->GetReward(); };
+    view.startGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
+}
+
 }  // namespace
 
 void InstallHooks(const std::string& outsideServices) {
@@ -260,6 +290,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallEconomyHooks();
     InstallDailyHooks();
     InstallPieceHooks();
+    InstallGuideHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
