@@ -182,9 +182,7 @@ void InstallShopHooks() {
     };
     view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
-    };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
@@ -289,8 +287,8 @@ void InstallHooks(const std::string& outsideServices) {
     InstallShopHooks();
     InstallEconomyHooks();
     InstallDailyHooks();
-    InstallPieceHooks();
     InstallGuideHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();
