@@ -7,7 +7,7 @@ drive=$1
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-options=(--profile "$here/shop.json")
+options=(--profile "$here/guide-done.json")
 first=$("$drive" --seed 1 --data-dir "$data" "${options[@]}" <"$here/shop-serve.drive" 2>/dev/null)
 saved=$(tail -n 1 <<<"$first")
 row=$(grep -o '"gcharacterData":{[^}]*}' <<<"$saved" | cut -d: -f2-)
