@@ -37,7 +37,6 @@ public:
 
 protected:
     void InitChild() override;
-    void OnDestroy() override;
 
 private:
     void BindCompontent();

@@ -287,6 +287,16 @@ TEST_F(ScreensTest, OfflineAndAuditModeRoutes) {
     ReadConfigurationTable::SetLoader({});
 }
 
+// The profile redraws through the game manager's refresh handlers on every user-data refresh.
+TEST_F(ScreensTest, TheProfileRedrawsOnTheGameManagersRefresh) {
+    engine::Node* view = Show("UI/MIDDLE_UI/UserInfoView");
+    ASSERT_NE(view, nullptr);
+    engine::Engine::Frame(1.0f / 60, false);  // the game manager starts listening
+    Global::userData.sUserData.Red = ServerValue(static_cast<std::int64_t>(250000));
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
+    EXPECT_EQ(TextAt(*view, "parent/Red/Rmb"), "25元");
+}
+
 // The music's volume follows its switch: music turned off and on again is heard.
 TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     Global::musicOn = true;
