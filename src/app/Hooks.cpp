@@ -110,6 +110,7 @@ void InstallLaunchHooks() {
     };
     launch.addReceivers = [](engine::Node& node) {
         node.GetOrAddComponent<AndroidMessage>();
+        node.GetOrAddComponent<AliRiskControlAndIdentification>();
         node.GetOrAddComponent<DeviceIDHelperObject>();
         DeviceIDHelper::Inst()->ObtainOaid();
         launchContext.reset();

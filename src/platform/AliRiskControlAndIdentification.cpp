@@ -5,21 +5,22 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Bridge.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/Log.h"
 #include "platform/AndroidBridge.h"
 #include "platform/WXLogin.h"
 #include "server/HttpManager.h"
 #include "server/ServerHooks.h"
 
-namespace AliRiskControlAndIdentification {
+ENGINE_COMPONENT(AliRiskControlAndIdentification);
 
-void InitAliSDK() {
+void AliRiskControlAndIdentification::InitAliSDK() {
     const engine::BridgeResult result =
         engine::Bridge::CallStatic(WXLogin::bridgeClass, "Initsdk", {WXLogin::CurrentActivity()});
     if (!result.Ok()) Log::E(fmt::format("risk control start: {}", result.error));
 }
 
-std::string GetAliSessionR() {
+std::string AliRiskControlAndIdentification::GetAliSessionR() {
     // The application object is the bridge's one, made once for the run.
     AndroidBridge::Object app;
     try {
@@ -35,21 +36,19 @@ std::string GetAliSessionR() {
     return token;
 }
 
-void AliVmpSign(const std::vector<std::uint8_t>& bytes) {
+void AliRiskControlAndIdentification::AliVmpSign(const std::vector<std::uint8_t>& bytes) {
     const engine::BridgeResult result = engine::Bridge::CallStatic(WXLogin::bridgeClass, "vmpSign", {bytes});
     if (!result.Ok()) Log::E(fmt::format("risk control signing: {}", result.error));
 }
 
-void GetToken(std::string token) {
+void AliRiskControlAndIdentification::GetToken(std::string token) {
     HttpManager::Inst()->OnRiskToken(std::move(token));
 }
 
-void InstallHooks() {
+void AliRiskControlAndIdentification::InstallHooks() {
     ServerHooks& hooks = ServerHooksUtil::Hooks();
     hooks.riskDeviceToken = [] { return GetAliSessionR(); };
     hooks.riskSign = [](std::string text) {
         AliVmpSign(std::vector<std::uint8_t>(text.begin(), text.end()));
     };
 }
-
-}  // namespace AliRiskControlAndIdentification

@@ -12,8 +12,11 @@
 #include "framework/LifeCycle.h"
 #include "model/GameConfigSheet.h"
 #include "persistence/DataManager.h"
+#include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
+#include "platform/AndroidMessage.h"
 #include "platform/AndroidProxies.h"
+#include "platform/DeviceIDHelper.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/ServerHooks.h"
 #include "standin/android/AndroidStandIn.h"
@@ -267,6 +270,13 @@ TEST_F(WiredLaunchTest, TheLaunchAsksThePhoneOnceInOrderAndItsAnswersArrive) {
     EXPECT_EQ(seen, expected);
     for (const std::string& each : expected)
         EXPECT_LE(Count(calls, each), each.ends_with("GoBanner") ? 3 : 1) << each;
+
+    // The receiver node carries the three receivers of the phone's messages.
+    engine::Node* receiver = engine::SceneManager::FindNamed("ReceivingAndroidMessagesObj");
+    ASSERT_TRUE(receiver);
+    EXPECT_TRUE(receiver->GetComponent<AndroidMessage>());
+    EXPECT_TRUE(receiver->GetComponent<AliRiskControlAndIdentification>());
+    EXPECT_TRUE(receiver->GetComponent<DeviceIDHelperObject>());
 
     // The answers: the MAC address, the analytics OAID sent to the launch node, the banner loads
     // heard by the banner manager (whose heights follow the screen's width).
