@@ -82,6 +82,23 @@ TEST_F(RewardUtilTest, ARefusedGrantRunsNothingButItsFailure) {
     EXPECT_EQ(Shown(), 0);
 }
 
+TEST_F(RewardUtilTest, ARedPacketThatIsRefusedOrUnreadableRunsNothingButItsFailure) {
+    for (const Reply& reply : {Reply{500, "busy"}, Reply{200, Enciphered(R"({"code":0,"data":[]})")}}) {
+        replies.clear();
+        Answer(reply);
+        bool ran = false;
+        int failed = 0;
+        RewardUtil::CommonGetRed(
+            sEventType::CommonRedCrabBubble, [&] { ran = true; }, {}, NormalGetRedLevel::low, true,
+            [&] { ++failed; });
+        Run([&] { return failed > 0; }, 10);
+        Run([] { return false; }, 1);
+        EXPECT_FALSE(ran) << reply.body;
+        EXPECT_EQ(failed, 1) << reply.body;
+        EXPECT_EQ(Shown(), 0) << reply.body;
+    }
+}
+
 TEST_F(RewardUtilTest, OfflineRequestsAnswerAtOnceAndRecordNothing) {
     Global::DevolopType = static_cast<int>(DevelopType::NoNet);
     Global::SetRequestWeb(false);

@@ -1,6 +1,6 @@
 // The cat, the bubbles and the walker: the cat's cooldown by skill "1" and its message, bubbles that
-// grow, drift and pay, a bubble whose request gets no answer or whose video is declined drifting on,
-// and a walker whose button is bound once however often it crosses.
+// grow, drift and pay, a bubble whose request fails or whose video is declined drifting on, a late
+// answer to an earlier tap ignored, and a walker whose button is bound once however often it crosses.
 
 #include "engine/ui/Button.h"
 #include "flow/GameViewTool.h"
@@ -101,29 +101,46 @@ TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
 }
 
 TEST_F(ExtrasTest, ABubbleWhoseRequestFailsDriftsOnAndCanBeTappedAgain) {
-    // Online, with nothing listening where the server should be: every request fails.
+    // Online, with nothing listening where the server should be: every request fails, and says so.
     Global::SetRequestWeb(true);
     ProjectIDUtil::SetServerAddress("http://127.0.0.1:9");
-    // A grant that is given up says so: the diamond bubble is free again before the wait is over.
     BubbleItem& diamonds = Blow(BubbleType::Dia);
-    // A red packet's request says nothing of a failure: that bubble waits out its answer time.
     BubbleItem& red = Blow(BubbleType::Red);
     Run(0.5f);
-    diamonds.selfBtn->onClick.Invoke();
-    red.selfBtn->onClick.Invoke();
     for (BubbleItem* bubble : {&diamonds, &red}) {
+        bubble->selfBtn->onClick.Invoke();
+        bubble->selfBtn->onClick.Invoke();  // a second tap while the first is out sends nothing
+        EXPECT_EQ(bubble->taps, 1);
         EXPECT_FALSE(bubble->IsMove);
         EXPECT_FALSE(bubble->selfBtn->Interactable());
     }
-    EXPECT_TRUE(RunUntil([&] { return diamonds.IsMove; }, BubbleItem::AnswerSeconds - 1));
-    EXPECT_TRUE(diamonds.selfBtn->Interactable());
-    EXPECT_FALSE(red.IsMove);
-    Run(BubbleItem::AnswerSeconds);
+    // Both are free again as soon as their requests are given up, long before the fallback wait.
+    EXPECT_TRUE(RunUntil([&] { return diamonds.IsMove && red.IsMove; }, 15));
     for (BubbleItem* bubble : {&diamonds, &red}) {
-        EXPECT_TRUE(bubble->IsMove);
         EXPECT_TRUE(bubble->selfBtn->Interactable());
         EXPECT_FALSE(bubble->IsDes);
+        bubble->selfBtn->onClick.Invoke();
+        EXPECT_EQ(bubble->taps, 2) << "tappable again";
     }
+}
+
+TEST_F(ExtrasTest, ALateAnswerToAnEarlierTapIsIgnored) {
+    Global::SetRequestWeb(true);
+    ProjectIDUtil::SetServerAddress("http://127.0.0.1:9");
+    BubbleItem& red = Blow(BubbleType::Red);
+    Run(0.5f);
+    red.selfBtn->onClick.Invoke();
+    red.Failed(1);
+    red.selfBtn->onClick.Invoke();
+    ASSERT_EQ(red.taps, 2);
+    red.Answered(1);
+    red.Failed(1);
+    EXPECT_FALSE(red.IsDes) << "the first tap's news changes nothing";
+    EXPECT_FALSE(red.IsMove) << "still waiting for the second tap's answer";
+    red.Answered(2);
+    EXPECT_TRUE(red.IsDes);
+    red.Failed(2);
+    EXPECT_TRUE(red.IsDes) << "a paid bubble stays paid";
 }
 
 TEST_F(ExtrasTest, AVideoBubbleDeclinedDriftsOnFromWhereItStopped) {

@@ -34,7 +34,7 @@ void GetRedCallBack(NormalGetRed record, glm::vec3 startPos, sEventType eventTyp
 }  // namespace
 
 void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec3 startPos,
-                  NormalGetRedLevel level, bool isSend) {
+                  NormalGetRedLevel level, bool isSend, std::function<void()> failed) {
     if (Offline()) {
         HttpRoutine::isSuccess = true;
         try {
@@ -43,19 +43,26 @@ void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec
             GetRedCallBack(std::move(record), startPos, eventType, isSend, callBack);
         } catch (const std::exception& error) {
             Log::E("the offline red packet cannot be read: {0}", error.what());
+            if (failed) failed();
         }
         return;
     }
     const std::string url = SAccount::Urls().normalGetRed + ServerDataParameters::GetUserID_Normally() +
                             Param("Level", EnumName(level));
+    RequestOptions options;
+    if (failed) options.onFail = [failed](HttpCallBackArgs&) { failed(); };
     RequestWeb::RequestGetReward<NormalGetRed>(
         url,
-        [eventType, callBack = std::move(callBack), startPos, isSend](HttpCallBackArgs& args) {
+        [eventType, callBack = std::move(callBack), startPos, isSend, failed](HttpCallBackArgs& args) {
             const NormalGetRed* record = args.Json2TFirst<NormalGetRed>();
-            if (!record) return;
+            if (!record) {
+                Log::W("a red packet's answer is empty or cannot be read");
+                if (failed) failed();
+                return;
+            }
             GetRedCallBack(*record, startPos, eventType, isSend, callBack);
         },
-        false);
+        false, std::move(options));
 }
 
 void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,

@@ -23,9 +23,11 @@
 namespace RewardUtil {
 
 /// "normalGetRed": a red packet of `level`; on the answer the callback runs, the event is recorded
-/// and the reward screen opens, its fly animation starting at `startPos`.
+/// and the reward screen opens, its fly animation starting at `startPos`. `failed` hears a request
+/// given up or an answer that is empty or cannot be read, so that a caller can unlock what it locked.
 void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec3 startPos = {},
-                  NormalGetRedLevel level = NormalGetRedLevel::high, bool isSend = true);
+                  NormalGetRedLevel level = NormalGetRedLevel::high, bool isSend = true,
+                  std::function<void()> failed = {});
 
 /// "normalGetRes": a grant (`Add`) or spend (`Reduce`) of `num` experience or diamonds. On
 /// `Success` 1 the event is recorded, the callback runs, and a grant opens its reward screen.

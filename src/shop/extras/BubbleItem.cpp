@@ -76,7 +76,7 @@ void BubbleItem::FixedUpdate() {
 }
 
 void BubbleItem::BeClick() {
-    if (IsDes) return;
+    if (IsDes || waiting >= 0) return;  // paid, or a request is out: one at a time
     if (type1 == BubbleType::AdRed) {
         ShowView();
     } else {
@@ -99,23 +99,28 @@ void BubbleItem::ClickNomore() {
     IsMove = false;
     if (selfBtn) selfBtn->SetInteractable(false);
     waiting = 0;
+    const int tap = ++taps;
     const glm::vec2 at = GetNode().WorldPosition();
     const glm::vec3 position{at.x, at.y, 0};
-    const auto failed = [self = engine::Ref<BubbleItem>(this)] {
-        if (self) self->Unlock();
+    const engine::Ref<BubbleItem> self(this);
+    const auto answered = [self, tap] {
+        if (self) self->Answered(tap);
+    };
+    const auto failed = [self, tap] {
+        if (self) self->Failed(tap);
     };
     switch (type1) {
         case BubbleType::Red:
-            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, action, position,
-                                     NormalGetRedLevel::low);
+            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, answered, position, NormalGetRedLevel::low,
+                                     true, failed);
             break;
         case BubbleType::Exp:
-            RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Exp, 10, action, position,
+            RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Exp, 10, answered, position,
                                      OperatorType::Add, true, failed);
             break;
         case BubbleType::Dia:
             RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Diamond,
-                                     SkillMgr::Inst()->GetDiaWithSkillLevel(10), action, position,
+                                     SkillMgr::Inst()->GetDiaWithSkillLevel(10), answered, position,
                                      OperatorType::Add, true, failed);
             break;
         case BubbleType::AdRed: break;
@@ -138,6 +143,14 @@ void BubbleItem::Unlock() {
     waiting = -1;
     IsMove = true;
     if (selfBtn) selfBtn->SetInteractable(true);
+}
+
+void BubbleItem::Answered(int tap) {
+    if (tap == taps) FadeOut();
+}
+
+void BubbleItem::Failed(int tap) {
+    if (tap == taps && waiting >= 0) Unlock();
 }
 
 void BubbleItem::BubbleDestory() {

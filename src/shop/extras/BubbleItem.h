@@ -17,9 +17,10 @@ class SpriteRenderer;
 class BubbleItem : public engine::Component {
 public:
     static constexpr float LifeSeconds = 45;  // of drifting
-    /// A tapped bubble waits this long for the server's answer before it drifts on (a red packet's
-    /// request tells of no failure; a grant's failure unlocks it at once).
-    static constexpr float AnswerSeconds = 20;
+    /// A tapped bubble drifts on when its request says it failed. Only a request that never starts
+    /// (and so never ends) leaves it waiting this long, which is past the longest life of a request
+    /// (two attempts of 30 s without a byte and the pause between them), so no answer can still come.
+    static constexpr float AnswerSeconds = 90;
 
     void Creat(BubbleType type);
     void BeClick();
@@ -33,6 +34,10 @@ public:
     void FadeOut();
     /// The request was refused or given up: drift on, tappable again.
     void Unlock();
+    /// The answer to tap number `tap`: it pays only if that tap is still the one waited for.
+    void Answered(int tap);
+    /// The failure of tap number `tap`: an earlier tap's late news changes nothing.
+    void Failed(int tap);
 
     engine::Ref<engine::SpriteRenderer> renderer;
     engine::Ref<engine::Button> selfBtn;
@@ -51,6 +56,8 @@ public:
     int growSteps = 0;
     /// Seconds a tapped bubble has waited for its answer; negative while it waits for none.
     float waiting = -1;
+    /// Taps that sent a request so far; each request's answer carries its own number.
+    int taps = 0;
 
 protected:
     void FixedUpdate() override;
