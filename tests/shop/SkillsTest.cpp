@@ -98,6 +98,28 @@ TEST_F(SkillsTest, ASavedLevelOutOfRangeIsClampedWithALogLine) {
     EXPECT_EQ(Global::userData.cUserData.gSkillLevel["2"], 5);
     OpenShop(false);
     EXPECT_FLOAT_EQ(controller->AutoTime, 10) << "skill 4 read as 0";
+
+    // A skill missing from the save starts at 0, and one the game does not know is dropped.
+    auto& saved = Global::userData.cUserData.gSkillLevel;
+    saved = {{"1", 2}, {"2", 1}, {"4", 3}, {"5", 0}, {"9", 4}, {"x", 1}};
+    SkillMgr::Inst()->init();
+    EXPECT_EQ(saved, (std::map<std::string, int>{{"1", 2}, {"2", 1}, {"3", 0}, {"4", 3}, {"5", 0}}));
+    EXPECT_TRUE(Logged("skill 3 has no saved level; it starts at 0"));
+    EXPECT_TRUE(Logged("the save holds the unknown skill 9 at level 4; it is dropped"));
+    EXPECT_TRUE(Logged("the save holds the unknown skill x at level 1; it is dropped"));
+}
+
+TEST_F(SkillsTest, ARaisePastTheEndOfTheTableIsRefused) {
+    SkillMgr& skills = *SkillMgr::Inst();
+    skills.m_SkillData.resize(2);
+    SetDiamonds(1000);
+    SetSkill("2", 2);
+    EXPECT_EQ(skills.levelup("2"), 2);
+    EXPECT_EQ(Diamonds(), 1000) << "no row, no free raise";
+    EXPECT_TRUE(Logged("the skill table has no row for level 2; skill 2 is not raised"));
+    SetSkill("2", 1);
+    EXPECT_EQ(skills.levelup("2"), 2);
+    EXPECT_EQ(Diamonds(), 1000 - skills.CostAt(1));
 }
 
 TEST_F(SkillsTest, TheSkillPanelShowsEachSkillAndRaisesIt) {
@@ -123,6 +145,18 @@ TEST_F(SkillsTest, TheSkillPanelShowsEachSkillAndRaisesIt) {
     EXPECT_EQ(Diamonds(), 500 - SkillMgr::Inst()->CostAt(0));
     EXPECT_EQ(first->FindComponent<engine::Text>("bg/progress")->GetText(), " +10%");
     EXPECT_FLOAT_EQ(first->FindComponent<engine::Image>("bg/Sliderbg/SliderFull")->FillAmount(), 0.2f);
+
+    // At the top level both buttons still answer, with the tip that the skill is full.
+    for (const char* button : {"bg/LvUpBtn", "bg/UpBtnpBtn"}) {
+        Run(4);  // the last tip has faded
+        ASSERT_FALSE(TipShown("当前技能等级已满"));
+        auto* full = third->FindComponent<engine::Button>(button);
+        ASSERT_TRUE(full) << button;
+        EXPECT_TRUE(full->InteractableInHierarchy()) << button;
+        full->onClick.Invoke();
+        EXPECT_TRUE(TipShown("当前技能等级已满")) << button;
+        EXPECT_EQ(Global::userData.cUserData.gSkillLevel["3"], 5);
+    }
 }
 
 }  // namespace

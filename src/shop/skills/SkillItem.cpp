@@ -45,8 +45,14 @@ void SkillItem::setMsg() {
         needgold->GetNode().SetActive(level < SkillMgr::MaxLevel);
         needgold->SetText(std::to_string(skills.CostAt(level)));
     }
-    if (levelupBtn) levelupBtn->SetInteractable(level < SkillMgr::MaxLevel);
-    if (Adbtn) Adbtn->SetInteractable(level < SkillMgr::MaxLevel);
+    // At the top level both buttons look spent but still answer a tap, with the tip that the skill
+    // is full.
+    const engine::Color look = level < SkillMgr::MaxLevel ? engine::Color::White() : engine::Color{0.62f, 0.62f, 0.62f, 1};
+    for (engine::Button* button : {levelupBtn.Get(), Adbtn.Get()}) {
+        if (!button) continue;
+        button->SetInteractable(true);
+        if (engine::Graphic* graphic = button->TargetGraphic()) graphic->SetColor(look);
+    }
     if (fullimg) fullimg->SetFillAmount(level <= 0 ? 0 : static_cast<float>(level) / SkillMgr::MaxLevel);
 }
 

@@ -27,9 +27,28 @@ void SkillMgr::init() {
     } catch (const std::exception& error) {
         engine::LogError("the skill table {} does not read: {}", TablePath, error.what());
     }
+    // Every skill has a saved level and nothing else does.
     auto& levels = Global::userData.cUserData.gSkillLevel;
-    if (levels.empty())
-        for (std::size_t i = 1; i <= m_SkillData.size(); ++i) levels[std::to_string(i)] = 0;
+    const bool fresh = levels.empty();
+    for (int i = 1; i <= SkillCount; ++i) {
+        const std::string skill = std::to_string(i);
+        if (levels.contains(skill)) continue;
+        if (!fresh) engine::LogWarning("skill {} has no saved level; it starts at 0", skill);
+        levels[skill] = 0;
+    }
+    const auto known = [](const std::string& skill) {
+        for (int i = 1; i <= SkillCount; ++i)
+            if (skill == std::to_string(i)) return true;
+        return false;
+    };
+    for (auto it = levels.begin(); it != levels.end();) {
+        if (known(it->first)) {
+            ++it;
+            continue;
+        }
+        engine::LogWarning("the save holds the unknown skill {} at level {}; it is dropped", it->first, it->second);
+        it = levels.erase(it);
+    }
 }
 
 int SkillMgr::Level(const std::string& id) {
@@ -57,6 +76,10 @@ int SkillMgr::levelup(const std::string& id) {
     const int level = Level(id);
     if (level >= MaxLevel) {
         UIManager::Inst()->ShowTip("当前技能等级已满", 2.5f);
+        return level;
+    }
+    if (level >= static_cast<int>(m_SkillData.size())) {
+        engine::LogError("the skill table has no row for level {}; skill {} is not raised", level, id);
         return level;
     }
     const int cost = CostAt(level);

@@ -16,6 +16,8 @@ class SkillMgr : public NormalSingleton<SkillMgr> {
 public:
     static constexpr const char* TablePath = "Data/GameData/skill";
     static constexpr int MaxLevel = 5;
+    /// The skills "1" to "5", whose effects the shop reads; the table names and prices them.
+    static constexpr int SkillCount = 5;
 
     /// Loads the skill table and gives a new save one entry per row, all at 0.
     void init();
