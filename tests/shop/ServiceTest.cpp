@@ -2,7 +2,9 @@
 // the time skill "2" sets, paid through the payment prompt's video receive, and out; the debounce,
 // the speed-up, dropped state messages, auto-serve, and balances past single precision.
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "screens/ADPromptHooks.h"
 #include "screens/AD_TipView.h"
 #include "shop/service/AutoBtn.h"
@@ -185,6 +187,29 @@ TEST_F(ServiceTest, AutoServeRunsTheCounterForItsSecondsAndPausesOnATap) {
     button->ChangeState();
     EXPECT_EQ(Row().GetPathID(), waiting);
     EXPECT_FALSE(TipShown("金币不足"));
+}
+
+TEST_F(ServiceTest, TheMainScreensAutoServeButtonShowsWhetherItRunsIsPausedOrIsOff) {
+    OpenShop();
+    std::unique_ptr<engine::Node> built = engine::Templates::Build("UI/BASE_UI/GameView");
+    ASSERT_TRUE(built);
+    engine::Node& view = engine::SceneManager::Active().Adopt(std::move(built));
+    engine::Node* node = view.Find("AutoBtn");
+    ASSERT_TRUE(node);
+    AutoBtn* autoBtn = node->GetComponent<AutoBtn>();
+    ASSERT_TRUE(autoBtn) << "the template gives the button its looks";
+    autoBtn->Init(button);
+    const auto* icon = node->FindComponent<engine::Image>("icon");
+    const auto shows = [&](const char* name) { return icon->GetSprite() == engine::Sprites::Find(name); };
+    ASSERT_TRUE(engine::Sprites::Find("GameView/ZDJD") && engine::Sprites::Find("GameView/BF") &&
+                engine::Sprites::Find("GameView/ZT"));
+    EXPECT_TRUE(shows("GameView/ZDJD"));
+    autoBtn->ADCallBack();
+    EXPECT_TRUE(shows("GameView/ZT"));
+    autoBtn->CheckAuto();
+    EXPECT_TRUE(shows("GameView/BF"));
+    autoBtn->CheckAuto();
+    EXPECT_TRUE(shows("GameView/ZT"));
 }
 
 }  // namespace

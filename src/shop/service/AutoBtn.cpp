@@ -34,7 +34,9 @@ void AutoBtn::Init(SpawnCharacterBtn* spawnBtn) {
     if (!TimeTex) TimeTex = GetNode().FindComponent<engine::Text>("label/Text");
     if (TimeTex) idleText = TimeTex->GetText();
     ShowCount(false);
-    BtnImg = GetNode().GetComponent<engine::Image>();
+    // The look is the picture on the round button when it has one, the button itself otherwise.
+    BtnImg = GetNode().FindComponent<engine::Image>("icon");
+    if (!BtnImg) BtnImg = GetNode().GetComponent<engine::Image>();
     setImg();
 }
 
