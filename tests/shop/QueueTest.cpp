@@ -127,6 +127,24 @@ TEST_F(QueueTest, TheRowAndTheCounterCustomerComeBackFromTheSave) {
     EXPECT_EQ(Row().GetPathID(), 2);
 }
 
+TEST_F(QueueTest, ASavedCustomerWhoCannotBeMadeKeepsItsSkinFree) {
+    OpenShop();
+    auto& record = Global::userData.cUserData;
+    record.gcharacterData = {{"0", "5"}};
+    record.serverCharacterID = 8;
+    const std::size_t free = Row().m_characterID.size();
+    // Without the customer template no figure can be made.
+    std::unique_ptr<engine::Node> customers = std::move(controller->Custmers);
+    Row().times = 0;
+    Row().CreatSave();
+    controller->Custmers = std::move(customers);
+    EXPECT_EQ(Row().m_characterID.size(), free);
+    for (int skin : {5, 8})
+        EXPECT_NE(std::find(Row().m_characterID.begin(), Row().m_characterID.end(), skin),
+                  Row().m_characterID.end())
+            << "skin " << skin << " is still free";
+}
+
 TEST_F(QueueTest, ACounterSkinOutOfRangeStartsAnEmptyCounter) {
     auto& record = Global::userData.cUserData;
     record.serverCharacterID = 15;

@@ -199,7 +199,10 @@ void PathMgr::InitPointCharacter() {
             continue;
         }
         Character* character = Take();
-        if (!character) return;
+        if (!character) {
+            ReturnSkin(skin);  // nobody wears it: it stays free for a later customer
+            return;
+        }
         engine::Node& node = character->GetNode();
         node.SetWorldPosition({PointAt(point)->GetNode().WorldPosition().x, node.WorldPosition().y});
         character->Init(1, GetPathID(), skin);
@@ -221,7 +224,10 @@ void PathMgr::InitServerPointCharacter() {
     }
     PathNode* counter = CounterPoint();
     Character* character = counter ? Take() : nullptr;
-    if (!character) return;
+    if (!character) {
+        ReturnSkin(saved);
+        return;
+    }
     engine::Node& node = character->GetNode();
     node.SetWorldPosition({counter->GetNode().WorldPosition().x, node.WorldPosition().y});
     character->Init(saved);
