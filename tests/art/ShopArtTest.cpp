@@ -98,8 +98,8 @@ TEST_F(ShopArtTest, TheExtrasHaveThePartsTheShopReaches) {
     }
     auto cat = engine::Templates::Build("Game/Cat");
     ASSERT_NE(cat, nullptr);
-    ASSERT_NE(cat->Find("effect"), nullptr);
-    EXPECT_NE(cat->Find("effect")->GetComponent<engine::ParticleSystem>(), nullptr);
+    ASSERT_NE(cat->Find("FX"), nullptr);
+    EXPECT_NE(cat->Find("FX")->GetComponent<engine::ParticleSystem>(), nullptr);
     auto owner = engine::Templates::Build("Game/Owner");
     ASSERT_NE(owner, nullptr);
     ASSERT_GT(owner->ChildCount(), 0u);

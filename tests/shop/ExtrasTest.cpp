@@ -2,6 +2,8 @@
 // grow, drift and pay, a bubble whose request fails or whose video is declined drifting on, a late
 // answer to an earlier tap ignored, and a walker whose button is bound once however often it crosses.
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "flow/GameViewTool.h"
 #include "persistence/ProjectID.h"
@@ -72,6 +74,25 @@ TEST_F(ExtrasTest, TheCatBlowsBubblesAndCoolsDownAfterItsReward) {
     EXPECT_FALSE(cat->cantouch);
     Run(0.5f);
     EXPECT_TRUE(cat->cantouch) << "ready 10 s after the reward at skill level 5";
+}
+
+TEST_F(ExtrasTest, TheCatAndTheWalkerAreTheArtsFiguresTappedOverTheirHeight) {
+    ASSERT_TRUE(cat->figure && cat->FX);
+    EXPECT_EQ(cat->figure->skeleton, "Figures/Cat");
+    EXPECT_EQ(cat->FX->GetNode().Name(), "FX") << "the art's sparkle";
+    EXPECT_NEAR(cat->FX->GetNode().WorldPosition().y - cat->GetNode().WorldPosition().y, 0.55f, 1e-3f)
+        << "the sparkle stays over the cat's head";
+    engine::Node* walker = shop->Find("GameBg/PaoPao/Naica");
+    ASSERT_TRUE(walker);
+    EXPECT_NE(walker->GetComponent<engine::SkeletonAnimation>(), nullptr);
+    // Each tap area rises from the figure's feet (the node) to about its top.
+    const std::pair<engine::Node*, float> tall[] = {{&cat->GetNode(), 1.05f}, {walker, 1.35f}};
+    for (const auto& [node, height] : tall) {
+        const engine::Rect area = node->LocalRect();
+        EXPECT_FLOAT_EQ(area.min.y, 0) << node->Name();
+        EXPECT_GE(area.Max().y, height) << node->Name();
+        EXPECT_LE(area.Max().y, height + 0.2f) << node->Name();
+    }
 }
 
 TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {

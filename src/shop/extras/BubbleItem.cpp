@@ -111,8 +111,8 @@ void BubbleItem::ClickNomore() {
     };
     switch (type1) {
         case BubbleType::Red:
-            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, answered, position, NormalGetRedLevel::low,
-                                     true, failed);
+            RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, answered, position,
+                                     NormalGetRedLevel::low, true, failed);
             break;
         case BubbleType::Exp:
             RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Exp, 10, answered, position,

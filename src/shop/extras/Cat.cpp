@@ -34,7 +34,9 @@ void Cat::Start() {
             GetNode(), selfBtn.Get(), [this] { touchevent({}); }, true, false);
     init = true;
     FX = GetNode().FindComponent<engine::ParticleSystem>("FX");
-    figure = GetNode().FindComponent<engine::SkeletonAnimation>("figure");
+    // The figure is the cat's own skeleton, or a child "figure" holding it.
+    figure = GetNode().GetComponent<engine::SkeletonAnimation>();
+    if (!figure) figure = GetNode().FindComponent<engine::SkeletonAnimation>("figure");
     ShowReady(true);
     MessageManager::Inst()->AddListener(GameEventID::EVENT_GAME_OPENCANTVIEW, Listener(this));
 }

@@ -35,7 +35,7 @@ public:
     float nowtime = 0;
     std::unique_ptr<BubbleMgr> bubbleMgr;
     engine::Ref<engine::ParticleSystem> FX;
-    engine::Ref<engine::SkeletonAnimation> figure;  // the child "figure"
+    engine::Ref<engine::SkeletonAnimation> figure;  // its own, or that of the child "figure"
 
     /// The figure beckons while the cat is ready and idles while it cools down.
     void ShowReady(bool ready);

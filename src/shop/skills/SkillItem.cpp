@@ -47,7 +47,8 @@ void SkillItem::setMsg() {
     }
     // At the top level both buttons look spent but still answer a tap, with the tip that the skill
     // is full.
-    const engine::Color look = level < SkillMgr::MaxLevel ? engine::Color::White() : engine::Color{0.62f, 0.62f, 0.62f, 1};
+    const engine::Color look =
+        level < SkillMgr::MaxLevel ? engine::Color::White() : engine::Color{0.62f, 0.62f, 0.62f, 1};
     for (engine::Button* button : {levelupBtn.Get(), Adbtn.Get()}) {
         if (!button) continue;
         button->SetInteractable(true);

@@ -46,7 +46,8 @@ void SkillMgr::init() {
             ++it;
             continue;
         }
-        engine::LogWarning("the save holds the unknown skill {} at level {}; it is dropped", it->first, it->second);
+        engine::LogWarning("the save holds the unknown skill {} at level {}; it is dropped", it->first,
+                           it->second);
         it = levels.erase(it);
     }
 }
