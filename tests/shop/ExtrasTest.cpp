@@ -88,6 +88,24 @@ TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {
     EXPECT_TRUE(node.Destroying() || bubbles->ChildCount() < 20) << "gone after 45 s of drifting";
 }
 
+TEST_F(ExtrasTest, ABubbleFadesAtTheTopOfTheShopInsteadOfDriftingUnderTheTopBar) {
+    engine::Ref<BubbleItem> bubble(&Blow(BubbleType::Dia));
+    bubble->GetNode().SetAngle(0);  // straight up
+    float highest = -100;
+    bool tappableAbove = false;
+    for (float t = 0; t < BubbleItem::LifeSeconds && bubble && !bubble->GetNode().Destroying(); t += frame) {
+        Run(frame);
+        if (!bubble || bubble->GetNode().Destroying()) break;
+        const float y = bubble->GetNode().WorldPosition().y;
+        highest = std::max(highest, y);
+        if (y > BubbleItem::TopY + 0.02f && !bubble->IsDes) tappableAbove = true;
+    }
+    EXPECT_GT(highest, BubbleItem::TopY - 0.05f) << "it got there";
+    EXPECT_LT(highest, BubbleItem::TopY + 0.02f);
+    EXPECT_FALSE(tappableAbove);
+    EXPECT_TRUE(!bubble || bubble->GetNode().Destroying()) << "faded out";
+}
+
 TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
     BubbleItem& bubble = Blow(BubbleType::Exp);
     Run(0.5f);

@@ -38,8 +38,8 @@ void TiXIanView::OnDestroy() {
 }
 
 void TiXIanView::RefreshBalance(const MsgArgs& /*args*/) {
-    const double red = CurrencyManager::Inst()->Red();
-    if (RedTx) RedTx->SetText(fmt::format("{}", static_cast<float>(red)));
+    const std::int64_t red = CurrencyManager::Inst()->Red();  // whole, exact at any size
+    if (RedTx) RedTx->SetText(fmt::format("{}", red));
     if (MoneyTx) MoneyTx->SetText(ExtendUtil::ToMoney(red, true, 10000));
     // Until the tiers have come there is a note where they will be.
     const TixianManager* manager = TIXianUtil::Inst()->Manager();
