@@ -177,10 +177,11 @@ TEST(WithdrawalReading, SuccessTiersAndTheirOrder) {
         data.sort = ServerValue(sort);
         return data;
     };
-    std::vector<TXConfigSheetDatas> tiers = {tier(1, 2), tier(2, 1), tier(3, 1)};
-    Withdrawal::SortTiers(tiers);
+    TXConfigSheet sheet;
+    sheet.commonconfig = {tier(1, 2), tier(2, 1), tier(3, 1)};
+    sheet.CompareTo();
     std::vector<int> ids;
-    for (const auto& t : tiers) ids.push_back(ExtendUtil::ToInt(t.id));
+    for (const auto& t : sheet.commonconfig) ids.push_back(ExtendUtil::ToInt(t.id));
     EXPECT_EQ(ids, (std::vector<int>{3, 2, 1}));
 }
 
@@ -274,7 +275,14 @@ TEST_F(LargeAmountsTest, LargeBalancesAreExactAndLargeTiersFitTheirCards) {
         SCOPED_TRACE(path);
         engine::Node& text = *view->Find(path);
         EXPECT_LE(text.GetComponent<engine::Text>()->PreferredWidth(), text.Size().x);
+        EXPECT_GE(text.GetComponent<engine::Text>()->FontSize(), 28);
     }
+    // The balance's box ends before the money's begins (both under "parent/bg", anchored alike).
+    engine::Node& redBg = *view->Find("parent/bg/RedBg");
+    engine::Node& redTx = *view->Find("parent/bg/RedBg/RedTx");  // left pivot
+    engine::Node& moneyBg = *view->Find("parent/bg/MoneyBg");
+    EXPECT_LE(redBg.Position().x + redTx.Position().x + redTx.Size().x,
+              moneyBg.Position().x - moneyBg.Size().x / 2);
     Shot("withdrawal-large");
 }
 

@@ -76,14 +76,15 @@ TEST_F(ExtrasTest, TheCatBlowsBubblesAndCoolsDownAfterItsReward) {
 
 TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {
     BubbleItem& bubble = Blow(BubbleType::Exp);
-    bubble.GetNode().SetAngle(0);
-    const float startY = bubble.GetNode().Position().y;
+    bubble.GetNode().SetAngle(90);  // tilted flat to the left, so it stays below the top of the shop
+    const glm::vec2 start = bubble.GetNode().Position();
     engine::Node& node = bubble.GetNode();
     while (node.Scale().x < 1 && bubble.growSteps < 200) Run(frame);
     EXPECT_EQ(bubble.growSteps, 101) << "full size at the 101st physics step";
     const float steps = bubble.time / engine::Time::fixedDeltaTime;
     EXPECT_NEAR(steps, 101, 2);
-    EXPECT_NEAR(node.Position().y - startY, 0.01f * steps, 1e-3f);
+    EXPECT_NEAR(start.x - node.Position().x, 0.01f * steps, 1e-3f);
+    EXPECT_NEAR(node.Position().y, start.y, 1e-3f);
     const engine::Ref<engine::Node> held(&node);
     Run(45 - bubble.time - 0.5f);
     EXPECT_TRUE(held);
@@ -126,6 +127,9 @@ TEST_F(ExtrasTest, ABubbleWhoseRequestFailsDriftsOnAndCanBeTappedAgain) {
     BubbleItem& diamonds = Blow(BubbleType::Dia);
     // A red packet's request says nothing of a failure: that bubble waits out its answer time.
     BubbleItem& red = Blow(BubbleType::Red);
+    // Tilted flat, so that their drift does not reach the top of the shop, where they would fade.
+    diamonds.GetNode().SetAngle(90);
+    red.GetNode().SetAngle(-90);
     Run(0.5f);
     diamonds.selfBtn->onClick.Invoke();
     red.selfBtn->onClick.Invoke();
