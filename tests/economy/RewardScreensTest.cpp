@@ -23,6 +23,7 @@
 #include "framework/AudioManager.h"
 #include "framework/Global.h"
 #include "model/AppEnums.h"
+#include "model/Json.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/ProjectID.h"
 #include "tests/ui/ViewFixture.h"
@@ -260,6 +261,35 @@ TEST_F(RewardScreensTest, ARewardWaitingBehindAnyPieceScreenIsShownWhenThatScree
         EXPECT_EQ(RewardADData::Inst().Waiting(), 0u);
         EXPECT_TRUE(ui.IsShow(RewardView::PATH));
         ui.HideView(RewardView::PATH);
+        Run(0.5f);
+    }
+}
+
+TEST_F(RewardScreensTest, RenewedPiecesOpenTheirPromptWhenTheAnswerCarriesAPieceListEvenEmpty) {
+    DataSaveUtil::SetGuideCheck([] { return true; });
+    struct Case {
+        const char* name;
+        const char* pieces;  // the answer's PieceData member, if any
+        bool prompt;
+    };
+    const Case cases[] = {
+        {"an empty piece list", R"("PieceData": [],)", true},
+        {"no piece list", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = std::string(R"({"Red": 100, )") + c.pieces +
+                                 R"( "UpdatePiece": [{"PieceDataUpdated": 1, "category": "3day"}]})";
+        const std::optional<RewardVideoCheckBack> back =
+            JsonReaderUtil::JsonToData<RewardVideoCheckBack>(json);
+        ASSERT_TRUE(back);
+        RewardUtil::ShowReward(*back, RewardType::VideoRewardData);
+        ASSERT_TRUE(ui.IsShow(RewardView::PATH));
+        Collect();
+        EXPECT_FALSE(ui.IsShow(RewardView::PATH));
+        EXPECT_EQ(ui.IsShow(GameViewTool::promptRefreshView), c.prompt);
+        EXPECT_FALSE(ui.IsShow(GameViewTool::turnTableRewardView));
+        if (c.prompt) ui.HideView(GameViewTool::promptRefreshView);
         Run(0.5f);
     }
 }

@@ -176,7 +176,7 @@ void RewardADData::Reset() {
 
 int RewardADData::CheckUpdatePieceANDPieceData(const RewardData& reward,
                                                std::vector<std::string>& categories) {
-    if (reward.PieceData.empty() || reward.UpdatePiece.empty()) return 0;
+    if (!reward.PieceData.Carried() || reward.UpdatePiece.empty()) return 0;
     int count = 0;
     for (const ChipData& piece : reward.PieceData)
         if (!piece.id.IsNull() || !piece.category.IsNull()) ++count;  // an entry that says something
@@ -187,7 +187,8 @@ int RewardADData::CheckUpdatePieceANDPieceData(const RewardData& reward,
 }
 
 void RewardADData::ExtraReward(const RewardData& reward) {
-    if (reward.PieceData.empty() && reward.tjhcNum == 0) return;
+    // No pieces at all; an empty list carried by the answer goes on, to the refresh prompt perhaps.
+    if (!reward.PieceData.Carried() && reward.tjhcNum == 0) return;
     std::vector<std::string> categories;
     const int count = CheckUpdatePieceANDPieceData(reward, categories);
     if (count != 0 || reward.tjhcNum != 0)
