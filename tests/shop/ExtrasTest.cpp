@@ -84,8 +84,11 @@ TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {
     const float steps = bubble.time / engine::Time::fixedDeltaTime;
     EXPECT_NEAR(steps, 101, 2);
     EXPECT_NEAR(node.Position().y - startY, 0.01f * steps, 1e-3f);
-    Run(50);
-    EXPECT_TRUE(node.Destroying() || bubbles->ChildCount() < 20) << "gone after 45 s of drifting";
+    const engine::Ref<engine::Node> held(&node);
+    Run(45 - bubble.time - 0.5f);
+    EXPECT_TRUE(held);
+    Run(1);
+    EXPECT_FALSE(held) << "gone after 45 s of drifting";
 }
 
 TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
@@ -97,19 +100,30 @@ TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
     EXPECT_EQ(bubbles->Find("BubbleExp"), nullptr);
 }
 
-TEST_F(ExtrasTest, ABubbleWithoutAnswerDriftsOnAndCanBeTappedAgain) {
-    // Online, with nothing listening where the server should be: the grant never answers.
+TEST_F(ExtrasTest, ABubbleWhoseRequestFailsDriftsOnAndCanBeTappedAgain) {
+    // Online, with nothing listening where the server should be: every request fails.
     Global::SetRequestWeb(true);
     ProjectIDUtil::SetServerAddress("http://127.0.0.1:9");
-    BubbleItem& bubble = Blow(BubbleType::Dia);
+    // A grant that is given up says so: the diamond bubble is free again before the wait is over.
+    BubbleItem& diamonds = Blow(BubbleType::Dia);
+    // A red packet's request says nothing of a failure: that bubble waits out its answer time.
+    BubbleItem& red = Blow(BubbleType::Red);
     Run(0.5f);
-    bubble.selfBtn->onClick.Invoke();
-    EXPECT_FALSE(bubble.IsMove);
-    EXPECT_FALSE(bubble.selfBtn->Interactable());
-    Run(BubbleItem::AnswerSeconds + 0.5f);
-    EXPECT_TRUE(bubble.IsMove);
-    EXPECT_TRUE(bubble.selfBtn->Interactable());
-    EXPECT_FALSE(bubble.IsDes);
+    diamonds.selfBtn->onClick.Invoke();
+    red.selfBtn->onClick.Invoke();
+    for (BubbleItem* bubble : {&diamonds, &red}) {
+        EXPECT_FALSE(bubble->IsMove);
+        EXPECT_FALSE(bubble->selfBtn->Interactable());
+    }
+    EXPECT_TRUE(RunUntil([&] { return diamonds.IsMove; }, BubbleItem::AnswerSeconds - 1));
+    EXPECT_TRUE(diamonds.selfBtn->Interactable());
+    EXPECT_FALSE(red.IsMove);
+    Run(BubbleItem::AnswerSeconds);
+    for (BubbleItem* bubble : {&diamonds, &red}) {
+        EXPECT_TRUE(bubble->IsMove);
+        EXPECT_TRUE(bubble->selfBtn->Interactable());
+        EXPECT_FALSE(bubble->IsDes);
+    }
 }
 
 TEST_F(ExtrasTest, AVideoBubbleDeclinedDriftsOnFromWhereItStopped) {
