@@ -23,7 +23,8 @@ namespace {
 
 constexpr std::int64_t firstUserId = 100001;
 constexpr std::int64_t secondsPerDay = 86400;
-constexpr int withdrawalsListed = 20;  // entries of the server-wide withdrawal list
+constexpr int withdrawalsListed = 20;      // entries of the server-wide withdrawal list
+constexpr std::int64_t guideFinished = 5;  // the guide mark of a player whose guide is over
 
 /// Error codes of the answer envelope; every refusal says that the server is simulated.
 enum ErrorCode {
@@ -335,6 +336,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["headurl"] = headurl.empty() ? baseUrl + "head/" + std::to_string(id) + ".png" : headurl;
             state["channel"] = Text(block.value("channel", json("")));
             state["NewUserCount"] = 0;
+            // A player handed a record with the guide finished has reached the guide's last mark.
+            if (Number(profile["newPlayer"].value("save", json::object()), "gMainTaskProgress") == 1)
+                state["NewUserCount"] = guideFinished;
             state["guidePaid"] = false;
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
@@ -478,12 +482,12 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& levels = profile["redLevels"];
         if (!levels.contains(level)) Refuse(badRequest, "红包档位无效");
         const json& grant = levels[level];
+        // Red packets bring TJHC money only once the guide is over.
+        const std::int64_t tjhc = context.Get("NewUserCount") >= guideFinished ? Number(grant, "TJHC") : 0;
         context.Add("Red", Number(grant, "RedMoney"));
         context.Add("Exp", Number(grant, "Exp"));
-        context.Add("TJHC", Number(grant, "TJHC"));
-        return json{{"RedMoney", Number(grant, "RedMoney")},
-                    {"Exp", Number(grant, "Exp")},
-                    {"TJHC", Number(grant, "TJHC")}};
+        context.Add("TJHC", tjhc);
+        return json{{"RedMoney", Number(grant, "RedMoney")}, {"Exp", Number(grant, "Exp")}, {"TJHC", tjhc}};
     }
     if (code == "bfc") {
         const std::int64_t opt = context.RequireInteger("Opt", 0, 1);
@@ -556,7 +560,13 @@ json GameRules::Handle(std::string_view code, Context& context) {
         }
         const json& user = profile["user"];
         const std::int64_t potRed = Number(user, "checkPotShowUser") == 1 ? Number(grant, "PotRed") : 0;
-        const std::int64_t tjhc = Number(user, "checkJbpTjhcShowUser") == 1 ? Number(grant, "TJHC") : 0;
+        // TJHC money and pieces come with the guide's piece video first, and with every video after
+        // the guide; the guide's other videos bring neither, so that no piece wheel interrupts it.
+        const bool piecesNow =
+            context.Get("NewUserCount") >= guideFinished || type == sEventType::PieceFirstVideo;
+        if (!piecesNow) grant["pieces"] = 0;
+        const std::int64_t tjhc =
+            Number(user, "checkJbpTjhcShowUser") == 1 && piecesNow ? Number(grant, "TJHC") : 0;
         context.Add("Red", Number(grant, "Red"));
         context.Add("PotRed", potRed);
         context.Add("Exp", Number(grant, "Exp"));

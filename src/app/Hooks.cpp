@@ -6,6 +6,7 @@
 #include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
@@ -206,6 +207,10 @@ void InstallDailyHooks() {
 void InstallPieceHooks() {
     GameFlow::Hooks().initChips = [](const std::string& viewPath) {
         ChipUpdateMgr::InitChipUpdateMgr(viewPath);
+    };
+    // A spin of the lucky wheel counts for the guide task of that kind.
+    LuckyWheel::Hooks().checkGuideTask = [](GuideTaskType kind) {
+        GuideTaskManager::Inst()->CheckGuideTask(kind);
     };
 }
 

@@ -87,6 +87,18 @@ TEST_F(LuckyWheelTest, TheDiscRestsInsideItsSlotAndFinishesOnceEvenWhenAskedTwic
     EXPECT_NEAR(RestingTurn(disc.Angle()), 180, 21);
 }
 
+TEST_F(LuckyWheelTest, AClockSetBackMidSpinDoesNotHoldTheDiscUp) {
+    engine::Node& disc = engine::SceneManager::Active().AddRoot("Disc");
+    LuckWheel wheel(&disc);
+    int finished = 0;
+    wheel.CompleteFun = [&](const RewardVideoCheckBack&) { ++finished; };
+    wheel.StartMove(2, 6, 20);
+    Frames(30);
+    engine::Clock::Advance(-100);  // the phone's clock moves back during the stop delay
+    Frames(60 * 12);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(LuckyWheelTest, ASpinSpendsATurnAndShowsThePrizeWhenTheDiscStops) {
     Global::userData.sUserData.LuckyWheelCount = ServerValue(static_cast<std::int64_t>(1));
     engine::Node* view = Show(TurnTableView::PATH);

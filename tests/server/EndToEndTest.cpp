@@ -226,9 +226,8 @@ TEST_F(EndToEndTest, ARewardedVideoPaysOnceAndANewDayGivesTheVideosBack) {
     ASSERT_TRUE(paid.record);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->Red), 2000);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->RewardRedCount), 49);
-    // The video's piece went to one prize, the only one the answer names; renewals cover all four.
-    ASSERT_EQ(paid.record->PieceData.size(), 1u);
-    EXPECT_EQ(ExtendUtil::ToInt(paid.record->PieceData[0].pieces), 1);
+    // A player still in the guide gets no pieces from it; the renewals cover all four buckets.
+    EXPECT_TRUE(paid.record->PieceData.empty());
     EXPECT_EQ(paid.record->UpdatePiece.size(), 4u);
     EXPECT_EQ(ExtendUtil::ToInt(Login().Red), redBefore + 2000);
 

@@ -152,9 +152,9 @@ TEST_F(StandinServerTest, AVideoRewardIsPaidOncePerStartKey) {
     const json reward = Data(Video(skey, "req-1"));
     EXPECT_EQ(reward["Red"], 2000);
     EXPECT_EQ(reward["RewardRedCount"], 49);
-    // The video's one piece went to one prize, which the answer names with the piece it won.
-    ASSERT_EQ(reward["PieceData"].size(), 1u);
-    EXPECT_EQ(reward["PieceData"][0]["pieces"], 1);
+    // During the guide a video brings neither pieces nor TJHC money.
+    EXPECT_TRUE(reward["PieceData"].empty());
+    EXPECT_EQ(reward["TJHC"], 0);
     EXPECT_EQ(reward["UpdatePiece"].size(), 4u);
     EXPECT_EQ(Data(Call("NUI", user))["PieceData"].size(), 4u);
     const Reply again = Video(skey, "req-1");
@@ -162,6 +162,17 @@ TEST_F(StandinServerTest, AVideoRewardIsPaidOncePerStartKey) {
     EXPECT_NE(again.envelope["msg"].get<std::string>().find("模拟"), std::string::npos);
     EXPECT_EQ(Login()["Red"], 2000);
     EXPECT_EQ(Login()["RewardRedCount"], 49);
+
+    // After the guide (the uploaded record says so), the video's one piece goes to one prize, which
+    // the answer names with the piece it won, and its TJHC money comes along.
+    const std::string save = DESEncryption::DESEncrypt(
+        *AESEncrypt::AesEncryptor_Base64(R"({"gMainTaskProgress":1})", GlobalGameData::Settings().dataKey),
+        GlobalGameData::Settings().layerKey);
+    Data(Call("NMJ", user, {{"data", save}}));
+    const json later = Data(Video(StartKey("req-2"), "req-2"));
+    ASSERT_EQ(later["PieceData"].size(), 1u);
+    EXPECT_EQ(later["PieceData"][0]["pieces"], 1);
+    EXPECT_EQ(later["TJHC"], 5);
 }
 
 TEST_F(StandinServerTest, AWithdrawalIsARowAndCountsForTheDay) {

@@ -2,6 +2,7 @@
 
 #include "economy/chips/ChipItemDataMgr.h"
 #include "economy/chips/TurnTableChipItem.h"
+#include "economy/luckywheel/WheelDelay.h"
 #include "economy/reward/RewardViewUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -102,14 +103,14 @@ void TurnTableRewardView::Show(const std::any& data) {
 
 engine::Task<> TurnTableRewardView::Spin(int slot) {
     const int current = showing;
-    co_await DelayUtil::WaitForTaskDailyTime(startDelay);
+    co_await WheelDelay::Wait(startDelay);
     if (current != showing || !GetNode().ActiveInHierarchy()) co_return;
     turnTable->StartMove(slot, slotCount, spread);
     AudioManager::Inst()->Play(ClipName(GameAudio::ChipTable));
 }
 
 engine::Task<> TurnTableRewardView::OpenReward(RewardVideoCheckBack won) {
-    co_await DelayUtil::WaitForTaskDailyTime(rewardDelay);
+    co_await WheelDelay::Wait(rewardDelay);
     // The piece reward screen shares this layer, so opening it closes the wheel.
     GameViewTool::Inst()->ShowChipReward(won);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/luckywheel/WheelDelay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/task/Waits.h"
-#include "framework/DelayUtil.h"
 
 LuckWheelObj::LuckWheelObj(engine::Node* disc) : node(disc) {}
 
@@ -66,7 +66,7 @@ void LuckWheelObj::SetEndAngle(float value) {
 }
 
 engine::Task<> LuckWheelObj::OnStop(int current, int index, int rewardCount, float randomAngle) {
-    co_await DelayUtil::WaitForTaskDailyTime(DailyStop);
+    co_await WheelDelay::Wait(DailyStop);
     if (spin != current || state != State::Start) co_return;
     const int slot = rewardCount == 0 ? 0 : index * 360 / rewardCount;
     SetEndAngle(static_cast<float>(slot));
