@@ -298,6 +298,9 @@ engine::Task<> GuideSecond::FindPos() {
 
 engine::Task<bool> GuideSecond::GEtPoxRed(std::string) {
     Hooks().takePiggyBank(Isbank);
+    // A bank with nothing movable stays open after the take; the closing panel comes next and
+    // nothing would close it behind the overlay, so it is closed here.
+    Hooks().hideView(T::piggyBankView);
     Ctl().GuideEndShow();
     Begin(GetClose());
     co_return true;

@@ -192,7 +192,7 @@ protected:
         h.withdrawTier = [this](engine::Node*) { ++withdrawals; };
         h.takePiggyBank = [this](bool take) {
             if (take) ++piggyTakes;
-            Show(T::piggyBankView, false);
+            if (!piggyEmpty) Show(T::piggyBankView, false);  // the take closes the bank
         };
         h.gameViewGuideOver = [this] { ++guideOvers; };
         h.openAutoView = [] {};
@@ -263,6 +263,7 @@ protected:
     Answer first2000 = Answer::Now;
     Answer skip = Answer::Now;
     bool videoStarts = true;
+    bool piggyEmpty = false;  // nothing movable: the take leaves the piggy bank open
     int pieces = 4;
     int queues = 0, shopovers = 0, skipRequests = 0, offlineReds = 0, chipRewards = 0, withdrawals = 0,
         piggyTakes = 0, guideOvers = 0;
