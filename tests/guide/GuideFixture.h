@@ -163,6 +163,7 @@ protected:
         h.requestSkipGuide = [this](HttpSendDataCallBack done, HttpFailCallBack failed) {
             ++skipRequests;
             HttpCallBackArgs args;
+            if (skip == Answer::Never) pendingSkip = done;  // a test may still answer it
             if (skip == Answer::Now) done(args);
             if (skip == Answer::Fail) failed(args);
         };
@@ -262,6 +263,7 @@ protected:
         {"msgTipID":4,"tipDescription":"红包到手_5"},{"msgTipID":5,"tipDescription":"去提现_1"}]})";
     Answer first2000 = Answer::Now;
     Answer skip = Answer::Now;
+    HttpSendDataCallBack pendingSkip;  // the last skip request left unanswered
     bool videoStarts = true;
     bool piggyEmpty = false;  // nothing movable: the take leaves the piggy bank open
     int pieces = 4;
