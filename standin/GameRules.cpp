@@ -617,7 +617,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         state["guideSkips"] = skips + 1;
         const std::int64_t red = Number(profile["guide"], "skipRed");
         context.Add("Red", red);
-        guideReached(skips == 0 ? 2 : 4);
+        // Which offer was skipped follows from how far the player got, not from how many skips came
+        // before: the piece video's offer comes only after the first withdrawal (3).
+        guideReached(context.Get("NewUserCount") >= 3 ? 4 : 2);
         return json{{"Red", red}};
     }
     if (code == "NUI") return PieceAnswer(context, false);

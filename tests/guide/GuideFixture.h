@@ -163,6 +163,7 @@ protected:
         h.requestSkipGuide = [this](HttpSendDataCallBack done, HttpFailCallBack failed) {
             ++skipRequests;
             HttpCallBackArgs args;
+            if (skip == Answer::Never) pendingSkip = done;  // a test may still answer it
             if (skip == Answer::Now) done(args);
             if (skip == Answer::Fail) failed(args);
         };
@@ -192,7 +193,7 @@ protected:
         h.withdrawTier = [this](engine::Node*) { ++withdrawals; };
         h.takePiggyBank = [this](bool take) {
             if (take) ++piggyTakes;
-            Show(T::piggyBankView, false);
+            if (!piggyEmpty) Show(T::piggyBankView, false);  // the take closes the bank
         };
         h.gameViewGuideOver = [this] { ++guideOvers; };
         h.openAutoView = [] {};
@@ -262,7 +263,9 @@ protected:
         {"msgTipID":4,"tipDescription":"红包到手_5"},{"msgTipID":5,"tipDescription":"去提现_1"}]})";
     Answer first2000 = Answer::Now;
     Answer skip = Answer::Now;
+    HttpSendDataCallBack pendingSkip;  // the last skip request left unanswered
     bool videoStarts = true;
+    bool piggyEmpty = false;  // nothing movable: the take leaves the piggy bank open
     int pieces = 4;
     int queues = 0, shopovers = 0, skipRequests = 0, offlineReds = 0, chipRewards = 0, withdrawals = 0,
         piggyTakes = 0, guideOvers = 0;

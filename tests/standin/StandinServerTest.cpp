@@ -205,6 +205,22 @@ TEST_F(StandinServerTest, AWithdrawalIsARowAndCountsForTheDay) {
     EXPECT_EQ(Data(Call("VXZ", user))["self"].size(), 1u);
 }
 
+TEST_F(StandinServerTest, ASkipMarksTheResumePointOfTheOfferItSkipped) {
+    // Skipping the first video leads past it; watching it and skipping the piece video leads past
+    // that one, so that a restart offers neither again.
+    Register();
+    Data(Call("VEQ", user));
+    EXPECT_EQ(Login()["NewUserCount"], 2);
+    storedId.clear();
+    Register("openid-2");
+    Data(Video(StartKey("a"), "a", "FirstRewardVideo"));
+    EXPECT_EQ(Login()["NewUserCount"], 2);
+    Data(Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", "1"}}));
+    EXPECT_EQ(Login()["NewUserCount"], 3);
+    Data(Call("VEQ", user));
+    EXPECT_EQ(Login()["NewUserCount"], 4);
+}
+
 TEST_F(StandinServerTest, TheDayMovesOnByTheClock) {
     Register();
     Data(Video(StartKey("a"), "a"));
