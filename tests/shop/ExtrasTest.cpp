@@ -76,7 +76,7 @@ TEST_F(ExtrasTest, TheCatBlowsBubblesAndCoolsDownAfterItsReward) {
     EXPECT_TRUE(cat->cantouch) << "ready 10 s after the reward at skill level 5";
 }
 
-TEST_F(ExtrasTest, TheCatAndTheWalkerAreTheArtsFiguresTappedOverTheirHeight) {
+TEST_F(ExtrasTest, TheCatAndTheWalkerAreTheArtsFiguresTappedOverTheirHeightAndTheBellDoesNotSqueeze) {
     ASSERT_TRUE(cat->figure && cat->FX);
     EXPECT_EQ(cat->figure->skeleton, "Figures/Cat");
     EXPECT_EQ(cat->FX->GetNode().Name(), "FX") << "the art's sparkle";
@@ -92,7 +92,14 @@ TEST_F(ExtrasTest, TheCatAndTheWalkerAreTheArtsFiguresTappedOverTheirHeight) {
         EXPECT_FLOAT_EQ(area.min.y, 0) << node->Name();
         EXPECT_GE(area.Max().y, height) << node->Name();
         EXPECT_LE(area.Max().y, height + 0.2f) << node->Name();
-    }
+    }  // The counter's bell keeps its size while pressed.
+    auto* bell = shop->FindComponent<engine::Button>("GameBg/bg/SpawnCharacterBtn");
+    ASSERT_TRUE(bell);
+    const glm::vec2 size = bell->GetNode().Scale();
+    engine::PointerEvent press;
+    bell->OnPointerDown(press);
+    EXPECT_EQ(bell->GetNode().Scale(), size);
+    bell->OnPointerUp(press);
 }
 
 TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {

@@ -66,7 +66,7 @@ void BubbleItem::FixedUpdate() {
     }
     if (waiting >= 0 && !IsDes) {
         waiting += engine::Time::fixedDeltaTime;
-        if (waiting >= AnswerSeconds) Unlock();  // no answer: the request failed or was refused
+        if (waiting >= AnswerSeconds) Unlock();  // no news at all: the request never went out
     }
     if (IsDes) {
         colora -= 0.01f;

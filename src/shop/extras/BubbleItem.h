@@ -1,8 +1,8 @@
 #pragma once
 // One reward bubble: it grows from nothing, drifts along its tilt for up to 45 s of moving and pays
 // when tapped (or offers a video for the bigger red packet), then fades out. A bubble whose request
-// gets no answer drifts on and can be tapped again. One that reaches the top of the shop fades there,
-// so none drifts under the main screen's top bar, where a tap would reach the bar instead.
+// fails drifts on and can be tapped again; it sends one request at a time. One that reaches the top of the
+// shop fades there, so none drifts under the main screen's top bar, where a tap would reach the bar instead.
 
 #include <functional>
 
