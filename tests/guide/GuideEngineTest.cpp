@@ -302,8 +302,9 @@ TEST_F(GuideEngineTest, ASkipAnswerAfterItsRewardWasPassedOverLeavesTheGuideButt
             pendingOfflineSkip();
         }
         Run(2);
-        if (c.online)
+        if (c.online) {
             EXPECT_EQ(rewards, std::vector<RewardType>{RewardType::FreeR_D}) << "credited and shown";
+        }
         EXPECT_TRUE(Offered());
         EXPECT_TRUE(Covers(target));
         Run(1);
