@@ -187,6 +187,10 @@ void GuideFirst::SkipCallBackFun(HttpCallBackArgs& args) {
 }
 
 void GuideFirst::SkipCallBackFunNoNet() {
+    if (Index() != 5 || Ctl().View().Running()) {
+        CloseRewardSoon();  // it came after the guide had passed it over
+        return;
+    }
     Begin(CloseRe());
 }
 

@@ -80,6 +80,10 @@ engine::Task<> CloseAfterAWhile() {
 
 void GuideScript::ShowRewardAside(std::any record, RewardType type) const {
     Hooks().showReward(record, type);
+    CloseRewardSoon();
+}
+
+void GuideScript::CloseRewardSoon() const {
     engine::Forget(CloseAfterAWhile(), OverlayLife());
 }
 

@@ -43,6 +43,8 @@ protected:
     /// Shows a reward that came after the guide had passed its screen over: it is credited and shown
     /// for a moment, then closed, and the guide button stays where it is.
     void ShowRewardAside(std::any record, RewardType type) const;
+    /// Closes the reward screen after a moment (one that opened itself after it was passed over).
+    void CloseRewardSoon() const;
 
     /// Failed tries of the script's video (not started, refused or timed out). From
     /// `triesBeforeSkip` on, the skip is offered whatever the template says, so that a video that can

@@ -263,12 +263,21 @@ TEST_F(GuideEngineTest, ASkipAnswerAfterItsRewardWasPassedOverLeavesTheGuideButt
     Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(1);
     skip = Answer::Never;
     struct Case {
-        int resume, passedTo;
+        int resume;
+        bool online;
+        int passedTo;
         std::string_view view, child;
     };
-    for (const Case& c : {Case{0, 6, T::gameView, T::tixianBtn}, Case{3, 12, T::gameView, T::chipPos}}) {
-        SCOPED_TRACE(c.resume);
+    for (const Case& c :
+         {Case{0, true, 6, T::gameView, T::tixianBtn}, Case{0, false, 6, T::gameView, T::tixianBtn},
+          Case{3, true, 12, T::gameView, T::chipPos}}) {
+        SCOPED_TRACE(testing::Message() << c.resume << (c.online ? " online" : " offline"));
+        Global::SetRequestWeb(c.online);
         pendingSkip = nullptr;
+        pendingOfflineSkip = nullptr;
+        presses.clear();  // the fake shop opens the red-packet prompt at the third press again
+        for (const auto& [path, view] : views)
+            if (path != T::gameView) Show(path, false);
         if (c.resume == 0) {
             ToFirstVideo();
         } else {
@@ -283,11 +292,19 @@ TEST_F(GuideEngineTest, ASkipAnswerAfterItsRewardWasPassedOverLeavesTheGuideButt
         ASSERT_EQ(Index(), c.passedTo);
         engine::Node& target = *WidgetOf(c.view, c.child);
         ASSERT_TRUE(Covers(target));
-        ASSERT_TRUE(pendingSkip);
-        HttpCallBackArgs args;
-        pendingSkip(args);
+        if (c.online) {
+            ASSERT_TRUE(pendingSkip);
+            HttpCallBackArgs args;
+            pendingSkip(args);
+        } else {
+            ASSERT_TRUE(pendingOfflineSkip);
+            Show(T::rewardView);  // the offline red packet opens its own screen
+            pendingOfflineSkip();
+        }
         Run(2);
-        EXPECT_EQ(rewards, std::vector<RewardType>{RewardType::FreeR_D}) << "credited and shown";
+        if (c.online) {
+            EXPECT_EQ(rewards, std::vector<RewardType>{RewardType::FreeR_D}) << "credited and shown";
+        }
         EXPECT_TRUE(Offered());
         EXPECT_TRUE(Covers(target));
         Run(1);

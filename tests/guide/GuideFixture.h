@@ -169,6 +169,7 @@ protected:
         };
         h.commonGetRed = [this](sEventType, std::function<void()> done, std::function<void()> failed) {
             ++offlineReds;
+            if (skip == Answer::Never) pendingOfflineSkip = done;
             if (skip == Answer::Now) {
                 Show(T::rewardView);
                 done();
@@ -263,7 +264,8 @@ protected:
         {"msgTipID":4,"tipDescription":"红包到手_5"},{"msgTipID":5,"tipDescription":"去提现_1"}]})";
     Answer first2000 = Answer::Now;
     Answer skip = Answer::Now;
-    HttpSendDataCallBack pendingSkip;  // the last skip request left unanswered
+    HttpSendDataCallBack pendingSkip;          // the last skip request left unanswered
+    std::function<void()> pendingOfflineSkip;  // the last offline skip reward not yet come
     bool videoStarts = true;
     bool piggyEmpty = false;  // nothing movable: the take leaves the piggy bank open
     int pieces = 4;
