@@ -140,7 +140,26 @@ bool GameHost::StartServer() {
     if (options.offline) return true;
     // The stand-in plays the outside services (WeChat, the QR service, pictures) in any case, and the
     // game server too unless --server names another.
+    if (!SetServerUp(true)) return false;
+    // The endpoint codes are appended to the base directly.
+    const std::string game = options.server.empty()          ? server->BaseUrl()
+                             : options.server.ends_with('/') ? options.server
+                                                             : options.server + "/";
+    ProjectIDUtil::SetServerAddress(game);
+    InstallHooks(server->BaseUrl());
+    return true;
+}
+
+bool GameHost::SetServerUp(bool up) {
+    if (options.offline) return false;
+    if (!up) {
+        if (server) serverPort = server->Port();
+        server.reset();
+        return true;
+    }
+    if (server) return true;
     standin::StandinOptions serverOptions;
+    serverOptions.port = serverPort;
     serverOptions.dataDir = engine::DataPaths::Data();
     serverOptions.profile = options.profileFile;
     std::string error;
@@ -149,12 +168,6 @@ bool GameHost::StartServer() {
         fmt::print(stderr, "milktea: stand-in server: {}\n", error);
         return false;
     }
-    // The endpoint codes are appended to the base directly.
-    const std::string game = options.server.empty()          ? server->BaseUrl()
-                             : options.server.ends_with('/') ? options.server
-                                                             : options.server + "/";
-    ProjectIDUtil::SetServerAddress(game);
-    InstallHooks(server->BaseUrl());
     return true;
 }
 
@@ -239,6 +252,7 @@ Driver::Game GameHost::DriverHooks() {
     game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
     game.busy = [] { return HotUpdateBusy(); };
     game.settle = [] { standin::android::WaitForListeners(); };
+    game.server = [this](bool up) { return SetServerUp(up); };
     return game;
 }
 
