@@ -5,6 +5,7 @@
 // how many each input gets (a long run under the sanitizers is in docs/robustness.md).
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,15 @@ TEST_F(MutatedInputs, PagesLayOutAndPaintWhateverTheirMarkup) {
         R"(<html><head><style>body{margin:8px;font-size:32px} .r{color:#E5392F;width:50%}</style></head>)"
         R"(<body><h1>隐私政策</h1><p class="r">我们只在本机保存<b>游戏进度</b>。</p><table><tr><td>1</td>)"
         R"(<td colspan="2">二</td></tr></table><ul><li><a href="/rules">规则</a></li></ul></body></html>)";
+    // Sizes beyond any screen, which once overflowed the list marker's arithmetic.
+    for (const char* extreme : {R"(<ul style="font-size:99999999999px"><li>一</li></ul>)",
+                                R"(<ul><li style="width:-2147483648px">二</li></ul>)",
+                                R"(<p style="font-size:2147483647pt">三</p>)"}) {
+        WebPage web;
+        web.SetHtml(extreme, "http://127.0.0.1:9/");
+        (void)web.Layout(540);
+        (void)web.Paint({0, 0}, 1);
+    }
     Fuzz(page, 20, [&](const std::string& html) {
         WebPage web;
         web.SetHtml(html, "http://127.0.0.1:9/");
@@ -268,19 +278,29 @@ TEST_F(MutatedInputs, SocketFramesAreTakenOrTheStreamIsDropped) {
         frame(Protocol::PlayerMoveCMD, R"({"x":1.5,"y":-2})") + frame(Protocol::LogOffCMD, "");
     HandlerCenter center;
     std::mt19937 cuts(40);
+    int messages = 0, dropped = 0;
     Fuzz(stream, 41, [&](const std::string& bytes) {
-        SocketClient client("127.0.0.1", 1,
-                            [&](ByteBuffer message) { center.OnReceive(std::move(message)); });
+        SocketClient client("127.0.0.1", 1, [&](ByteBuffer message) {
+            ++messages;
+            center.OnReceive(std::move(message));
+        });
         const std::span<const std::uint8_t> all(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                 bytes.size());
         // Delivered in random pieces, as a stream arrives.
         for (std::size_t at = 0; at < all.size();) {
             const std::size_t piece = std::min<std::size_t>(1 + cuts() % 24, all.size() - at);
-            if (!client.OnReceive(all.subspan(at, piece))) break;
+            if (!client.OnReceive(all.subspan(at, piece))) {
+                ++dropped;
+                break;
+            }
             at += piece;
         }
         EXPECT_LE(client.RemainingBytes(), static_cast<std::size_t>(SocketClient::maxFrameLength) + 4);
     });
+    // Most streams still carry messages before the damage; some lose their place and are dropped.
+    EXPECT_GT(messages, Rounds());
+    EXPECT_GT(dropped, 0);
+    std::printf("%d rounds: %d messages taken, %d streams dropped\n", Rounds(), messages, dropped);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 # full disk looks like to a writer, and holds even for root, to whom a read-only folder is no bar). The
 # game must log the failed writes and play on, with the save, the preferences, the phone's identity and
 # the stand-in's database exactly as they were; once there is room again it saves as before, and the
-# next start loads the player.
+# next start loads the player. A game started on a full disk goes on without its stand-in server and
+# logs in once the server is back.
 # Usage: full-disk.sh DRIVER [taps]
 set -euo pipefail
 drive=$1
@@ -69,3 +70,22 @@ grep -E "$failed" "$work/full.err" | sed 's/[0-9]\{6,\}/N/g' | sort | uniq -c
 
 printf 'run 1.3\nrun 3\nexpect state /sUserData/UserID = "100001"\nexpect state /sUserData/Diamond = %s\n' "$diamonds" |
     "$drive" --seed 1 --data-dir "$data" >/dev/null 2>"$work/after.err"
+
+# Full from the start: the stand-in cannot set up its database, which is a server that does not
+# answer; the title offers its retry, and once there is room and the server is up, the retry logs in.
+(cd "$data" && sha256sum "${kept[@]}") >"$work/before"
+trap '' XFSZ
+coproc game { exec prlimit --fsize=0:unlimited "$drive" --seed 1 --data-dir "$data" 2> >(cat >"$work/start.err"); }
+trap - XFSZ
+must "run 2"
+must "until StartBtn 10"
+(cd "$data" && sha256sum --quiet -c "$work/before") || { echo "a kept file changed on a full disk"; exit 1; }
+prlimit --pid "$game_PID" --fsize=unlimited:unlimited
+must "server up"
+must "tap StartBtn"
+must "run 5"
+must 'expect state /sUserData/UserID = "100001"'
+exec {game[1]}>&-
+wait "$game_PID"
+sleep 0.2
+grep -E '^\[error\] stand-in server' "$work/start.err"

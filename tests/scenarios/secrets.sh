@@ -2,8 +2,8 @@
 # Plays the whole guide and the real-name check of the audit route with logging on, then looks through
 # standard error and the log files under <data>/Log for anything secret: the player's token, the values
 # of config/settings.json (keys, signature), the identity numbers typed, the simulated phone's
-# identifiers and WeChat account. A masked value keeps at most its first and last two characters, so
-# any run of eight characters of a secret found in a log is a leak.
+# identifiers and WeChat account, the engine's device id. A masked value keeps at most its first and
+# last two characters, so any run of eight characters of a secret found in a log is a leak.
 # Usage: secrets.sh DRIVER
 set -euo pipefail
 drive=$1
@@ -26,6 +26,7 @@ secrets=$work/secrets
 for name in guide audit; do
     tail -n 1 "$work/$name.out" | sed 's/^ok //' | jq -r '.sUserData.TokenID // empty' >>"$secrets"
     jq -r '.imei1, .imei2, .meid, .oaid, .mac, .weChat' "$work/$name/standin-phone.json" >>"$secrets"
+    jq -r '."engine.deviceId", .tokenID | values' "$work/$name/prefs.json" >>"$secrets"
 done
 jq -r '.. | strings' "$root/config/settings.json" >>"$secrets"
 sed -n 's/^type SMRZView\/bg\/ID //p' "$here/audit.drive" >>"$secrets"
