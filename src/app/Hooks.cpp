@@ -3,8 +3,10 @@
 #include "ads/ADMgr.h"
 #include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
@@ -180,9 +182,7 @@ void InstallShopHooks() {
     };
     view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
-    };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
@@ -201,6 +201,17 @@ void InstallDailyHooks() {
         for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
     };
     ShopHooks::Hooks().addDailyTaskProgress = count;
+}
+
+/// The treasure bowl's ticker, started while loading.
+void InstallPieceHooks() {
+    GameFlow::Hooks().initChips = [](const std::string& viewPath) {
+        ChipUpdateMgr::InitChipUpdateMgr(viewPath);
+    };
+    // A spin of the lucky wheel counts for the guide task of that kind.
+    LuckyWheel::Hooks().checkGuideTask = [](GuideTaskType kind) {
+        GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
 }
 
 void InstallScreenHooks() {
@@ -277,6 +288,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallEconomyHooks();
     InstallDailyHooks();
     InstallGuideHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();

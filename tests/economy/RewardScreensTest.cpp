@@ -137,8 +137,9 @@ TEST_F(RewardScreensTest, EachRewardListsItsAmountsAtTheSizeForTheirNumber) {
          Video(300, 0, 10),
          RewardType::VideoRewardData,
          {{"coinItem", 0.7f}, {"redItem", 0.7f}}},
-        {"TJHC only", Video(0, 0, 0, 5), RewardType::VideoRewardData, {}},
         {"no diamonds with a start position", noDiamonds, RewardType::Diamond, {}},
+        // Last: once its screen closes, its TJHC opens the piece wheel, which holds the next reward back.
+        {"TJHC only", Video(0, 0, 0, 5), RewardType::VideoRewardData, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,8 +225,7 @@ TEST_F(RewardScreensTest, TJHCGoesOnToThePieceWheelWhenTheScreenCloses) {
     ASSERT_TRUE(ui.IsShow(RewardView::PATH));
     EXPECT_FALSE(Logged("TurnTableRewardView"));
     Collect();
-    // The wheel's screen is another feature's; without its template the opening is logged.
-    EXPECT_TRUE(Logged("UI/TOP_UI/TurnTableRewardView"));
+    EXPECT_TRUE(ui.IsShow("UI/TOP_UI/TurnTableRewardView"));
 }
 
 TEST_F(RewardScreensTest, TheCloseButtonsHideOnceWhileTheGuideAsks) {

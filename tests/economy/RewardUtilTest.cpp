@@ -68,13 +68,17 @@ TEST_F(RewardUtilTest, OverlappingGrantAndSpendAreEachAnsweredWithTheirOwnState)
     EXPECT_EQ(Arrived("/bfc", R"("Opt":"0","ResType":"1","Num":"25")"), 1);
 }
 
-TEST_F(RewardUtilTest, ARefusedGrantRunsNothing) {
+TEST_F(RewardUtilTest, ARefusedGrantRunsNothingButItsFailure) {
     Answer({200, Enciphered(R"({"code":0,"data":{"Success":0}})")});
     bool ran = false;
-    RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Diamond, 5, [&] { ran = true; });
+    int failed = 0;
+    RewardUtil::CommonGetRes(
+        sEventType::CommonCrabBubble, AddRewardType::Diamond, 5, [&] { ran = true; }, {}, OperatorType::Add,
+        true, [&] { ++failed; });
     Run([&] { return Arrived("/bfc") == 1; });
     Run([] { return false; }, 2);
     EXPECT_FALSE(ran);
+    EXPECT_EQ(failed, 1);
     EXPECT_EQ(Shown(), 0);
 }
 

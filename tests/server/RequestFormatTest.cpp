@@ -205,7 +205,7 @@ TEST_F(RequestFormatTest, OfflineNothingIsSentAndTheOfflineAnswersAndTablesRead)
     const auto piece = Simulated<RewardVideoCheckBack>("RewardVideoCheckBackSimulationGuideGaoJi");
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->PieceData.size(), 1u);
-    EXPECT_EQ(Simulated<GetJBPDataCheckBack>("GetJBPDataCheckBackSimulation")->PieceData.size(), 3u);
+    EXPECT_EQ(Simulated<GetJBPDataCheckBack>("GetJBPDataCheckBackSimulation")->PieceData.size(), 4u);
     EXPECT_EQ(Simulated<TXConfigSheet>("TXConfigSheetSimulation")->commonconfig.size(), 4u);
     EXPECT_EQ(Simulated<TX_Olready>("TX_OlreadySimulation")->TXData.size(), 4u);
 }

@@ -16,8 +16,10 @@ class SpriteRenderer;
 
 class BubbleItem : public engine::Component {
 public:
-    static constexpr float LifeSeconds = 45;    // of drifting
-    static constexpr float AnswerSeconds = 20;  // a tapped bubble waits this long for the server
+    static constexpr float LifeSeconds = 45;  // of drifting
+    /// A tapped bubble waits this long for the server's answer before it drifts on (a red packet's
+    /// request tells of no failure; a grant's failure unlocks it at once).
+    static constexpr float AnswerSeconds = 20;
 
     void Creat(BubbleType type);
     void BeClick();
@@ -29,6 +31,8 @@ public:
     void AdBubbleDestroy();
     /// The reward came: fade out.
     void FadeOut();
+    /// The request was refused or given up: drift on, tappable again.
+    void Unlock();
 
     engine::Ref<engine::SpriteRenderer> renderer;
     engine::Ref<engine::Button> selfBtn;
