@@ -517,7 +517,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         return skey;
     };
     if (code == "BGQ" || code == "QW1") {
-        startKey(false);
+        const std::string skey = startKey(false);
+        // The advert SDK's reward report: only a video that reported its reward can be paid.
+        if (code == "QW1") store.Execute("INSERT OR IGNORE INTO rewarded_keys (skey) VALUES (?)", {skey});
         return json::object();
     }
     if (code == "XVX") {
@@ -527,6 +529,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
         if (Number(profile["gameConfig"], "aliyun_protected_open") == 1 && context.riskToken.empty())
             Refuse(forbidden, "缺少风控令牌");
         const std::string skey = startKey(true);
+        if (store.Query("SELECT 1 FROM rewarded_keys WHERE skey = ?", {skey}).empty())
+            Refuse(forbidden, "视频未播放完成");
         if (context.Get("RewardRedCount") <= 0) Refuse(exhausted, "今日视频次数已用完");
         const std::string typeName(EnumName(type));
         json grant =
@@ -613,7 +617,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         state["guideSkips"] = skips + 1;
         const std::int64_t red = Number(profile["guide"], "skipRed");
         context.Add("Red", red);
-        guideReached(skips == 0 ? 2 : 4);
+        // Which offer was skipped follows from how far the player got, not from how many skips came
+        // before: the piece video's offer comes only after the first withdrawal (3).
+        guideReached(context.Get("NewUserCount") >= 3 ? 4 : 2);
         return json{{"Red", red}};
     }
     if (code == "NUI") return PieceAnswer(context, false);

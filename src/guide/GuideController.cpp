@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/PointerHandler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -203,6 +204,12 @@ void GuideController::GuideEndShow() {
         if (auto* title = panel.FindComponent<engine::Text>("Guidebg/title/Text")) title->SetText(endTitle);
     }
     FadePanel(GuideTipViewCanvasGroup.Get(), true);
+    // The panel's own button has no action now: the guide button, placed on it, takes the tap.
+    if (goBtn) {
+        ExtendUtil::RemoveAllButtonAction(*goBtn);
+        for (const auto& component : goBtn->GetNode().Components())
+            if (dynamic_cast<engine::PointerHandler*>(component.get())) component->SetEnabled(false);
+    }
 }
 
 void GuideController::DesGuide() {
@@ -228,7 +235,8 @@ void GuideController::HideMask() {
 
 void GuideController::HideGuideInAlpha() {
     if (guidMaskType == GuidMaskType::Box) {
-        if (hollowOutMask) hollowOutMask->GetNode().SetActive(false);
+        // The dim stays, without its hole, so that nothing below takes a tap while the step runs.
+        if (hollowOutMask) hollowOutMask->SetTarget(nullptr);
         return;
     }
     if (!guidanceController) return;
@@ -259,9 +267,9 @@ void GuideController::HideGuideTips() {
     if (guideTipsTween) guideTipsTween->Pause();
 }
 
-void GuideController::ShowSkip(std::function<void()> action) {
+void GuideController::ShowSkip(std::function<void()> action, bool always) {
     SkipAct = std::move(action);
-    if (SkipBtn) SkipBtn->SetActive(isshowSkip);
+    if (SkipBtn) SkipBtn->SetActive(isshowSkip || always);
 }
 
 void GuideController::HideSkip() {

@@ -76,8 +76,9 @@ public:
     void CircleGuide();
     void ShowGuideTips();
     void HideGuideTips();
-    /// Shows the skip button (when the template allows it) with the action its next tap runs first.
-    void ShowSkip(std::function<void()> action);
+    /// Shows the skip button (when the template allows it, or when `always`) with the action its next
+    /// tap runs first.
+    void ShowSkip(std::function<void()> action, bool always = false);
     void HideSkip();
 
     /// Locks the guide button and hides the mask until the next placement (the target went away).

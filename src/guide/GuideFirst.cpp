@@ -101,7 +101,7 @@ engine::Task<bool> GuideFirst::Close2000(std::string) {
 engine::Task<> GuideFirst::GetAdBtn() {
     const auto ready = [this] { return Hooks().isReady(T::adTipView); };
     if (co_await WaitFor(ready, GuideController::targetWait)) {
-        Ctl().ShowSkip([this] { SkipAct(); });
+        Ctl().ShowSkip([this] { SkipAct(); }, SkipAlways());
         if (PlaceNow(T::adTipView, T::adReceive)) co_return;
     }
     // No red-packet prompt came: the video step is passed over without its reward.
@@ -122,6 +122,7 @@ engine::Task<bool> GuideFirst::GetCheck(std::string) {
                        Guarded<const RewardVideoCheckBack&>(
                            [this](const RewardVideoCheckBack& record) { OutCallBack(record); }));
     if (!started) {
+        ++videoFailures;
         Begin(GetAdBtn());
         co_return false;
     }
@@ -131,6 +132,7 @@ engine::Task<bool> GuideFirst::GetCheck(std::string) {
     videoWaiting = false;
     if (!videoConfirmed) {
         engine::LogInfo("跳出 WaitUntil isSuccess 新手引导超时，处理超时情况");
+        ++videoFailures;
         Begin(GetAdBtn());
         co_return false;
     }
@@ -175,11 +177,20 @@ void GuideFirst::SkipAct() {
 void GuideFirst::SkipCallBackFun(HttpCallBackArgs& args) {
     RewardSkipGGuide record;
     if (const auto* answer = args.Json2T<RewardSkipGGuide>()) record = *answer;
+    if (Index() != 5 || Ctl().View().Running()) {
+        // The guide has passed the reward over already: its button stays on the step it is at.
+        ShowRewardAside(record, RewardType::FreeR_D);
+        return;
+    }
     Hooks().showReward(record, RewardType::FreeR_D);
     Begin(CloseRe());
 }
 
 void GuideFirst::SkipCallBackFunNoNet() {
+    if (Index() != 5 || Ctl().View().Running()) {
+        CloseRewardSoon();  // it came after the guide had passed it over
+        return;
+    }
     Begin(CloseRe());
 }
 

@@ -1,5 +1,7 @@
 #include "guide/GuideHooks.h"
 
+#include "economy/piggybank/PiggyBankMgr.h"
+#include "economy/piggybank/PiggyBankView.h"
 #include "economy/reward/RewardADData.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/reward/RewardView.h"
@@ -148,7 +150,10 @@ GuideHooks Defaults() {
         if (auto* item = tier ? tier->GetComponent<TiXianBtnItem>() : nullptr) item->CollectFunctionGT();
     };
     h.takePiggyBank = [](bool take) {
-        if (take) Press(Widget(GuideTargets::piggyBankView, GuideTargets::piggyBankReward));
+        PiggyBankMgr::Inst()->InitData();
+        if (!take || !UIManager::Inst()->IsShow(GuideTargets::piggyBankView)) return;
+        if (auto* bank = UIManager::Inst()->GetViweTemplate<PiggyBankView>(GuideTargets::piggyBankView))
+            bank->GetPoxRed();
     };
 
     h.gameViewGuideOver = [] {

@@ -7,6 +7,7 @@
 #include "guide/GuideCenter.h"
 #include "guide/GuideController.h"
 #include "guide/GuideHooks.h"
+#include "guide/GuideTargets.h"
 #include "guide/GuideView.h"
 
 int GuideScript::Switch(const ServerValue& value) {
@@ -66,6 +67,24 @@ engine::Task<> GuideScript::PlaceOn(std::string_view view, std::string_view chil
         Index() = passTo;
     }
     Ctl().PassOver();
+}
+
+namespace {
+constexpr double asideSeconds = 2.5;  // wall-clock seconds a reward shown aside stays
+
+engine::Task<> CloseAfterAWhile() {
+    co_await engine::WallSeconds(asideSeconds);
+    GuideHooksUtil::Hooks().hideView(GuideTargets::rewardView);
+}
+}  // namespace
+
+void GuideScript::ShowRewardAside(std::any record, RewardType type) const {
+    Hooks().showReward(record, type);
+    CloseRewardSoon();
+}
+
+void GuideScript::CloseRewardSoon() const {
+    engine::Forget(CloseAfterAWhile(), OverlayLife());
 }
 
 void GuideScript::ShowTip(int id) const {

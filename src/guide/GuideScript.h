@@ -4,6 +4,7 @@
 // not come within GuideController::targetWait is passed over, so that a missing screen or a lost
 // answer never leaves the player without something to tap.
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/task/Task.h"
 #include "guide/IGuide.h"
+#include "model/GameEnums.h"
 #include "model/ServerValue.h"
 
 class GuideController;
@@ -38,6 +40,18 @@ protected:
                            int passTo = -1) const;
     /// Shows the tip of an id (after a jump that no tap made).
     void ShowTip(int id) const;
+    /// Shows a reward that came after the guide had passed its screen over: it is credited and shown
+    /// for a moment, then closed, and the guide button stays where it is.
+    void ShowRewardAside(std::any record, RewardType type) const;
+    /// Closes the reward screen after a moment (one that opened itself after it was passed over).
+    void CloseRewardSoon() const;
+
+    /// Failed tries of the script's video (not started, refused or timed out). From
+    /// `triesBeforeSkip` on, the skip is offered whatever the template says, so that a video that can
+    /// never start does not hold the guide.
+    int videoFailures = 0;
+    static constexpr int triesBeforeSkip = 3;
+    bool SkipAlways() const { return videoFailures >= triesBeforeSkip; }
     /// Wraps a callback of a request or a video so that it does nothing once the overlay is gone.
     template <class... Args>
     std::function<void(Args...)> Guarded(std::type_identity_t<std::function<void(Args...)>> action) const {

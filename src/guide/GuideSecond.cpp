@@ -60,7 +60,7 @@ engine::Task<bool> GuideSecond::CloseTiXian(std::string) {
 
 engine::Task<> GuideSecond::Gaoji() {
     co_await engine::Seconds(1);
-    Ctl().ShowSkip([this] { SkipAct(); });
+    Ctl().ShowSkip([this] { SkipAct(); }, SkipAlways());
     // No offer: the video step is passed over without its reward (step 10 then goes on to step 12).
     co_await PlaceOn(T::guideRewardView, T::guideRewardBtn, false,
                      static_cast<int>(GuideID::GUIDE_CLOSE_REWARDGJ));
@@ -68,7 +68,7 @@ engine::Task<> GuideSecond::Gaoji() {
 
 void GuideSecond::PlaceOnRewardOffer() {
     if (PlaceNow(T::guideRewardView, T::guideRewardBtn)) {
-        Ctl().ShowSkip([this] { SkipAct(); });
+        Ctl().ShowSkip([this] { SkipAct(); }, SkipAlways());
         return;
     }
     Begin(Gaoji());
@@ -83,6 +83,7 @@ engine::Task<bool> GuideSecond::ClickGaoji(std::string) {
                        Guarded<const RewardVideoCheckBack&>(
                            [this](const RewardVideoCheckBack& r) { RewardVideoCheckBackFun(r); }));
     if (!started) {
+        ++videoFailures;
         PlaceOnRewardOffer();
         co_return false;
     }
@@ -92,6 +93,7 @@ engine::Task<bool> GuideSecond::ClickGaoji(std::string) {
     videoWaiting = false;
     if (!videoConfirmed) {
         engine::LogInfo("跳出 WaitUntil isSuccess 新手引导超时，处理超时情况");
+        ++videoFailures;
         PlaceOnRewardOffer();
         co_return false;
     }
@@ -189,6 +191,11 @@ void GuideSecond::SkipAct() {
 void GuideSecond::SkipCallBackFun(HttpCallBackArgs& args) {
     RewardSkipGGuide record;
     if (const auto* answer = args.Json2T<RewardSkipGGuide>()) record = *answer;
+    if (Index() != 11 || Ctl().View().Running()) {
+        // The guide has passed the reward over already: its button stays on the step it is at.
+        ShowRewardAside(record, RewardType::FreeR_D);
+        return;
+    }
     Hooks().showReward(record, RewardType::FreeR_D);
     Begin(CloseRe());
 }
@@ -298,6 +305,9 @@ engine::Task<> GuideSecond::FindPos() {
 
 engine::Task<bool> GuideSecond::GEtPoxRed(std::string) {
     Hooks().takePiggyBank(Isbank);
+    // A bank with nothing movable stays open after the take; the closing panel comes next and
+    // nothing would close it behind the overlay, so it is closed here.
+    Hooks().hideView(T::piggyBankView);
     Ctl().GuideEndShow();
     Begin(GetClose());
     co_return true;

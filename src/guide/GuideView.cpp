@@ -136,7 +136,9 @@ engine::Task<> GuideView::ClickGuideBtn() {
 engine::Task<bool> GuideView::RefreshTipsMsg() {
     const int index = m_GuideIndex;
     success = co_await guideCenter->DisGuide(index, guideCenter->GetTipMsg(index));
-    RefreshTipMsg(guideCenter->GetTipMsg(m_GuideIndex));
+    // A step that is to be tried again keeps the tip of its offer; the tip of an index is the one
+    // for the target that comes after that step.
+    if (success || m_GuideIndex != index) RefreshTipMsg(guideCenter->GetTipMsg(m_GuideIndex));
     co_return success;
 }
 

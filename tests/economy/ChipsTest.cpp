@@ -109,6 +109,15 @@ TEST_F(ChipsTest, RenewedBucketsWaitForThePiecesScreenOnlyAfterTheGuide) {
               "3天、30天的奖励已更新，历史奖励碎片自动兑换为2、20个初始碎片奖励。集齐碎片，获得大奖");
     Shot("PromptRefreshView");
     EXPECT_FALSE(store.showChipUpdate);  // shown once
+    // A later prompt whose buckets are all unknown shows the general text, not the one before.
+    UIManager::Inst()->HideView(PromptRefreshView::PATH);
+    Frames(30);
+    PRefreshData unknown;
+    unknown.strs = {"90day"};
+    UIManager::Inst()->ShowView(PromptRefreshView::PATH, unknown);
+    Frames(30);
+    EXPECT_EQ(TextAt(*prompt, "bg/msg"), "聚宝盆的奖励已更新。集齐碎片，获得大奖");
+    UIManager::Inst()->HideView(PromptRefreshView::PATH);
     store.CheckChipUpdate(GetJBPDataCheckBack{});
     EXPECT_FALSE(store.m_pRefreshData);
 }

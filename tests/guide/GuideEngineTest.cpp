@@ -180,6 +180,163 @@ TEST_F(GuideEngineTest, UnderTheBoxMaskPlacementUnlocksAndTheHoleLetsTouchesThro
     EXPECT_EQ(box->CurrentMesh().indices.size(), 6u);
 }
 
+TEST_F(GuideEngineTest, UnderTheBoxMaskNothingBelowTakesATapWhileAStepRuns) {
+    engine::Node& autoBtn = *WidgetOf(T::gameView, "AutoBtn");
+    autoBtn.AddComponent<engine::Image>();
+    autoBtn.AddComponent<engine::Button>();
+    GuideController& guide = Start();
+    guide.guidMaskType = GuidMaskType::Box;
+    auto* box = guide.GetNode().FindComponent<HollowOutMask>("BoxGuide");
+    ASSERT_TRUE(Tap(guide.GOBtn()->GetNode()));
+    for (int step = 1; step <= 3; ++step) ASSERT_TRUE(TapGuide()) << step;
+    ASSERT_TRUE(RunUntil(Offered, 20));
+    ASSERT_TRUE(Tap(*GuideBtn()));  // the video step waits for its confirmation
+    Run(1);
+    ASSERT_TRUE(guide.View().Running());
+    const glm::vec2 at = engine::EventSystem::CenterOnScreen(autoBtn);
+    EXPECT_EQ(engine::EventSystem::HitTest(at), &box->GetNode());
+    for (const std::string& target : engine::EventSystem::Targets())
+        EXPECT_EQ(target.find("GameView"), std::string::npos) << target;
+}
+
+TEST_F(GuideEngineTest, AVideoTriedAgainKeepsTheTipOfItsOffer) {
+    tipTable = R"({"msgs":[{"msgTipID":3,"tipDescription":"看视频领更多_1"},
+        {"msgTipID":4,"tipDescription":"红包到手_5"}]})";
+    ToFirstVideo();
+    ASSERT_EQ(TipText(), "看视频领更多");
+    videoStarts = false;  // the video does not start
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    ASSERT_TRUE(RunUntil(Offered, 5));
+    EXPECT_EQ(Index(), 4);
+    EXPECT_EQ(TipText(), "看视频领更多");
+    videoStarts = true;  // it starts but is never confirmed
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    Run(7);
+    ASSERT_TRUE(RunUntil(Offered, 5));
+    EXPECT_EQ(Index(), 4);
+    EXPECT_EQ(TipText(), "看视频领更多");
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    Run(1);
+    Confirm();
+    ASSERT_TRUE(RunUntil(Offered, 5));
+    EXPECT_EQ(TipText(), "红包到手");
+}
+
+TEST_F(GuideEngineTest, AVideoThatNeverStartsIsOfferedTheSkipAfterAFewTries) {
+    // Even where the template offers no skip, both video steps can be left once the video has
+    // failed a few times.
+    Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(1);
+    for (const int resume : {0, 3}) {
+        SCOPED_TRACE(resume);
+        plays.clear();
+        videoStarts = true;
+        if (resume == 0) {
+            ToFirstVideo();
+        } else {
+            Start(resume);
+            ASSERT_TRUE(Tap(Guide()->GOBtn()->GetNode()));
+            ASSERT_TRUE(RunUntil(Offered, 20));
+        }
+        const int video = Index();
+        GuideController& guide = *Guide();
+        guide.isshowSkip = false;
+        guide.HideSkip();
+        videoStarts = false;
+        engine::Node& skipBtn = *guide.SkipBtnNode();
+        for (int tries = 0; tries < 3; ++tries) {
+            EXPECT_FALSE(skipBtn.ActiveInHierarchy()) << tries;
+            ASSERT_TRUE(TapGuide(20)) << tries;
+            ASSERT_TRUE(RunUntil(Offered, 20));
+            EXPECT_EQ(Index(), video);
+        }
+        EXPECT_TRUE(skipBtn.ActiveInHierarchy());
+        ASSERT_TRUE(Tap(skipBtn));
+        ASSERT_TRUE(RunUntil(Offered, 20));
+        EXPECT_GT(Index(), video);
+        EXPECT_TRUE(plays.empty());
+        guide.DesGuide();
+        Run(frame);
+    }
+}
+
+TEST_F(GuideEngineTest, ASkipAnswerAfterItsRewardWasPassedOverLeavesTheGuideButtonWhereItIs) {
+    Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(1);
+    skip = Answer::Never;
+    struct Case {
+        int resume;
+        bool online;
+        int passedTo;
+        std::string_view view, child;
+    };
+    for (const Case& c :
+         {Case{0, true, 6, T::gameView, T::tixianBtn}, Case{0, false, 6, T::gameView, T::tixianBtn},
+          Case{3, true, 12, T::gameView, T::chipPos}}) {
+        SCOPED_TRACE(testing::Message() << c.resume << (c.online ? " online" : " offline"));
+        Global::SetRequestWeb(c.online);
+        pendingSkip = nullptr;
+        pendingOfflineSkip = nullptr;
+        presses.clear();  // the fake shop opens the red-packet prompt at the third press again
+        for (const auto& [path, view] : views)
+            if (path != T::gameView) Show(path, false);
+        if (c.resume == 0) {
+            ToFirstVideo();
+        } else {
+            Start(c.resume);
+            ASSERT_TRUE(Tap(Guide()->GOBtn()->GetNode()));
+            ASSERT_TRUE(RunUntil(Offered, 20));
+        }
+        rewards.clear();
+        ASSERT_TRUE(Tap(*Guide()->SkipBtnNode()));
+        Run(13);  // the reward screen was waited for and passed over
+        ASSERT_TRUE(RunUntil(Offered, 20));
+        ASSERT_EQ(Index(), c.passedTo);
+        engine::Node& target = *WidgetOf(c.view, c.child);
+        ASSERT_TRUE(Covers(target));
+        if (c.online) {
+            ASSERT_TRUE(pendingSkip);
+            HttpCallBackArgs args;
+            pendingSkip(args);
+        } else {
+            ASSERT_TRUE(pendingOfflineSkip);
+            Show(T::rewardView);  // the offline red packet opens its own screen
+            pendingOfflineSkip();
+        }
+        Run(2);
+        if (c.online) {
+            EXPECT_EQ(rewards, std::vector<RewardType>{RewardType::FreeR_D}) << "credited and shown";
+        }
+        EXPECT_TRUE(Offered());
+        EXPECT_TRUE(Covers(target));
+        Run(1);
+        EXPECT_FALSE(Shown(T::rewardView)) << "closed again, not left over the next screens";
+        ASSERT_TRUE(TapGuide());
+        EXPECT_EQ(Index(), c.passedTo + 1);
+        Guide()->DesGuide();
+        Run(frame);
+    }
+}
+
+TEST_F(GuideEngineTest, TheEndPanelsButtonIsNoTargetUntilTheGuideButtonCoversIt) {
+    GuideController& guide = Start();
+    ASSERT_TRUE(Tap(guide.GOBtn()->GetNode()));
+    ASSERT_TRUE(RunUntil(Offered, 5));
+    guide.Index() = static_cast<int>(GuideID::GUIDE_CLICK_BANK);
+    Show(T::piggyBankView);
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    ASSERT_TRUE(guide.PanelShown());
+    engine::Node& go = guide.GOBtn()->GetNode();
+    for (float t = 0; t < 5 && !Offered(); t += frame) {
+        for (const std::string& target : engine::EventSystem::Targets())
+            ASSERT_EQ(target.find("Guidebg/Go"), std::string::npos) << "a dead button offered at " << t;
+        Run(frame);
+    }
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(Covers(go));
+    ASSERT_TRUE(Tap(*GuideBtn()));
+    Run(frame);
+    EXPECT_EQ(Guide(), nullptr);
+}
+
 TEST_F(GuideEngineTest, AVideoStepPassesOnlyOnItsOwnConfirmation) {
     ToFirstVideo();
     ASSERT_TRUE(Tap(*GuideBtn()));

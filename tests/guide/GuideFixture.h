@@ -163,11 +163,13 @@ protected:
         h.requestSkipGuide = [this](HttpSendDataCallBack done, HttpFailCallBack failed) {
             ++skipRequests;
             HttpCallBackArgs args;
+            if (skip == Answer::Never) pendingSkip = done;  // a test may still answer it
             if (skip == Answer::Now) done(args);
             if (skip == Answer::Fail) failed(args);
         };
         h.commonGetRed = [this](sEventType, std::function<void()> done, std::function<void()> failed) {
             ++offlineReds;
+            if (skip == Answer::Never) pendingOfflineSkip = done;
             if (skip == Answer::Now) {
                 Show(T::rewardView);
                 done();
@@ -192,7 +194,7 @@ protected:
         h.withdrawTier = [this](engine::Node*) { ++withdrawals; };
         h.takePiggyBank = [this](bool take) {
             if (take) ++piggyTakes;
-            Show(T::piggyBankView, false);
+            if (!piggyEmpty) Show(T::piggyBankView, false);  // the take closes the bank
         };
         h.gameViewGuideOver = [this] { ++guideOvers; };
         h.openAutoView = [] {};
@@ -262,7 +264,10 @@ protected:
         {"msgTipID":4,"tipDescription":"红包到手_5"},{"msgTipID":5,"tipDescription":"去提现_1"}]})";
     Answer first2000 = Answer::Now;
     Answer skip = Answer::Now;
+    HttpSendDataCallBack pendingSkip;          // the last skip request left unanswered
+    std::function<void()> pendingOfflineSkip;  // the last offline skip reward not yet come
     bool videoStarts = true;
+    bool piggyEmpty = false;  // nothing movable: the take leaves the piggy bank open
     int pieces = 4;
     int queues = 0, shopovers = 0, skipRequests = 0, offlineReds = 0, chipRewards = 0, withdrawals = 0,
         piggyTakes = 0, guideOvers = 0;

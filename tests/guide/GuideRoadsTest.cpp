@@ -176,3 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Roads, GuideRoadTest, testing::ValuesIn(roads), [](cons
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+TEST_F(GuideRoadsTest, AnEmptyPiggyBankIsClosedBeforeTheClosingPanel) {
+    piggyEmpty = true;
+    Global::userData.sUserData.checkJbpTjhcShowUser = ServerValue(0);
+    Global::userData.sUserData.checkPotShowUser = ServerValue(1);
+    Global::userData.sUserData.Valid = ServerValue(1);
+    Start();
+    EXPECT_EQ(Drive({"empty piggy bank", 0, 1, 1}), Steps({{1, 8}, {17, 19}}));
+    EXPECT_EQ(piggyTakes, 1);
+    EXPECT_FALSE(Shown(GuideTargets::piggyBankView));
+}

@@ -80,6 +80,22 @@ TEST_F(GuideTaskTest, AfterTheDayResetANewTaskOfARealKindIsDrawn) {
     }
 }
 
+TEST_F(GuideTaskTest, AStoredTaskWithoutATargetIsDrawnAnew) {
+    // Whatever its kind, a stored task with target 0 would be finished at once: a new one is drawn.
+    for (const GuideTaskType stored : {GuideTaskType::SeverCustomr, GuideTaskType::GetCat}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        CUserData& saved = Global::userData.cUserData;
+        saved.GuideTaskType = static_cast<int>(stored);
+        saved.hasDoneAmount = 0;
+        saved.CompleteAmount = 0;
+        Tasks().Init();
+        const GuideTaskKind* kind = GuideTaskBase::KindOf(Task().TaskID);
+        ASSERT_TRUE(kind);
+        EXPECT_GE(Task().CompleteAmout, std::max(kind->minTarget, 1));
+        EXPECT_FALSE(Task().Complete());
+    }
+}
+
 TEST_F(GuideTaskTest, ATasksTextAndGoActionBelongToItsKind) {
     for (int seed = 1; seed <= 60; ++seed) {
         engine::Random::Seed(seed);

@@ -27,36 +27,32 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
 sleep 1
-# Waits up to 30 s until the log holds a line with the text; fails the test with the log otherwise.
-await() {
-    for _ in $(seq 300); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
-    echo "$2" >&2
+# Clicks at a point until the log holds a line with the text (the screen may still be opening when the
+# first click comes, on a busy machine); fails the test with the log after ten tries of 3 s.
+click_until() {
+    local x=$1 y=$2 text=$3 failure=$4
+    for _ in $(seq 10); do
+        grep -qF "$text" "$log" && return 0
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        for _ in $(seq 30); do grep -qF "$text" "$log" && return 0; sleep 0.1; done
+    done
+    echo "$failure" >&2
     cat "$log" >&2
     exit 1
 }
 # Positions are in the window's 540 x 960 points: canvas (x, y) of 1080 x 1920 is (270 + x/2, 480 - y/2).
-# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission.
-xdotool mousemove --window "$window" 380 750 click 1
-await "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
-# The note's "我知道了" at (0, -360) opens the login screen.
-sleep 0.5
-xdotool mousemove --window "$window" 270 660 click 1
-await "UI/BASE_UI/MainView" "the click did not reach the permission note's button"
-# "微信登录" at (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300).
-sleep 0.5
-xdotool mousemove --window "$window" 270 810 click 1
-sleep 1
-xdotool mousemove --window "$window" 370 630 click 1
-# The new player is registered, the shop loads and the guide's owner welcomes them; the welcome's
-# "出发" at (0, -356) starts the guide.
-await "UI/BASE_UI/GameView" "the login did not load the shop"
-sleep 2
-xdotool mousemove --window "$window" 270 658 click 1
-await "小人出现" "the click did not reach the guide's welcome"
-# The guide's hand on the service button at (0, -840): the first customer is called.
-sleep 1.5
-xdotool mousemove --window "$window" 270 900 click 1
-await "ChatSer" "the guide's first tap did not reach the service button"
+# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission,
+# whose "我知道了" at (0, -360) opens the login screen.
+click_until 380 750 "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
+click_until 270 660 "UI/BASE_UI/MainView" "the click did not reach the permission note's button"
+# "微信登录" at (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300); the
+# new player is registered and the shop loads.
+click_until 270 810 "WeChat: authorising" "the click did not reach the login button"
+click_until 370 630 "UI/BASE_UI/GameView" "the consent did not lead into the shop"
+# The guide's owner welcomes the player; "出发" at (0, -356) starts the guide, whose hand then points
+# at the service button at (0, -840): the first customer is called.
+click_until 270 658 "小人出现" "the click did not reach the guide's welcome"
+click_until 270 900 "ChatSer" "the guide's first tap did not reach the service button"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

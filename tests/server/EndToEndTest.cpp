@@ -161,6 +161,9 @@ protected:
         const int shown = videosShown;
         RequestWeb::RewardVideoFirst();
         EXPECT_TRUE(Until([&] { return videosShown > shown; }));
+        // Watched to its end: the advert SDK's reward report, without which no check pays.
+        RequestWeb::RewardVideoOnReward();
+        EXPECT_TRUE(Until([] { return HttpManager::Inst()->BusyCount() == 0; }));
         return RequestWeb::skey();
     }
     /// The video check ("XVX") as the reward code sends it: risk-controlled, never repeated.

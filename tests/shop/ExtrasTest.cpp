@@ -76,19 +76,38 @@ TEST_F(ExtrasTest, TheCatBlowsBubblesAndCoolsDownAfterItsReward) {
 
 TEST_F(ExtrasTest, ABubbleGrowsForAHundredAndOneStepsAndDriftsAlongItsTilt) {
     BubbleItem& bubble = Blow(BubbleType::Exp);
-    bubble.GetNode().SetAngle(0);
-    const float startY = bubble.GetNode().Position().y;
+    bubble.GetNode().SetAngle(90);  // tilted flat to the left, so it stays below the top of the shop
+    const glm::vec2 start = bubble.GetNode().Position();
     engine::Node& node = bubble.GetNode();
     while (node.Scale().x < 1 && bubble.growSteps < 200) Run(frame);
     EXPECT_EQ(bubble.growSteps, 101) << "full size at the 101st physics step";
     const float steps = bubble.time / engine::Time::fixedDeltaTime;
     EXPECT_NEAR(steps, 101, 2);
-    EXPECT_NEAR(node.Position().y - startY, 0.01f * steps, 1e-3f);
+    EXPECT_NEAR(start.x - node.Position().x, 0.01f * steps, 1e-3f);
+    EXPECT_NEAR(node.Position().y, start.y, 1e-3f);
     const engine::Ref<engine::Node> held(&node);
     Run(45 - bubble.time - 0.5f);
     EXPECT_TRUE(held);
     Run(1);
     EXPECT_FALSE(held) << "gone after 45 s of drifting";
+}
+
+TEST_F(ExtrasTest, ABubbleFadesAtTheTopOfTheShopInsteadOfDriftingUnderTheTopBar) {
+    engine::Ref<BubbleItem> bubble(&Blow(BubbleType::Dia));
+    bubble->GetNode().SetAngle(0);  // straight up
+    float highest = -100;
+    bool tappableAbove = false;
+    for (float t = 0; t < BubbleItem::LifeSeconds && bubble && !bubble->GetNode().Destroying(); t += frame) {
+        Run(frame);
+        if (!bubble || bubble->GetNode().Destroying()) break;
+        const float y = bubble->GetNode().WorldPosition().y;
+        highest = std::max(highest, y);
+        if (y > BubbleItem::TopY + 0.02f && !bubble->IsDes) tappableAbove = true;
+    }
+    EXPECT_GT(highest, BubbleItem::TopY - 0.05f) << "it got there";
+    EXPECT_LT(highest, BubbleItem::TopY + 0.02f);
+    EXPECT_FALSE(tappableAbove);
+    EXPECT_TRUE(!bubble || bubble->GetNode().Destroying()) << "faded out";
 }
 
 TEST_F(ExtrasTest, AnExperienceBubblePaysAndFadesOut) {
@@ -108,6 +127,9 @@ TEST_F(ExtrasTest, ABubbleWhoseRequestFailsDriftsOnAndCanBeTappedAgain) {
     BubbleItem& diamonds = Blow(BubbleType::Dia);
     // A red packet's request says nothing of a failure: that bubble waits out its answer time.
     BubbleItem& red = Blow(BubbleType::Red);
+    // Tilted flat, so that their drift does not reach the top of the shop, where they would fade.
+    diamonds.GetNode().SetAngle(90);
+    red.GetNode().SetAngle(-90);
     Run(0.5f);
     diamonds.selfBtn->onClick.Invoke();
     red.selfBtn->onClick.Invoke();

@@ -101,8 +101,13 @@ protected:
         return record;
     }
     json Login() { return Data(Call("DSA", user)); }
-    std::string StartKey(const std::string& adId) {
-        return Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+    /// A video's start key; unless told otherwise, its advert also reports the reward, as a video
+    /// watched to its end does.
+    std::string StartKey(const std::string& adId, bool rewarded = true) {
+        const std::string skey = Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+        if (rewarded)
+            Data(Call("QW1", user, {{"key", adId}, {"skey", skey}, {"ADSource", "sim"}, {"VideoID", "9"}}));
+        return skey;
     }
     Reply Video(const std::string& skey, const std::string& adId, const std::string& type = "UIRewardVideo") {
         return Call("XVX", user,
@@ -148,6 +153,10 @@ TEST_F(StandinServerTest, RegistersLogsInAndServesTheConfiguration) {
 
 TEST_F(StandinServerTest, AVideoRewardIsPaidOncePerStartKey) {
     Register();
+    // A video skipped before its end never reports its reward: its check pays nothing.
+    const std::string skipped = StartKey("req-0", false);
+    EXPECT_EQ(Video(skipped, "req-0").envelope["code"], 4030);
+    EXPECT_EQ(Login()["Red"], 0);
     const std::string skey = StartKey("req-1");
     const json reward = Data(Video(skey, "req-1"));
     EXPECT_EQ(reward["Red"], 2000);
@@ -194,6 +203,22 @@ TEST_F(StandinServerTest, AWithdrawalIsARowAndCountsForTheDay) {
     EXPECT_EQ(Login()["NewUserCount"], 3);
     EXPECT_EQ(Data(Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", tier}}))["success"], false);
     EXPECT_EQ(Data(Call("VXZ", user))["self"].size(), 1u);
+}
+
+TEST_F(StandinServerTest, ASkipMarksTheResumePointOfTheOfferItSkipped) {
+    // Skipping the first video leads past it; watching it and skipping the piece video leads past
+    // that one, so that a restart offers neither again.
+    Register();
+    Data(Call("VEQ", user));
+    EXPECT_EQ(Login()["NewUserCount"], 2);
+    storedId.clear();
+    Register("openid-2");
+    Data(Video(StartKey("a"), "a", "FirstRewardVideo"));
+    EXPECT_EQ(Login()["NewUserCount"], 2);
+    Data(Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", "1"}}));
+    EXPECT_EQ(Login()["NewUserCount"], 3);
+    Data(Call("VEQ", user));
+    EXPECT_EQ(Login()["NewUserCount"], 4);
 }
 
 TEST_F(StandinServerTest, TheDayMovesOnByTheClock) {

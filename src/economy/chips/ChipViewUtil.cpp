@@ -38,7 +38,10 @@ void ChipViewUtil::CallBackFun(const HttpCallBackArgs* args) {
     para.ts = true;
     para.args = args;
     para.mLoopListView = this;
-    para.loadingCallBack = [this] { LoadingFailFun(); };
+    // The failure shows 5 s later; by then the screen may be gone.
+    para.loadingCallBack = [this, alive = owner] {
+        if (alive.Alive()) LoadingFailFun();
+    };
     ChipItemDataMgr::Inst()->GetChipItemConfig(para);
 }
 

@@ -53,6 +53,7 @@ std::string PromptRefreshView::Message(const std::vector<std::string>& buckets) 
 void PromptRefreshView::InitChild() {
     engine::Node& root = GetNode();
     msg = root.FindComponent<engine::Text>("bg/msg");
+    if (msg) neutralText = msg->GetText();
     for (const char* path : {"bg/close", "bg/rightBtn"})
         ExtendUtil::ButtonAction(
             root, path, [] { UIManager::Inst()->HideView(PATH); }, false, true, UIAduio::CloseBtn);
@@ -70,8 +71,10 @@ void PromptRefreshView::PReCallBack(const MsgArgs& args) {
 
 void PromptRefreshView::Fill(const PRefreshData& data) {
     pRefreshData = data;
+    // A record whose buckets are all unknown keeps the template's own general text, never the text
+    // of the prompt shown before it.
     const std::string text = Message(data.strs);
-    if (!text.empty() && msg) msg->SetText(text);
+    if (msg) msg->SetText(text.empty() ? neutralText : text);
     showTurn = data.showTurn;
 }
 

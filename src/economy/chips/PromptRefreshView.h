@@ -39,6 +39,7 @@ private:
     void Fill(const PRefreshData& data);
 
     engine::Ref<engine::Text> msg;
+    std::string neutralText;  // the template's text, for a record that names no known bucket
     std::optional<PRefreshData> pRefreshData;
     bool showTurn = false;
 };

@@ -57,6 +57,7 @@ void BubbleItem::FixedUpdate() {
         const float radians = node.Angle() * 3.14159265f / 180;
         const glm::vec2 up{-std::sin(radians), std::cos(radians)};
         node.SetPosition(node.Position() + up * move);
+        if (node.WorldPosition().y >= TopY) return FadeOut();
         time += engine::Time::fixedDeltaTime;
         if (time >= LifeSeconds) {
             BubbleDestory();
