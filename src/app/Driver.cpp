@@ -231,6 +231,12 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         Step(1);
         return "ok";
     }
+    if (verb == "server") {
+        if (rest != "down" && rest != "up") return "error server takes down or up";
+        if (!game.server || !game.server(rest == "up")) return "error the server cannot be brought " + rest;
+        Step(1);
+        return "ok";
+    }
     if (verb == "shot") {
         if (rest.empty()) return "error shot takes a file";
         if (!game.shot || !game.shot(rest)) return "error cannot write " + rest;

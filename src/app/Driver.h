@@ -25,6 +25,9 @@ public:
         /// Waits until the simulated phone has made the listener calls it owes, so that its answers
         /// arrive at the same simulated moment however busy the machine is.
         std::function<void()> settle;
+        /// Takes the embedded game server away (false) or brings it back (true) on the same port and
+        /// data folder, as a server that vanishes in mid-play and returns; false when it cannot.
+        std::function<bool(bool up)> server;
     };
 
     explicit Driver(Game game) : game(std::move(game)) {}

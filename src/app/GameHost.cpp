@@ -6,13 +6,18 @@
 #include <variant>
 
 #include <BuildInfo.h>
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/Hooks.h"
 #include "app/HotUpdateWiring.h"
 #include "app/LaunchGame.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -41,6 +46,27 @@
 #include "ui/UIManager.h"
 
 namespace app {
+
+namespace {
+
+/// A loopback port that nothing listens on just now; 0 when none can be had.
+int FreeLoopbackPort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(probe);
+    return port;
+}
+
+}  // namespace
+
 namespace {
 
 constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a second
@@ -140,21 +166,42 @@ bool GameHost::StartServer() {
     if (options.offline) return true;
     // The stand-in plays the outside services (WeChat, the QR service, pictures) in any case, and the
     // game server too unless --server names another.
+    if (!SetServerUp(true)) {
+        // A stand-in that cannot set up its database (a full or read-only data folder) is a server
+        // that does not answer: the game goes on, its requests fail and offer their retries, and
+        // the driver's `server up` can still bring it up on the port kept for it.
+        serverPort = FreeLoopbackPort();
+        if (serverPort == 0) return false;
+        engine::LogError("stand-in server: not running; the game goes on without it");
+    }
+    const std::string outside = server ? server->BaseUrl() : fmt::format("http://127.0.0.1:{}/", serverPort);
+    // The endpoint codes are appended to the base directly.
+    const std::string game = options.server.empty()          ? outside
+                             : options.server.ends_with('/') ? options.server
+                                                             : options.server + "/";
+    ProjectIDUtil::SetServerAddress(game);
+    InstallHooks(outside);
+    return true;
+}
+
+bool GameHost::SetServerUp(bool up) {
+    if (options.offline) return false;
+    if (!up) {
+        if (server) serverPort = server->Port();
+        server.reset();
+        return true;
+    }
+    if (server) return true;
     standin::StandinOptions serverOptions;
+    serverOptions.port = serverPort;
     serverOptions.dataDir = engine::DataPaths::Data();
     serverOptions.profile = options.profileFile;
     std::string error;
     server = standin::StandinServer::Start(serverOptions, error);
     if (!server) {
-        fmt::print(stderr, "milktea: stand-in server: {}\n", error);
+        engine::LogError("stand-in server: {}", error);
         return false;
     }
-    // The endpoint codes are appended to the base directly.
-    const std::string game = options.server.empty()          ? server->BaseUrl()
-                             : options.server.ends_with('/') ? options.server
-                                                             : options.server + "/";
-    ProjectIDUtil::SetServerAddress(game);
-    InstallHooks(server->BaseUrl());
     return true;
 }
 
@@ -239,6 +286,7 @@ Driver::Game GameHost::DriverHooks() {
     game.state = [] { return JsonReaderUtil::DataToJson(Global::userData); };
     game.busy = [] { return HotUpdateBusy(); };
     game.settle = [] { standin::android::WaitForListeners(); };
+    game.server = [this](bool up) { return SetServerUp(up); };
     return game;
 }
 

@@ -43,12 +43,16 @@ private:
     /// The game server: none offline, the --server address, or else the stand-in on a free loopback
     /// port, whose address replaces the project record's.
     bool StartServer();
+    /// The driver's `server down` and `server up`: the embedded stand-in stopped, or started again on
+    /// its old port and data folder.
+    bool SetServerUp(bool up);
 
     Options options;
     Mode mode;
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<standin::StandinServer> server;
+    int serverPort = 0;  // the stand-in's port, kept while it is down
     bool stopped = false;
 };
 

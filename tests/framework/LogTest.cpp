@@ -1,6 +1,8 @@
 // The log file: its name and place, the line format with stack traces, the cap on repeated lines,
 // the off switch, and secrets masked in every line.
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/platform/DataPaths.h"
@@ -75,6 +79,27 @@ TEST_F(LogTest, LinesCarryTheirTypeAndErrorsTheirStackRightAfterTheText) {
     EXPECT_EQ(lines[3], "[Log:::]<color=#2762BD>blue line</color>");
     // The engine's trace lines begin "  at "; the first follows the text on the same line.
     EXPECT_TRUE(lines[4].starts_with("[Error:::]broken  at ")) << lines[4];
+}
+
+// Standard error on a full disk (here /dev/full, which takes no byte): the echo is lost, the line
+// still reaches the log file, and nothing throws out of the logger.
+TEST_F(LogTest, AStandardErrorThatTakesNothingLosesOnlyTheEcho) {
+    Log::IsActive(true);
+    engine::EngineLog::SetEcho(true);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    ::dup2(full, 2);
+    EXPECT_NO_THROW(Log::E("no room for the echo"));
+    ::dup2(saved, 2);
+    ::close(full);
+    ::close(saved);
+    engine::EngineLog::SetEcho(false);
+    const std::vector<std::string> lines = Lines(DebugLogOutput::LogPath());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("[Error:::]no room for the echo");
+    }));
 }
 
 TEST_F(LogTest, AtMostTenIdenticalLinesInARow) {

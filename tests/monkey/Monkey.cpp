@@ -2,7 +2,8 @@
 // through the driver's own commands, and checks what must always hold:
 // - something can be tapped again within a minute of play;
 // - no command fails for a reason other than a missed tap;
-// - once requests have settled, the client's diamonds, experience and red packets equal the server's.
+// - once requests have settled, the client's diamonds, experience and red packets equal the server's,
+//   though now and then the server vanishes for a while in mid-play and comes back.
 // Logged exceptions and sanitizer reports are for the calling script to find on standard error.
 //
 //     milktea-monkey --seed 7 --steps 100000 --data-dir DIR [game options...]
@@ -31,6 +32,7 @@ struct Settings {
     long steps = 2000;
     double idleLimit = 60;  // simulated seconds without anything to tap
     bool ledger = true;     // compare the balances with the server's at the end
+    bool outages = true;    // take the server away now and then (not offline)
 };
 
 json Answer(const std::string& line) {
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--no-ledger") {
             settings.ledger = false;
+        } else if (arg == "--no-outages") {
+            settings.outages = false;
         } else if (arg == "--steps" && i + 1 < argc) {
             settings.steps = std::atol(argv[++i]);
         } else {
@@ -75,11 +79,12 @@ int main(int argc, char** argv) {
         std::cerr << "milktea-monkey: --data-dir is required (the server's ledger is read from it)\n";
         return 2;
     }
+    settings.outages = settings.outages && !parsed.options->offline;
     if (parsed.options->seed) settings.seed = static_cast<unsigned>(*parsed.options->seed);
     const std::filesystem::path data = parsed.options->dataDir;
 
     int faults = 0;
-    long taps = 0, backs = 0, pauses = 0, jumps = 0;
+    long taps = 0, backs = 0, pauses = 0, jumps = 0, outages = 0;
     double longestIdle = 0;
     json finalState;
     {
@@ -99,7 +104,16 @@ int main(int argc, char** argv) {
             return answer;
         };
         double idle = 0;
+        long serverBackAt = -1;  // the step at which a vanished server returns
         for (long step = 0; step < settings.steps; ++step) {
+            if (step == serverBackAt) {
+                run("server up");
+                serverBackAt = -1;
+            } else if (settings.outages && serverBackAt < 0 && roll(1000) < 2) {
+                run("server down");
+                serverBackAt = step + 20 + roll(200);
+                ++outages;
+            }
             const int dice = roll(100);
             if (dice < 70) {
                 const json targets = Answer(run("targets"));
@@ -134,14 +148,15 @@ int main(int argc, char** argv) {
                 run("run " + std::to_string(0.1 + roll(20) / 10.0));
             }
         }
+        if (serverBackAt >= 0) run("server up");
         run("run 20");  // let the last requests settle
         finalState = Answer(run("state"));
         host.Stop();
     }
 
     std::cerr << "monkey: " << settings.steps << " steps, " << taps << " taps, " << backs << " backs, "
-              << pauses << " pauses, " << jumps << " clock jumps; longest wait for a target " << longestIdle
-              << " s\n";
+              << pauses << " pauses, " << jumps << " clock jumps, " << outages
+              << " server outages; longest wait for a target " << longestIdle << " s\n";
     if (const auto server = settings.ledger ? ServerBalances(data) : std::nullopt;
         server && finalState.is_object()) {
         const json& user = finalState["sUserData"];

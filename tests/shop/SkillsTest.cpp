@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "persistence/ProjectID.h"
 #include "shop/skills/LevelPanelView.h"
 #include "tests/shop/ShopFixture.h"
 
@@ -78,6 +79,18 @@ TEST_F(SkillsTest, ARaiseCostsTheRowOfTheCurrentLevelWhateverTheSkill) {
     EXPECT_EQ(skills.ADlevelUp("4"), 4);
     EXPECT_EQ(Diamonds(), 10000);
     EXPECT_EQ(skills.ADlevelUp("5"), 5);
+}
+
+// With the server away the raise's spend never reaches it, so the diamonds stay where both sides
+// last agreed rather than drifting apart.
+TEST_F(SkillsTest, ARaiseThatTheServerNeverHearsOfCostsNothing) {
+    Global::SetRequestWeb(true);
+    ProjectIDUtil::SetServerAddress("http://127.0.0.1:9/");
+    SetDiamonds(1000);
+    SetSkill("2", 1);
+    EXPECT_EQ(SkillMgr::Inst()->levelup("2"), 2);
+    Run(12);  // every attempt fails
+    EXPECT_EQ(Diamonds(), 1000);
 }
 
 TEST_F(SkillsTest, DiamondBubblesGrowWithSkillThree) {

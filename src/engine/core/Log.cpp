@@ -118,7 +118,10 @@ void EngineLog::Write(LogType type, std::string_view original) {
     }
     if (echo) {
         static constexpr const char* tags[] = {"info", "warning", "error", "exception"};
-        fmt::print(stderr, "[{}] {}\n", tags[static_cast<int>(type)], message);
+        // Written without throwing: a standard error that takes nothing (a redirect onto a full disk,
+        // a closed pipe) loses the echo, while the log file and the game go on.
+        const std::string line = fmt::format("[{}] {}\n", tags[static_cast<int>(type)], message);
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
     const bool trace = type == LogType::Error || type == LogType::Exception;
     Thread().Push({type, std::string(message), trace ? StackTrace() : std::string()});

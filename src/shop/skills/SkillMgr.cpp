@@ -86,9 +86,12 @@ int SkillMgr::levelup(const std::string& id) {
     const int cost = CostAt(level);
     if (CurrencyManager::Inst()->Dia() >= cost) {
         LevelUpCallBack(id);
-        CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -cost, true);
-        RewardUtil::CommonGetRes(sEventType::StallLevelUp, AddRewardType::Diamond, cost, {}, {},
-                                 OperatorType::Reduce);
+        // As with every spend: the diamonds go once the server has agreed, so that a request lost
+        // while the server is away leaves both balances as they were.
+        RewardUtil::CommonGetRes(
+            sEventType::StallLevelUp, AddRewardType::Diamond, cost,
+            [cost] { CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -cost, true); }, {},
+            OperatorType::Reduce);
     } else {
         UIManager::Inst()->ShowTip("金币不足", 2.5f);
     }

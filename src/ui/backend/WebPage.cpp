@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -20,6 +21,12 @@
 #include "engine/text/Utf8.h"
 
 namespace {
+
+/// A 64-bit result brought back into int's range.
+int ClampToInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The browser's defaults that a page builds on: which tags are blocks, what headings and lists look
 // like. Pages bring their own look on top.
@@ -248,17 +255,19 @@ struct WebPage::Impl : litehtml::document_container {
         }
     }
 
-    int pt_to_px(int pt) const override { return pt * 96 / 72; }
+    int pt_to_px(int pt) const override { return ClampToInt(pt * 96LL / 72); }
     int get_default_font_size() const override { return 32; }
     const litehtml::tchar_t* get_default_font_name() const override { return "sans-serif"; }
 
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
         if (!out) return;
         // Every marker is drawn as a dot: the pages of the game use plain lists.
-        const int size = std::max(4, std::min(marker.pos.width, marker.pos.height) * 2 / 3);
+        // In 64 bits: a damaged page may give any size at all.
+        const long long smaller = std::min(marker.pos.width, marker.pos.height);
+        const int size = static_cast<int>(std::clamp(smaller * 2 / 3, 4LL, 1LL << 16));
         litehtml::position dot = marker.pos;
-        dot.x += (marker.pos.width - size) / 2;
-        dot.y += (marker.pos.height - size) / 2;
+        dot.x = ClampToInt(dot.x + (static_cast<long long>(marker.pos.width) - size) / 2);
+        dot.y = ClampToInt(dot.y + (static_cast<long long>(marker.pos.height) - size) / 2);
         dot.width = dot.height = size;
         litehtml::border_radiuses round;
         round.top_left_x = round.top_left_y = round.top_right_x = round.top_right_y = size / 2;
