@@ -27,13 +27,17 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
 sleep 1
-# Clicks at a point until the log holds a line with the text (the screen may still be opening when the
-# first click comes, on a busy machine); fails the test with the log after ten tries of 3 s.
+# Clicks at a point, or at each of several points in turn ("x,y x,y"), until the log holds a line
+# with the text (a screen may still be opening when the first click comes, on a busy machine); fails
+# the test with the log after ten rounds of 3 s.
 click_until() {
-    local x=$1 y=$2 text=$3 failure=$4
+    local points=$1 text=$2 failure=$3
     for _ in $(seq 10); do
         grep -qF "$text" "$log" && return 0
-        xdotool mousemove --window "$window" "$x" "$y" click 1
+        for point in $points; do
+            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+            sleep 1
+        done
         for _ in $(seq 30); do grep -qF "$text" "$log" && return 0; sleep 0.1; done
     done
     echo "$failure" >&2
@@ -41,18 +45,17 @@ click_until() {
     exit 1
 }
 # Positions are in the window's 540 x 960 points: canvas (x, y) of 1080 x 1920 is (270 + x/2, 480 - y/2).
-# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission,
-# whose "我知道了" at (0, -360) opens the login screen.
-click_until 380 750 "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
-click_until 270 660 "UI/BASE_UI/MainView" "the click did not reach the permission note's button"
-# "微信登录" at (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300); the
-# new player is registered and the shop loads.
-click_until 270 810 "WeChat: authorising" "the click did not reach the login button"
-click_until 370 630 "UI/BASE_UI/GameView" "the consent did not lead into the shop"
+# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission over
+# the login screen; the note's "我知道了" at (0, -360) closes it, and "微信登录" at (0, -660) asks the
+# stand-in WeChat for consent, whose "允许" sits at (200, -300); the new player is registered and the
+# shop loads.
+click_until "380,750" "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
+click_until "270,660 270,810" "WeChat: authorising" "the clicks did not reach the note's and the login's buttons"
+click_until "370,630" "UI/BASE_UI/GameView" "the consent did not lead into the shop"
 # The guide's owner welcomes the player; "出发" at (0, -356) starts the guide, whose hand then points
 # at the service button at (0, -840): the first customer is called.
-click_until 270 658 "小人出现" "the click did not reach the guide's welcome"
-click_until 270 900 "ChatSer" "the guide's first tap did not reach the service button"
+click_until "270,658" "小人出现" "the click did not reach the guide's welcome"
+click_until "270,900" "ChatSer" "the guide's first tap did not reach the service button"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
