@@ -25,6 +25,10 @@ public:
         /// Waits until the simulated phone has made the listener calls it owes, so that its answers
         /// arrive at the same simulated moment however busy the machine is.
         std::function<void()> settle;
+        std::function<bool(const std::string& path)> open;  // shows a view by its path
+        std::function<void()> draw;                         // draws the frame without reading it
+        std::function<std::size_t()> listeners;             // live message listeners
+        std::function<void()> present;                      // with --window: draws a frame and shows it
     };
 
     explicit Driver(Game game) : game(std::move(game)) {}
@@ -40,6 +44,10 @@ public:
 private:
     std::string Command(const std::string& verb, std::string rest);
     void Step(int frames);
+    /// One frame, drawn as a window would draw it; its seconds of real time.
+    double DrawnFrame();
+    std::string Open(const std::string& path);
+    std::string Counts();
     bool Reachable(engine::Node& node);
     std::string Query(const std::string& query, std::string& error);
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/Driver.h"
 #include "app/Options.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<standin::StandinServer> server;
+    std::jthread artLoader;  // decodes every sprite group in the background after the first scene
     bool stopped = false;
 };
 

@@ -91,6 +91,8 @@ public:
         return events;
     }
 
+    void WaitForEvents(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
 private:
     SDL_Window* window;
     std::unique_ptr<SdlRenderDevice> device;
@@ -205,6 +207,7 @@ private:
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: events.emplace_back(Resize{PixelSize()}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:  // unmapped: what a window manager does to an iconified window
                 if (!minimised) events.emplace_back(Pause{});
                 minimised = true;
                 break;
@@ -242,6 +245,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The software renderer draws into the window's own shared-memory framebuffer. Left to itself, SDL
+    // would first open a hidden OpenGL test window to choose, which maps the whole GL driver (some
+    // 60 MB resident with a software rasteriser) into a game that then never uses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = fmt::format("no display: {}", SDL_GetError());
         return nullptr;
