@@ -23,7 +23,8 @@ namespace {
 
 constexpr std::int64_t firstUserId = 100001;
 constexpr std::int64_t secondsPerDay = 86400;
-constexpr int withdrawalsListed = 20;  // entries of the server-wide withdrawal list
+constexpr int withdrawalsListed = 20;      // entries of the server-wide withdrawal list
+constexpr std::int64_t guideFinished = 5;  // the guide mark of a player whose guide is over
 
 /// Error codes of the answer envelope; every refusal says that the server is simulated.
 enum ErrorCode {
@@ -220,7 +221,7 @@ json GameRules::UserRecord(Context& context) {
     return record;
 }
 
-json GameRules::PieceAnswer(Context& context, int grant) {
+json GameRules::PieceAnswer(Context& context, bool video, int grant) {
     json pieceData = json::array(), updates = json::array();
     const json& buckets = profile["pieces"]["buckets"];
     const bool shown = Number(profile["user"], "checkJbpTjhcShowUser") == 1;
@@ -243,11 +244,15 @@ json GameRules::PieceAnswer(Context& context, int grant) {
             piece["ends"] = LocalDayStart(context.now) + days * secondsPerDay;
         }
         const std::int64_t piecesMax = Number(bucket, "piecesMax", 10);
-        if (shown && grant > 0 && index == target)
-            piece["pieces"] = std::min(piecesMax, Number(piece, "pieces") + grant);
+        const bool granted = shown && grant > 0 && index == target;
+        const std::int64_t held = Number(piece, "pieces");
+        if (granted) piece["pieces"] = std::min(piecesMax, held + grant);
+        const std::int64_t won = Number(piece, "pieces") - held;
         store.Execute("INSERT OR REPLACE INTO pieces (user_id, category, state) VALUES (?, ?, ?)",
                       {context.player->id, category, piece.dump()});
         const std::int64_t id = static_cast<std::int64_t>(index + 1) * 1000 + Number(piece, "renewals") + 1;
+        updates.push_back({{"PieceDataUpdated", updated ? 1 : 0}, {"category", category}});
+        if (video && (!granted || won <= 0)) continue;  // a video lists only the prize it added to
         pieceData.push_back({{"id", id},
                              {"restTime", Number(piece, "ends") - context.now},
                              {"timeLimit", days * secondsPerDay},
@@ -255,11 +260,10 @@ json GameRules::PieceAnswer(Context& context, int grant) {
                              {"url", baseUrl + "prize/" + std::to_string(id) + ".png"},
                              {"content", profile["pieces"].value("content", "")},
                              {"title", bucket.value("title", "模拟奖品")},
-                             {"pieces", Number(piece, "pieces")},
+                             {"pieces", video ? won : Number(piece, "pieces")},
                              {"piecesMax", piecesMax},
                              {"PieceDataUpdated", updated ? 1 : 0},
                              {"amount", Number(bucket, "amount")}});
-        updates.push_back({{"PieceDataUpdated", updated ? 1 : 0}, {"category", category}});
     }
     return json{{"PieceData", pieceData}, {"UpdatePiece", updates}};
 }
@@ -332,6 +336,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
             state["headurl"] = headurl.empty() ? baseUrl + "head/" + std::to_string(id) + ".png" : headurl;
             state["channel"] = Text(block.value("channel", json("")));
             state["NewUserCount"] = 0;
+            // A player handed a record with the guide finished has reached the guide's last mark.
+            if (Number(profile["newPlayer"].value("save", json::object()), "gMainTaskProgress") == 1)
+                state["NewUserCount"] = guideFinished;
             state["guidePaid"] = false;
             store.Execute("INSERT INTO players (user_id, token, openid, state) VALUES (?, ?, ?, ?)",
                           {id, RandomHex(32), openid, state.dump()});
@@ -475,12 +482,12 @@ json GameRules::Handle(std::string_view code, Context& context) {
         const json& levels = profile["redLevels"];
         if (!levels.contains(level)) Refuse(badRequest, "红包档位无效");
         const json& grant = levels[level];
+        // Red packets bring TJHC money only once the guide is over.
+        const std::int64_t tjhc = context.Get("NewUserCount") >= guideFinished ? Number(grant, "TJHC") : 0;
         context.Add("Red", Number(grant, "RedMoney"));
         context.Add("Exp", Number(grant, "Exp"));
-        context.Add("TJHC", Number(grant, "TJHC"));
-        return json{{"RedMoney", Number(grant, "RedMoney")},
-                    {"Exp", Number(grant, "Exp")},
-                    {"TJHC", Number(grant, "TJHC")}};
+        context.Add("TJHC", tjhc);
+        return json{{"RedMoney", Number(grant, "RedMoney")}, {"Exp", Number(grant, "Exp")}, {"TJHC", tjhc}};
     }
     if (code == "bfc") {
         const std::int64_t opt = context.RequireInteger("Opt", 0, 1);
@@ -510,7 +517,9 @@ json GameRules::Handle(std::string_view code, Context& context) {
         return skey;
     };
     if (code == "BGQ" || code == "QW1") {
-        startKey(false);
+        const std::string skey = startKey(false);
+        // The advert SDK's reward report: only a video that reported its reward can be paid.
+        if (code == "QW1") store.Execute("INSERT OR IGNORE INTO rewarded_keys (skey) VALUES (?)", {skey});
         return json::object();
     }
     if (code == "XVX") {
@@ -520,6 +529,8 @@ json GameRules::Handle(std::string_view code, Context& context) {
         if (Number(profile["gameConfig"], "aliyun_protected_open") == 1 && context.riskToken.empty())
             Refuse(forbidden, "缺少风控令牌");
         const std::string skey = startKey(true);
+        if (store.Query("SELECT 1 FROM rewarded_keys WHERE skey = ?", {skey}).empty())
+            Refuse(forbidden, "视频未播放完成");
         if (context.Get("RewardRedCount") <= 0) Refuse(exhausted, "今日视频次数已用完");
         const std::string typeName(EnumName(type));
         json grant =
@@ -553,7 +564,13 @@ json GameRules::Handle(std::string_view code, Context& context) {
         }
         const json& user = profile["user"];
         const std::int64_t potRed = Number(user, "checkPotShowUser") == 1 ? Number(grant, "PotRed") : 0;
-        const std::int64_t tjhc = Number(user, "checkJbpTjhcShowUser") == 1 ? Number(grant, "TJHC") : 0;
+        // TJHC money and pieces come with the guide's piece video first, and with every video after
+        // the guide; the guide's other videos bring neither, so that no piece wheel interrupts it.
+        const bool piecesNow =
+            context.Get("NewUserCount") >= guideFinished || type == sEventType::PieceFirstVideo;
+        if (!piecesNow) grant["pieces"] = 0;
+        const std::int64_t tjhc =
+            Number(user, "checkJbpTjhcShowUser") == 1 && piecesNow ? Number(grant, "TJHC") : 0;
         context.Add("Red", Number(grant, "Red"));
         context.Add("PotRed", potRed);
         context.Add("Exp", Number(grant, "Exp"));
@@ -564,7 +581,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         ledger(typeName, "Exp", Number(grant, "Exp"));
         ledger(typeName, "Diamond", Number(grant, "Diamond"));
         ledger(typeName, "TJHC", tjhc);
-        json answer = PieceAnswer(context, static_cast<int>(Number(grant, "pieces")));
+        json answer = PieceAnswer(context, true, static_cast<int>(Number(grant, "pieces")));
         context.Add("RewardRedCount", -1);
         context.Add("DailyVideoCount", 1);
         store.Execute("UPDATE start_keys SET paid = 1 WHERE skey = ?", {skey});
@@ -603,12 +620,14 @@ json GameRules::Handle(std::string_view code, Context& context) {
         guideReached(skips == 0 ? 2 : 4);
         return json{{"Red", red}};
     }
-    if (code == "NUI") return PieceAnswer(context, 0);
+    if (code == "NUI") return PieceAnswer(context, false);
     if (code == "REQ") {
         const std::int64_t movable = context.Get("TxPotRed");
         if (movable <= 0) Refuse(badRequest, "没有可提取的红包券");
         context.Add("Red", movable);
         state["TxPotRed"] = 0;
+        ledger("piggyBank", "Red", movable);
+        ledger("piggyBank", "TxPotRed", -movable);
         return json::object();
     }
     if (code == "NMJ") {

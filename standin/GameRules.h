@@ -48,7 +48,10 @@ public:
 private:
     nlohmann::json Handle(std::string_view code, Context& context);
     nlohmann::json UserRecord(Context& context);
-    nlohmann::json PieceAnswer(Context& context, int grant);
+    /// The treasure bowl, renewing buckets whose time is up. For a video, its pieces (`grant`) go to
+    /// one bucket and the answer lists only that prize, with the pieces won (nothing when none were);
+    /// otherwise it lists all four prizes with the pieces held.
+    nlohmann::json PieceAnswer(Context& context, bool video, int grant = 0);
     void NewDay(Context& context);
     std::string RandomHex(int digits);
 

@@ -14,6 +14,8 @@
 #include "persistence/GlobalGameData.h"
 #include "persistence/ProjectID.h"
 #include "platform/AndroidBridge.h"
+#include "platform/AndroidProxies.h"
+#include "server/ClientStoredServerData.h"
 #include "server/HttpRoutine.h"
 #include "server/NetWorkUtil.h"
 #include "server/RequestWeb.h"
@@ -43,7 +45,6 @@ struct State {
     std::unique_ptr<InterstitialAd> interstitial;
     std::unique_ptr<QuanpinAD> quanpin;
     std::unique_ptr<BannerMgr> banners;
-    std::map<std::string, std::shared_ptr<engine::BridgeProxy>> listeners;
 };
 
 State& S() {
@@ -61,21 +62,49 @@ void WireServerHooks() {
     hooks.showRewardVideo = RewardAd::Show;
 }
 
+std::string ArgText(const engine::BridgeArgs& args, std::size_t index) {
+    if (index >= args.size()) return {};
+    if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
+    return {};
+}
+
+/// What the listener proxies' advert methods do once the proxy has handed them to the main thread.
+/// The floating window's video is presented on its own reward screen and ends its play.
+void InstallListenerHandlers() {
+    using AndroidProxies::SetHandler;
+    using Args = const engine::BridgeArgs&;
+    SetHandler("FloatingWindowAndroidInterface", "showAD", [](Args) {
+        PlayAD(sEventType::FloatWindowRewardVideo, VideoRewardCallBackType::XFC,
+               [](const RewardVideoCheckBack&) { AndroidProxies::FloatingWindowRewardChecked(); });
+    });
+    SetHandler("RewardInInterface", "onRewardClick", [](Args) { RewardAd::OnClick(); });
+    SetHandler("RewardInInterface", "onRewardVerify", [](Args) { RewardAd::OnVerify(); });
+    SetHandler("RewardInInterface", "onRewardedAdClosed", [](Args) { RewardAd::OnClosed(); });
+    SetHandler("RewardInInterface", "onRewardedAdShow", [](Args) {});
+    SetHandler("RewardInInterface", "onRewardedAdShowFail",
+               [](Args) { Log::E("rewarded video failed to show"); });
+    SetHandler("InterstitalInInterface", "onInterstitialFullShow", [](Args) { Interstitial().OnShow(); });
+    SetHandler("InterstitalInInterface", "onInterstitialFullClick", [](Args) { Interstitial().OnClick(); });
+    SetHandler("InterstitalInInterface", "onInterstitialFullClosed", [](Args) { Interstitial().OnClosed(); });
+    SetHandler("BannerLoadInterface", "onAdLoaded", [](Args) { Banners().OnLoaded(true); });
+    SetHandler("BannerLoadInterface", "onAdFailedToLoad", [](Args) { Banners().OnLoaded(false); });
+    SetHandler("BannerInterface", "onAdClicked", [](Args) { Banners().OnClick(); });
+    SetHandler("BannerInterface", "onAdShow", [](Args) {});
+    SetHandler("BannerInterface", "onAdShowFail", [](Args) { Banners().OnShowFail(); });
+    SetHandler("MyRewardInInterface", "showAD",
+               [](Args args) { RewardAd::OnShowAD(ArgText(args, 0), ArgText(args, 1)); });
+    SetHandler("MyRewardInInterface", "CloseAdNoReward", [](Args) { RewardAd::OnCloseNoReward(); });
+    SetHandler("MyBannerInterface", "showAD", [](Args) { Banners().OnShown(); });
+}
+
 void MakeObjects() {
     State& state = S();
     if (state.banners) return;
     WireServerHooks();
+    InstallListenerHandlers();
     state.interstitial = std::make_unique<InterstitialAd>();
     state.quanpin = std::make_unique<QuanpinAD>();
     state.banners = std::make_unique<BannerMgr>();
-    state.listeners = {
-        {"setGameCallBackReward", RewardAd::MakeRewardListener()},
-        {"setGameCallBackInterstitial", state.interstitial->MakeListener()},
-        {"setGameCallBackBannerLoad", state.banners->MakeLoadListener()},
-        {"setGameCallBackBanner", state.banners->MakeBannerListener()},
-        {"setGameCallBackMyReward", RewardAd::MakeMyRewardListener()},
-        {"setGameCallBackMyBanner", state.banners->MakeMyBannerListener()},
-    };
 }
 
 bool SameDay(TimeUtil::DateTime a, TimeUtil::DateTime b) {
@@ -224,6 +253,29 @@ void InitGromore(const std::string& channel) {
     ADCalls::InitSdk(channel, ids.AppId, ids.AppName, Log::IsLog());
 }
 
+void SetCustomData(int quality, int risk, const std::string& customfield1, const std::string& customfield2,
+                   const std::string& customfield3) {
+    Ids();
+    std::map<std::string, std::string>& data = S().ids->customData;
+    static const char* const qualities[] = {"low", "middle", "high"};
+    data["quality"] = quality >= 0 && quality <= 2 ? qualities[quality] : "";
+    data["riskLevel"] = risk == 3 ? "high" : risk == 2 ? "middlehigh" : risk == 1 ? "middle" : "low";
+    const std::string* fields[] = {&customfield1, &customfield2, &customfield3};
+    for (int i = 0; i < 3; ++i)
+        if (!fields[i]->empty()) data[fmt::format("customfield{}", i + 1)] = *fields[i];
+    for (const auto& [key, value] : data) Log::I(fmt::format("custom data {} = {}", key, value));
+    RewardAd::loadVideo();
+}
+
+void SetChannelTopOn() {
+    const std::string channel = ExtendUtil::ToSelfString(Global::userData.sUserData.Channel);
+    if (channel != ChanelsData::channel()) Log::I("设置TOPON渠道为" + channel);
+}
+
+const std::string& GetRewardIDTopOn() {
+    return Ids().RewardIDGromore;
+}
+
 void AddRewardClearCountListener(std::function<void()> action) {
     S().clearCount = std::move(action);
 }
@@ -297,9 +349,11 @@ BannerMgr& Banners() {
     return *S().banners;
 }
 
-const std::map<std::string, std::shared_ptr<engine::BridgeProxy>>& Listeners() {
+std::shared_ptr<engine::BridgeProxy> Listener(const std::string& registerMethod) {
     MakeObjects();
-    return S().listeners;
+    for (const AndroidProxies::ProxyEntry& entry : AndroidProxies::Entries())
+        if (entry.registerMethod == registerMethod) return AndroidProxies::Instance(entry.className);
+    return nullptr;
 }
 
 void Reset() {

@@ -63,6 +63,15 @@ void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType, co
 
 /// Starts the advert SDK (and creates the advert kinds, which loads the banners).
 void InitGromore(const std::string& channel);
+/// The advert SDK's custom data: quality 0 to 2 is "low", "middle", "high" (else empty); risk 3 to 1
+/// is "high", "middlehigh", "middle" (else "low"); non-empty fields are added as "customfield1" to
+/// "customfield3". Then a video is loaded.
+void SetCustomData(int quality, int risk, const std::string& customfield1 = {},
+                   const std::string& customfield2 = {}, const std::string& customfield3 = {});
+/// Logs the user record's channel when it differs from the launch channel.
+void SetChannelTopOn();
+/// The rewarded placement, as RewardIDGromore.
+const std::string& GetRewardIDTopOn();
 void AddRewardClearCountListener(std::function<void()> action);
 void AddCheckTaskListener(std::function<void()> action);
 
@@ -90,11 +99,9 @@ InterstitialAd& Interstitial();
 QuanpinAD& Quanpin();
 BannerMgr& Banners();
 
-/// The listener proxies, one of each for the run, for the phone layer's registration: by the
-/// activity method that takes them ("setGameCallBackReward", "setGameCallBackInterstitial",
-/// "setGameCallBackBannerLoad", "setGameCallBackBanner", "setGameCallBackMyReward",
-/// "setGameCallBackMyBanner").
-const std::map<std::string, std::shared_ptr<engine::BridgeProxy>>& Listeners();
+/// The run's listener proxy registered with `registerMethod` ("setGameCallBackReward", ...,
+/// "setGameCallBack" for the floating window); the advert objects answer through it.
+std::shared_ptr<engine::BridgeProxy> Listener(const std::string& registerMethod);
 
 /// Forgets every advert state and object (tests).
 void Reset();

@@ -1,8 +1,10 @@
 #include "ads/BannerMgr.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/scene/Node.h"
@@ -22,10 +24,70 @@ int ScreenWidth() {
     return engine::DeviceInfo::ScreenSize().x;
 }
 
+/// The lowest or highest y of the node and its active descendants, in the units of `panel`.
+float Extent(const engine::Node& panel, const engine::Node& node, bool top) {
+    float extent = top ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+    for (const glm::vec2 corner : node.WorldCorners()) {
+        const float y = panel.InverseTransformPoint(corner).y;
+        extent = top ? std::max(extent, y) : std::min(extent, y);
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        const float inner = Extent(panel, *child, top);
+        extent = top ? std::max(extent, inner) : std::min(extent, inner);
+    }
+    return extent;
+}
+
+/// Re-anchored at an edge with its pivot in the middle, a panel that stood in the middle would hang
+/// half off the screen: it is moved back inside, against the edge away from the banner. Measured in
+/// the panel's own units at its resting scale of 1, so that an opening animation does not mislead it.
+void KeepInside(engine::Node& panel, BannerPos pos) {
+    const engine::Node* parent = panel.Parent();
+    if (!parent || pos == BannerPos::None) return;
+    const engine::Rect area = parent->LocalRect();
+    const float pivotY = parent->InverseTransformPoint(panel.WorldPosition()).y;
+    float shift = 0;
+    if (pos == BannerPos::Bottom)
+        shift = std::min(0.0f, area.Max().y - (pivotY + Extent(panel, panel, true)));
+    if (pos == BannerPos::Top) shift = std::max(0.0f, area.min.y - (pivotY + Extent(panel, panel, false)));
+    if (shift != 0) panel.SetPosition(panel.Position() + glm::vec2(0, shift));
+}
+
 }  // namespace
 
 BannerMgr::BannerMgr() {
-    for (const auto& [kind, id] : ADMgr::Ids().bannerInfo) loadBannerAd(kind, id);
+    for (const auto& [kind, id] : ADMgr::Ids().bannerInfo) {
+        isSuccessCallBackCompleted[id] = true;
+        loadBannerAd(kind, id);
+    }
+}
+
+void BannerMgr::ShowTopBanner(BannerHeightType kind) {
+    ADCalls::Activity("showBannerAd", {1, CalBannerHeight(kind)});
+}
+
+void BannerMgr::ShowBottomBanner(BannerHeightType kind) {
+    ADCalls::Activity("showBannerAd", {0, CalBannerHeight(kind)});
+}
+
+bool BannerMgr::CheckBannerLoadCompleted(const std::string& id) const {
+    const auto found = isSuccessCallBackCompleted.find(id);
+    return found != isSuccessCallBackCompleted.end() && found->second;
+}
+
+void BannerMgr::SetBannerLoadCompleted(const std::string& id, bool completed) {
+    if (const auto found = isSuccessCallBackCompleted.find(id); found != isSuccessCallBackCompleted.end())
+        found->second = completed;
+}
+
+void BannerMgr::BannerCallbackOnAdLoad(const std::string& id) {
+    Log::I("Developer callback onAdLoad :" + id);
+}
+
+void BannerMgr::BannerCallbackOnAdLoadFail(const std::string& id, int code, const std::string& message) {
+    Log::I(fmt::format("Developer callback onAdLoadFail : : {}--code:{}--msg:{}", id, code, message));
+    SetBannerLoadCompleted(id, true);
 }
 
 int BannerMgr::CalBannerHeight(BannerHeightType kind) {
@@ -113,9 +175,10 @@ void BannerMgr::MovePanel(const engine::Ref<engine::Node>& target, float y, Bann
             TransformExtends::SetAnchorsTop(*target);
             factor = -1;
         }
-        const glm::vec2 localPos{target->Position().x, factor * y};
+        glm::vec2 localPos{target->Position().x, factor * y};
         Log::I(fmt::format("LocalPos Banner {} {}", localPos.x, localPos.y));
         target->SetPosition(localPos);
+        KeepInside(*target, pos);
     }
 }
 
@@ -149,39 +212,4 @@ void BannerMgr::OnClick() {
     if (thisADisClick) return;
     RequestWeb::Record(sEventType::OnBannerAdClick);
     thisADisClick = true;
-}
-
-namespace {
-
-/// A handler that hands `work` to the main thread.
-engine::BridgeProxy::Handler Posted(std::function<void()> work) {
-    return [work = std::move(work)](const engine::BridgeArgs&) -> engine::BridgeValue {
-        engine::MainThread::Post(work);
-        return {};
-    };
-}
-
-}  // namespace
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeLoadListener() {
-    auto proxy =
-        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdLoadCallback");
-    proxy->On("onAdLoaded", Posted([this] { OnLoaded(true); }));
-    proxy->On("onAdFailedToLoad", Posted([this] { OnLoaded(false); }));
-    return proxy;
-}
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeBannerListener() {
-    auto proxy =
-        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.banner.GMBannerAdListener");
-    proxy->On("onAdClicked", Posted([this] { OnClick(); }));
-    proxy->On("onAdShow", [](const engine::BridgeArgs&) -> engine::BridgeValue { return {}; });
-    proxy->On("onAdShowFail", Posted([this] { OnShowFail(); }));
-    return proxy;
-}
-
-std::shared_ptr<engine::BridgeProxy> BannerMgr::MakeMyBannerListener() {
-    auto proxy = std::make_shared<engine::BridgeProxy>("com.vaxo.push2.MyBannerListener");
-    proxy->On("showAD", Posted([this] { OnShown(); }));
-    return proxy;
 }

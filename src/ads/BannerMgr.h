@@ -40,6 +40,8 @@ public:
     bool thisADisClick = false;
     /// The kind last asked to show.
     BannerHeightType hideCurrent = BannerHeightType::Short;
+    /// Every configured placement is marked loaded at start; a failed load marks it again.
+    std::map<std::string, bool> isSuccessCallBackCompleted;
 
     /// A request: needs the guide finished, banners allowed and the rule's yes. With `panel`, the
     /// panel is moved away from the banner (its y is `sourcePosY`) once the banner shows.
@@ -53,13 +55,19 @@ public:
     /// Top with probability rate/10 (a draw from 1 to 10 at most `rate`).
     static bool IsTopBanner(int rate);
     void loadBannerAd(BannerHeightType kind, const std::string& id);
+    /// Shows a banner of the kind at once, without the rule or the readiness.
+    void ShowTopBanner(BannerHeightType kind);
+    void ShowBottomBanner(BannerHeightType kind);
+    bool IsBannerReday(BannerHeightType) const { return isBannerReady; }
+    /// False for a placement that is not configured.
+    bool CheckBannerLoadCompleted(const std::string& id) const;
+    /// Changes only configured placements.
+    void SetBannerLoadCompleted(const std::string& id, bool completed);
+    /// The SDK's developer callback of a banner load (nothing registers it on this layer).
+    void BannerCallbackOnAdLoad(const std::string& id);
+    void BannerCallbackOnAdLoadFail(const std::string& id, int code, const std::string& message);
 
-    /// The listeners the phone layer calls, from any thread: load (onAdLoaded, onAdFailedToLoad),
-    /// banner (onAdClicked, onAdShow, onAdShowFail) and the layer's own show report (showAD).
-    std::shared_ptr<engine::BridgeProxy> MakeLoadListener();
-    std::shared_ptr<engine::BridgeProxy> MakeBannerListener();
-    std::shared_ptr<engine::BridgeProxy> MakeMyBannerListener();
-
+    // What the phone layer's load, banner and show-report listeners do, on the main thread.
     void OnLoaded(bool ok);
     void OnShowFail();
     void OnShown();

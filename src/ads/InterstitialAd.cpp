@@ -2,7 +2,6 @@
 
 #include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
-#include "engine/core/MainThread.h"
 #include "framework/Log.h"
 #include "server/RequestWeb.h"
 
@@ -49,20 +48,4 @@ void InterstitialAd::OnClick() {
 void InterstitialAd::OnClosed() {
     isInterstitialAdShow = false;
     loadInterstitialAd();
-}
-
-std::shared_ptr<engine::BridgeProxy> InterstitialAd::MakeListener() {
-    auto proxy = std::make_shared<engine::BridgeProxy>(
-        "com.bytedance.msdk.api.v2.ad.interstitialFull.GMInterstitialFullAdListener");
-    // The advert object lives for the run (ADMgr owns it), so the handlers may name it.
-    const auto post = [this](void (InterstitialAd::*member)()) {
-        return [this, member](const engine::BridgeArgs&) -> engine::BridgeValue {
-            engine::MainThread::Post([this, member] { (this->*member)(); });
-            return {};
-        };
-    };
-    proxy->On("onInterstitialFullShow", post(&InterstitialAd::OnShow));
-    proxy->On("onInterstitialFullClick", post(&InterstitialAd::OnClick));
-    proxy->On("onInterstitialFullClosed", post(&InterstitialAd::OnClosed));
-    return proxy;
 }

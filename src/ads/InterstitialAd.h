@@ -21,9 +21,7 @@ public:
     void ShowInt();
     void loadInterstitialAd();
 
-    /// The listener the phone layer calls (onInterstitialFullClick, Show, Closed), from any thread.
-    std::shared_ptr<engine::BridgeProxy> MakeListener();
-
+    // What the phone layer's listener (onInterstitialFullShow, Click, Closed) does, on the main thread.
     void OnShow();
     void OnClick();
     void OnClosed();

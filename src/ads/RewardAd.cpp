@@ -2,7 +2,6 @@
 
 #include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
@@ -12,24 +11,6 @@
 #include "server/ServerHooks.h"
 
 namespace RewardAd {
-
-namespace {
-
-std::string ArgText(const engine::BridgeArgs& args, std::size_t index) {
-    if (index >= args.size()) return {};
-    if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
-    return {};
-}
-
-/// A handler that hands `work` to the main thread.
-engine::BridgeProxy::Handler Posted(std::function<void()> work) {
-    return [work = std::move(work)](const engine::BridgeArgs&) -> engine::BridgeValue {
-        engine::MainThread::Post(work);
-        return {};
-    };
-}
-
-}  // namespace
 
 State& Current() {
     static State state;
@@ -99,32 +80,6 @@ void OnClosed() {
 void OnCloseNoReward() {
     Log::I("未得到奖励就关闭广告");
     loadVideo();
-}
-
-std::shared_ptr<engine::BridgeProxy> MakeRewardListener() {
-    auto proxy =
-        std::make_shared<engine::BridgeProxy>("com.bytedance.msdk.api.v2.ad.reward.GMRewardedAdListener");
-    proxy->On("onRewardClick", Posted(OnClick));
-    proxy->On("onRewardVerify", Posted(OnVerify));
-    proxy->On("onRewardedAdClosed", Posted(OnClosed));
-    proxy->On("onRewardedAdShow", [](const engine::BridgeArgs&) -> engine::BridgeValue { return {}; });
-    proxy->On("onRewardedAdShowFail", [](const engine::BridgeArgs&) -> engine::BridgeValue {
-        Log::E("rewarded video failed to show");
-        return {};
-    });
-    return proxy;
-}
-
-std::shared_ptr<engine::BridgeProxy> MakeMyRewardListener() {
-    auto proxy = std::make_shared<engine::BridgeProxy>("com.vaxo.push2.MyRewardListener");
-    proxy->On("showAD", [](const engine::BridgeArgs& args) -> engine::BridgeValue {
-        engine::MainThread::Post([source = ArgText(args, 0), placement = ArgText(args, 1)]() mutable {
-            OnShowAD(std::move(source), std::move(placement));
-        });
-        return {};
-    });
-    proxy->On("CloseAdNoReward", Posted(OnCloseNoReward));
-    return proxy;
 }
 
 }  // namespace RewardAd

@@ -46,8 +46,5 @@ void OnClosed();
 void OnCloseNoReward();
 
 /// The listeners the phone layer calls from any thread: the SDK's rewarded-video listener and the
-/// layer's own (showAD, CloseAdNoReward).
-std::shared_ptr<engine::BridgeProxy> MakeRewardListener();
-std::shared_ptr<engine::BridgeProxy> MakeMyRewardListener();
 
 }  // namespace RewardAd

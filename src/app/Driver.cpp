@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -185,8 +186,17 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         double limit = defaultUntil;
         if (!seconds.empty() && !ParseNumber(seconds, limit)) return "error until takes a node and seconds";
         const int frames = static_cast<int>(std::lround(limit / frameSeconds));
+        // A tap is pressed in one frame and let go in the next, so the node must still be under the
+        // same point a frame after it is first reached: a panel that a banner moves away is not yet.
+        std::optional<glm::vec2> pressed;
         for (int i = 0; i <= frames; ++i) {
-            if (Node* node = FindNode(tail); node && Reachable(*node)) return "ok";
+            Node* node = FindNode(tail);
+            if (node && Reachable(*node)) {
+                if (pressed && engine::EventSystem::HitTest(*pressed) == node) return "ok";
+                pressed = engine::EventSystem::CenterOnScreen(*node);
+            } else {
+                pressed.reset();
+            }
             Step(1);
         }
         return fmt::format("error {} not reachable after {} s", tail, limit);

@@ -3,8 +3,10 @@
 #include "ads/ADMgr.h"
 #include "ads/ADRuler.h"
 #include "app/LaunchHooks.h"
+#include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/dailytask/DailyTaskManager.h"
+#include "economy/luckywheel/LuckyWheelHooks.h"
 #include "economy/records/BarrageMgr.h"
 #include "economy/reward/RewardUtil.h"
 #include "economy/withdrawal/TIXianUtil.h"
@@ -70,32 +72,49 @@ void Guarded(const char* what, Call call) {
 /// What the launch asks of the phone's layer, the adverts and the privacy screen.
 void InstallLaunchHooks() {
     LaunchHooks& launch = Launch();
-    launch.channel = [] {
-        Guarded("channel", [] {
-            // The channel is read from the activity's application context.
-            const engine::BridgeResult context =
-                engine::Bridge::Call(AndroidBridge::getActInstance(), "getApplicationContext", {});
-            if (const auto object = context.Object()) DeviceIDHelper::ReadChannels(object);
-        });
+    // The launch's queries read the application context of their own reference to the activity,
+    // which is let go once the receivers are in place.
+    static std::shared_ptr<engine::BridgeObject> launchContext;
+    const auto context = [] {
+        if (!launchContext) {
+            const engine::BridgeResult answer =
+                engine::Bridge::Call(AndroidBridge::getActInstanceN(), "getApplicationContext", {});
+            launchContext = AndroidBridge::ExpectAs<AndroidBridge::Object>(answer);
+        }
+        return launchContext;
+    };
+    launch.channel = [context] {
+        Guarded("channel", [&] { DeviceIDHelper::ReadChannels(context()); });
         return ChanelsData::channel();
     };
     launch.fatherChannel = [] { return ChanelsData::channelFatherid(); };
-    launch.registerProxies = [] {
-        Guarded("floating window", [] { AndroidBridge::PopWindowBridgeShowT(); });
-        // The advert SDK's listeners are handed to the activity by their setters' names.
-        Guarded("advert listeners", [] {
-            const AndroidBridge::Object activity = AndroidBridge::getActInstance();
-            for (const auto& [setter, proxy] : ADMgr::Listeners())
-                engine::Bridge::Call(activity, setter, {engine::BridgeValue(proxy)});
+    // The analytics SDK answers with the message GetUMOaid to the launch node.
+    launch.requestUmOaid = [context] {
+        Guarded("analytics oaid",
+                [&] { AndroidBridge::Expect(engine::Bridge::Call(context(), "GetOaid", {})); });
+    };
+    launch.macAddress = [] {
+        std::string mac;
+        Guarded("mac address", [&] {
+            mac = AndroidBridge::ExpectAs<std::string>(
+                engine::Bridge::CallStatic(AndroidClass::WXBridge, "getMacAddress", {}));
         });
+        return mac;
+    };
+    launch.registerProxies = [] {
+        // One proxy of each listener, in the bridge's order; the adverts answer through them.
+        Guarded("listener proxies", [] { AndroidBridge::PopWindowBridgeShowT(); });
     };
     launch.initAds = [](const std::string& channel) {
         Guarded("adverts", [&] { ADMgr::InitGromore(channel); });
     };
     launch.addReceivers = [](engine::Node& node) {
         node.GetOrAddComponent<AndroidMessage>();
+        node.GetOrAddComponent<AliRiskControlAndIdentification>();
         node.GetOrAddComponent<DeviceIDHelperObject>();
         DeviceIDHelper::Inst()->ObtainOaid();
+        launchContext.reset();
+        AndroidBridge::ReleaseActInstanceN();
     };
     launch.initRiskSdk = [] { AliRiskControlAndIdentification::InitAliSDK(); };
     launch.hasPermission = [](const std::string& name) {
@@ -126,10 +145,10 @@ void InstallLaunchHooks() {
         });
     };
     launch.showPrivacy = [](std::function<void()> accept) {
-        const bool opened = PrivacyAgreement::ShowPA_View(accept, [](ApViewData data) {
+        // Accepted before: nothing is shown and the permission step does not run.
+        PrivacyAgreement::ShowPA_View(std::move(accept), [](ApViewData data) {
             UIManager::Inst()->ShowView(std::string(PrivacyAgreementView::PATH), data);
         });
-        if (!opened) accept();  // accepted before: go straight on
     };
 }
 
@@ -147,6 +166,13 @@ void InstallEconomyHooks() {
         }
     };
     ADMgr::Hook().presentReward = RewardUtil::CustomRewardCallType;
+    // The floating window hears that a video starts; registration says whether it may ask to float.
+    server.onADStartPlay = [] { Guarded("video start", [] { AndroidBridge::OnADStartPlay(); }); };
+    server.floatWindowPermission = [] {
+        int needed = 0;
+        Guarded("floating window permission", [&] { needed = AndroidBridge::IsNeedRequestPermission(); });
+        return needed;
+    };
     ADPrompt::Hooks().commonGetRed = [](std::function<void()> success) {
         RewardUtil::CommonGetRed(sEventType::CommonGetCows, std::move(success), {}, NormalGetRedLevel::high,
                                  true);
@@ -180,9 +206,7 @@ void InstallShopHooks() {
     };
     view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] {
-        if (PaoPaoAren* walker = PaoPaoAren::Inst()) walker->Init();
-    };
+    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task
@@ -201,6 +225,17 @@ void InstallDailyHooks() {
         for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
     };
     ShopHooks::Hooks().addDailyTaskProgress = count;
+}
+
+/// The treasure bowl's ticker, started while loading.
+void InstallPieceHooks() {
+    GameFlow::Hooks().initChips = [](const std::string& viewPath) {
+        ChipUpdateMgr::InitChipUpdateMgr(viewPath);
+    };
+    // A spin of the lucky wheel counts for the guide task of that kind.
+    LuckyWheel::Hooks().checkGuideTask = [](GuideTaskType kind) {
+        GuideTaskManager::Inst()->CheckGuideTask(kind);
+    };
 }
 
 void InstallScreenHooks() {
@@ -277,6 +312,7 @@ void InstallHooks(const std::string& outsideServices) {
     InstallEconomyHooks();
     InstallDailyHooks();
     InstallGuideHooks();
+    InstallPieceHooks();
     if (!outsideServices.empty()) {
         std::string base = outsideServices;
         if (base.ends_with('/')) base.pop_back();

@@ -48,11 +48,17 @@ void HotILViewUtil::ShowText(const std::string& text) {
     if (m_updateSliderText) m_updateSliderText->SetText(text);
 }
 
+void HotILViewUtil::Keep(float value, const std::string& text) {
+    notes.push_back(text);
+    Show(value, text);
+}
+
 void HotILViewUtil::InitGame(const std::string& url, engine::Slider* updateSlider,
                              engine::Text* updateSliderText, std::function<void()> updateResSuccessAction) {
     m_updateSlider = updateSlider;
     m_updateSliderText = updateSliderText;
     m_updateResSuccessAction = std::move(updateResSuccessAction);
+    notes.clear();
     Global::hotUpdateSetting = std::make_shared<HotUpdateSetting>();
     std::error_code code;
     std::filesystem::create_directories(HotUpdateSetting::localDir(), code);
@@ -80,7 +86,7 @@ void HotILViewUtil::UpdateProgress(float progress, std::int64_t) {
 }
 
 void HotILViewUtil::UpdateSuccess() {
-    Show(1, updateSuccess);
+    Keep(1, updateSuccess);
     if (m_updateResSuccessAction) m_updateResSuccessAction();
 }
 
@@ -99,7 +105,7 @@ engine::Task<> HotILViewUtil::Init() {
     if (files == 0) {
         auto onComplete = [this] { Success(); };
         auto onProgress = [this](float p, std::int64_t size) { Progress(p, size); };
-        auto onFailure = [this](const std::string&) { Show(0, builtInFailure); };
+        auto onFailure = [this](const std::string&) { Keep(0, builtInFailure); };
         auto start = PackageUpdate::Start(onComplete, onProgress, BuiltInPackage(), onFailure);
         unpacked = co_await start;
     }
@@ -107,7 +113,10 @@ engine::Task<> HotILViewUtil::Init() {
     resUpdateZipCheck = std::make_unique<ResUpdateZipCheck>();
     auto onChecked = [this](bool isUpdate) { InitGameRes(isUpdate); };
     auto onUpdate = [this](std::int64_t done, std::int64_t total) { OnProgressCallBack(done, total); };
-    auto onFailure = [this](const std::string& reason) { ShowText(checkFailure + reason); };
+    auto onFailure = [this](const std::string& reason) {
+        notes.push_back(checkFailure + reason);
+        ShowText(notes.back());
+    };
     resUpdateZipCheck->Check(Global::hotUpdateSetting->setting.remoteUri, onChecked, onUpdate, onFailure);
 }
 
@@ -118,12 +127,13 @@ engine::Task<> HotILViewUtil::InitAndZipGameRes(bool isUpdate) {
         Log::CI("2762BD", "InitAndZipGameRes");
         auto onComplete = [this] { UpdateSuccess(); };
         auto onProgress = [this](float p, std::int64_t size) { UpdateProgress(p, size); };
-        auto onFailure = [this](const std::string&) { Show(0, updateFailure); };
+        auto onFailure = [this](const std::string&) { Keep(0, updateFailure); };
         auto start = PackageUpdate::Start(onComplete, onProgress, "file://" + file, onFailure);
         // Only a whole unpacking makes the server's version the local one; otherwise the next
         // start takes the package again.
         if (co_await start) ResUpdateZipCheck::RecordUpdatedVersion();
     }
+    if (!isUpdate) notes.push_back(upToDate);
     auto routine = InitGameResCo();
     co_await routine;
 }
@@ -136,5 +146,7 @@ engine::Task<> HotILViewUtil::InitGameResCo() {
     const bool loaded = ILBehaviourBridge::OnStartILInterpreter(check.Dll(), check.Pdb());
     Log::I(loaded ? "热更解释器初始化完成" : "热更解释器初始化完成（没有程序集）");
     const std::optional<std::string> failure = ILBehaviourBridge::OnHotFixLoaded();
-    ShowText(failure ? entryFailure + failure->substr(0, failure->find('\n')) : entryDone);
+    std::string text = failure ? entryFailure + failure->substr(0, failure->find('\n')) : entryDone;
+    for (const std::string& note : notes) text += "\n" + note;
+    ShowText(text);
 }

@@ -3,12 +3,14 @@
 // server, unpacks an update package when there is one, reads the hot-fix assembly, starts the life
 // cycle and the interpreter, and calls the assembly's entry. The boot screen's bar and text follow
 // each step; a step that fails says so there (never as a success) and the boot goes on with what it
-// has, or stops when there is nothing to go on with.
+// has, or stops when there is nothing to go on with. The last text keeps, a line each below the
+// entry's outcome, how the update went and every failure on the way, so none is shown only briefly.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/task/Task.h"
@@ -26,6 +28,7 @@ public:
     static constexpr const char* updateSuccess = "解压更新资源成功";
     static constexpr const char* updateFailure = "更新资源解压失败，下次启动将重新更新";
     static constexpr const char* checkFailure = "检查更新失败：";
+    static constexpr const char* upToDate = "资源已是最新版本";
     static constexpr const char* entryDone = "热更代码已运行";
     static constexpr const char* entryFailure = "热更代码运行失败：";
 
@@ -51,7 +54,10 @@ private:
     engine::Task<> InitGameResCo();
     void Show(float value, const std::string& text);
     void ShowText(const std::string& text);
+    /// Shows `text` and keeps it for the last text.
+    void Keep(float value, const std::string& text);
 
+    std::vector<std::string> notes;  // kept lines: the update's outcome and the failures
     engine::Ref<engine::Slider> m_updateSlider;
     engine::Ref<engine::Text> m_updateSliderText;
     std::unique_ptr<ResUpdateZipCheck> resUpdateZipCheck;

@@ -58,6 +58,10 @@ void UsePublicKey(std::optional<std::vector<std::uint8_t>> key) {
     Key().set = true;
 }
 
+void ForgetPublicKey() {
+    Key() = KeyState{};
+}
+
 std::optional<std::span<const std::uint8_t>> Check(std::span<const std::uint8_t> file,
                                                    std::span<const std::uint8_t> publicKey,
                                                    std::string& error) {

@@ -30,5 +30,7 @@ std::optional<std::vector<std::uint8_t>> Open(std::span<const std::uint8_t> file
 /// config/hotupdate.json in the packaged data, unless a test set another.
 std::optional<std::vector<std::uint8_t>> PublicKey();
 void UsePublicKey(std::optional<std::vector<std::uint8_t>> key);
+/// Drops a key that a test set: the next PublicKey() reads the setting again.
+void ForgetPublicKey();
 
 }  // namespace HotSignature

@@ -1,5 +1,6 @@
 #include "hotupdate/HotUtil.h"
 
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -70,7 +71,10 @@ std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& f
         if (c == '\\') c = '/';
     const std::filesystem::path path(relative);
     if (path.has_root_name() || path.has_root_directory()) return std::nullopt;
-    if (relative.find(':') != std::string::npos) return std::nullopt;  // a drive letter or a scheme
+    // A drive letter ("C:", "c:/x") would leave the folder on the systems that have them; a colon
+    // anywhere else is an ordinary character of a file name.
+    if (relative.size() >= 2 && std::isalpha(static_cast<unsigned char>(relative[0])) && relative[1] == ':')
+        return std::nullopt;
     int depth = 0;
     for (const auto& part : path) {
         if (part == "..") {

@@ -13,6 +13,12 @@ std::shared_ptr<InterpreterDomain>& Domain() {
     return domain;
 }
 
+/// The failure's own text, then its reason on a line of its own.
+void LogLoadFailure(const std::string& reason) {
+    Log::E(ILBehaviourBridge::loadFailure);
+    Log::E(reason);
+}
+
 }  // namespace
 
 InterpreterDomain* ILBehaviourBridge::appdomain() {
@@ -22,9 +28,11 @@ InterpreterDomain* ILBehaviourBridge::appdomain() {
 bool ILBehaviourBridge::OnStartILInterpreter(const std::vector<std::uint8_t>& dllbytes,
                                              const std::optional<std::vector<std::uint8_t>>& pdbbytes) {
     std::string error;
+    // The bridge exists before any interpreted code runs, so that code may add handlers from any thread.
+    ILBehaviourBridge::Inst();
     Domain() = InterpreterDomain::Create(error);
     if (!Domain()) {
-        Log::E("{0} ({1})", loadFailure, error);
+        LogLoadFailure(error);
         return false;
     }
     InterpreterDomain& domain = *Domain();
@@ -35,7 +43,7 @@ bool ILBehaviourBridge::OnStartILInterpreter(const std::vector<std::uint8_t>& dl
         if (pdbbytes) symbols = std::span<const std::uint8_t>(*pdbbytes);
         loaded = domain.LoadAssembly(*plain, symbols, error);
     }
-    if (!loaded) Log::E("{0} ({1})", loadFailure, error);
+    if (!loaded) LogLoadFailure(error);
     ILAdaptorsRegister::InitAdaptors(domain);
     ILDelegateRegister::InitDelegates(domain);
     ILCustomDelegateRegister::InitDelegates(domain);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "framework/Log.h"
 #include "hotupdate/InterpreterDomain.h"
 
@@ -23,24 +25,45 @@ void InitAdaptors(InterpreterDomain& domain) {
 namespace ILDelegateRegister {
 
 void InitDelegates(InterpreterDomain& domain) {
-    // The delegate types the host keeps and calls: the bridge's events and the handed callbacks. The
-    // runtime converts every other delegate by itself, so convertors need no registration.
-    domain.Registrations().delegates = {
-        "System.Action",
-        "System.Action<System.Boolean>",
+    // The runtime calls a delegate of any signature as it is and turns interpreted delegates into
+    // host delegate types by itself, so none of these needs a convertor; the host accepts every
+    // delegate it is handed. The list records the signatures the host library's code works with,
+    // in the runtime's type names. Engine types that the host library does not have (raycast
+    // results, bone weights, UI vertices and the like) have no entry.
+    auto& delegates = domain.Registrations().delegates;
+    delegates = {
+        // Method delegates.
+        "System.Action<System.IDisposable>",
+        "System.Action<HotHost.Behaviour>",
+        "System.Action<System.Threading.Tasks.Task>",
+        "System.Action<System.Object,System.Threading.Tasks.UnobservedTaskExceptionEventArgs>",
         "System.Action<System.Single>",
-        "System.Action<System.String>",
-        "System.Action<System.Object>",
         "System.Action<HotHost.Vector2>",
+        "System.Action<System.IAsyncResult>",
+        "System.Action<System.Object,System.UnhandledExceptionEventArgs>",
+        "System.Action<HotHost.Behaviour,HotHost.Behaviour>",
+        "System.Action<System.Object>",
+        "System.Action<System.Boolean>",
+        "System.Action<System.String>",
         "System.Action<HotHost.Node>",
-        "System.Func<System.Boolean>",
-        "System.Func<System.Object>",
-        "System.Func<System.String>",
-        "System.Func<System.Int32>",
-        "System.Func<System.Single>",
-        "System.Predicate<System.Object>",
-        "System.Comparison<System.Object>",
+        "System.Action",
     };
+    // Function, predicate and comparison of each value kind.
+    for (const char* kind :
+         {"HotHost.HostComponent", "System.Object", "System.Int32", "System.Single", "HotHost.Node",
+          "HotHost.Vector3", "HotHost.Vector2", "System.String", "System.Type", "HotHost.Behaviour"}) {
+        delegates.push_back(fmt::format("System.Func<{}>", kind));
+        delegates.push_back(fmt::format("System.Predicate<{}>", kind));
+        delegates.push_back(fmt::format("System.Comparison<{}>", kind));
+    }
+    for (const char* other :
+         {"System.Predicate<System.DateTime>", "System.Predicate<System.Reflection.MethodInfo>",
+          "System.Func<System.Boolean>", "System.Func<System.Threading.Tasks.Task>",
+          "System.Func<System.String,System.Int32,System.Char,System.Char>", "System.Threading.ThreadStart",
+          "System.Threading.ParameterizedThreadStart", "System.Threading.WaitCallback",
+          "System.Threading.SendOrPostCallback", "System.UnhandledExceptionEventHandler",
+          "System.EventHandler<System.Threading.Tasks.UnobservedTaskExceptionEventArgs>"})
+        delegates.push_back(other);
 }
 
 }  // namespace ILDelegateRegister

@@ -3,8 +3,9 @@
 // does much of what an interpreter's registrations are for: interpreted classes may implement host
 // interfaces (IDisposable, IAsyncStateMachine) directly, value types stay unboxed on its stack, and
 // delegates of any signature cross into host code as they are. What remains is recorded here and
-// acted on: the adaptor that hosts interpreted components, the delegate types the host accepts and
-// calls, and the two component redirections of the scene node.
+// acted on: the adaptor that hosts interpreted components, the delegate signatures the host library
+// works with (the host takes a delegate of any signature), and the two component redirections of the
+// scene node.
 
 class InterpreterDomain;
 
@@ -15,7 +16,7 @@ void InitAdaptors(InterpreterDomain& domain);
 }  // namespace ILAdaptorsRegister
 
 namespace ILDelegateRegister {
-/// The delegate types that interpreted code may hand to the host.
+/// The delegate signatures of the host library's code, in the runtime's type names.
 void InitDelegates(InterpreterDomain& domain);
 }  // namespace ILDelegateRegister
 

@@ -35,6 +35,9 @@ engine::Task<bool> Run(Complete onComplete, Progress onProgress, std::string pat
         const auto bytes = request.Bytes();
         const auto size = static_cast<std::int64_t>(bytes.size());
         auto zip = std::make_unique<ZipHelper>();
+        // Packages bring hot resources only; nothing of theirs may land beside the save or the
+        // preferences in the data folder.
+        zip->OnlyUnder(packageFolder);
         zip->UnZip(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
                    engine::DataPaths::Data().string() + "/");
         while (!zip->isDone) {

@@ -2,7 +2,8 @@
 // Reads one resource package (a packaged or "file://" address, or a web address) and unpacks it into
 // the data folder, reporting progress once a frame. A package that cannot be read or that fails to
 // unpack is logged and reported through `onFailure`, never as a success; either way the task ends and
-// the boot goes on with what it has.
+// the boot goes on with what it has. Packages travel unsigned, so only their "Res/" entries are
+// taken: a forged one cannot overwrite the save or the preferences.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,9 @@
 #include "engine/task/Task.h"
 
 namespace PackageUpdate {
+
+/// The one top folder a package's entries may lie in; other entries are skipped.
+inline constexpr const char* packageFolder = "Res/";
 
 using Complete = std::function<void()>;
 using Progress = std::function<void(float fraction, std::int64_t size)>;

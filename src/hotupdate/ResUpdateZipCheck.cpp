@@ -52,8 +52,22 @@ void ResUpdateZipCheck::SuccessFun() {
         return;
     }
     Log::I("UpdateFiles ...................");
-    engine::Forget(resVerZipUpdateCheck->DownFiles(setting.resNetUpdateZipConfig),
-                   ILBehaviourBridge::Inst()->AsOwner());
+    DownFile(setting.resNetUpdateZipConfig);
+}
+
+void ResUpdateZipCheck::DownFile(const ResUpdateZip& list) {
+    if (!resVerZipUpdateCheck)
+        resVerZipUpdateCheck = std::make_unique<ResVerZipUpdateDown>(fileDownLoad, SuccessCallBack,
+                                                                     UpdateCallBack, FailCallBack);
+    engine::Forget(resVerZipUpdateCheck->DownFiles(list), ILBehaviourBridge::Inst()->AsOwner());
+}
+
+void ResUpdateZipCheck::UpdateFiles(const ResUpdateZip& list) {
+    DownFile(list);
+}
+
+void ResUpdateZipCheck::DisUpdateListener(const ResUpdateZip& record) {
+    if (m_updateFilesCallBack) m_updateFilesCallBack(record);
 }
 
 bool ResUpdateZipCheck::RecordUpdatedVersion() {

@@ -29,10 +29,19 @@ public:
     void Update(const std::string& url, const std::string& savePath);
     /// After the downloaded package has been unpacked: the local setting becomes the server's.
     static bool RecordUpdatedVersion();
+    /// Downloads the package this record names, as a routine on the bridge.
+    void DownFile(const ResUpdateZip& list);
+    /// Forwards to DownFile.
+    void UpdateFiles(const ResUpdateZip& list);
+    /// Hands the record to m_updateFilesCallBack when one is set.
+    void DisUpdateListener(const ResUpdateZip& record);
 
+    using RecordCallBack = std::function<void(const ResUpdateZip& record)>;
     std::string verConfig;  // nothing sets or reads it
     std::vector<std::string> verResList;
     bool FirstLoad = false;
+    RecordCallBack m_updateFilesCallBack;  // nothing in the boot sets these two
+    RecordCallBack m_updateTipsCallBack;
 
 private:
     void SuccessFun();

@@ -20,14 +20,15 @@ void SingleResUpdateCheck::Check(const std::string&, SingleResVerUpdateDown::Suc
     SuccessCallBack = std::move(success);
     UpdateCallBack = std::move(update);
     FailCallBack = std::move(failure);
-    // A first load is a device without a local list yet: then the server's list lands there directly.
+    // A first load is a device without a local list yet: every listed file is fetched. The server's
+    // list always goes to the downloaded copy; the local list grows only as each file arrives, so a
+    // run that is cut short leaves the files it never fetched unrecorded.
     std::error_code code;
     FirstLoad = !std::filesystem::exists(HotUpdateSetting::localDir() + verConfig, code);
-    const std::string target =
-        (FirstLoad ? HotUpdateSetting::localDir() : HotUpdateSetting::netResDir()) + verConfig;
     AddUpdateListener(std::move(updateTips));
     auto onSuccess = [this](const engine::WebRequest&) { SuccessFun(); };
-    fileDownLoad->DownAsyn(Global::hotUpdateSetting->setting.remoteUri + verConfig, target, onSuccess);
+    fileDownLoad->DownAsyn(Global::hotUpdateSetting->setting.remoteUri + verConfig,
+                           HotUpdateSetting::netResDir() + verConfig, onSuccess);
 }
 
 void SingleResUpdateCheck::AddUpdateListener(Tips updateTips) {
@@ -37,7 +38,7 @@ void SingleResUpdateCheck::AddUpdateListener(Tips updateTips) {
 
 void SingleResUpdateCheck::SuccessFun() {
     if (!FirstLoad) VerFileLoad::LoadLocalVer(verConfig);
-    if (!VerFileLoad::LoadLocalNetVer(verConfig, FirstLoad)) {
+    if (!VerFileLoad::LoadLocalNetVer(verConfig, false)) {
         if (FailCallBack) FailCallBack({verConfig});
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The per-file update scheme: compares the server's "versions.txt" with the local one and fetches
 // each file whose version or length differs. With no local list yet (a first load) every listed file
-// is fetched. The list of files to fetch goes to `updateTips` first; the caller shows it and then
+// is fetched. The server's list is kept apart from the local one, which records only the files that
+// have arrived. The list of files to fetch goes to `updateTips` first; the caller shows it and then
 // calls DisUpdateListener to go on.
 
 #include <cstdint>

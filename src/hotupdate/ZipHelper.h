@@ -2,17 +2,26 @@
 // Extracts a zip package into a folder on a worker thread of its own, so that frames keep coming
 // while it runs. The main thread reads `progress` and `isDone` once a frame; `isDone` is set last,
 // after `error`, so a reader that sees it done also sees the error. Entries that would land outside
-// the target folder (absolute names, "..", links) are skipped and counted as skipped.
+// the target folder (absolute names, "..", links) are skipped and counted as skipped, and so are
+// those outside the one top folder a caller may allow (packages allow only "Res/").
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 class ZipHelper {
 public:
+    /// A reader over the archive's source; what it is lies with the zip backend.
+    struct Stream;
+    struct StreamCloser {
+        void operator()(Stream* stream) const;
+    };
+    using StreamPtr = std::unique_ptr<Stream, StreamCloser>;
+
     ZipHelper() = default;
     ZipHelper(const ZipHelper&) = delete;
     ZipHelper& operator=(const ZipHelper&) = delete;
@@ -24,6 +33,14 @@ public:
     void UnZip(std::filesystem::path zipFile, std::string targetDir);
     /// Starts the worker on the source already set.
     void UnZip(std::string targetDir);
+
+    /// Only entries under this top folder ("Res/") are extracted; the others are skipped. Empty
+    /// (the default) allows every entry inside the target folder. Set before UnZip.
+    void OnlyUnder(std::string topFolder) { onlyUnder = std::move(topFolder); }
+
+    /// A new reader over the bytes when they are set, else over the file when it is set, else none.
+    /// Throws std::runtime_error when the source is not a readable archive.
+    StreamPtr GetNewStream() const;
 
     /// Blocks until the worker has ended (tests, benchmarks).
     void Wait();
@@ -43,6 +60,7 @@ private:
     std::string _targetDir;
     std::vector<std::uint8_t> _zipBytes;
     bool fromMemory = false;
+    std::string onlyUnder;
     std::atomic<int> skipped{0};
     static inline std::atomic<int> running{0};
     std::thread worker;

@@ -6,7 +6,8 @@
 //
 // Forms: bool, integers and floating point as JSON booleans and numbers; std::string as a string;
 // an enumeration as its number (reading also takes a value name, so hand-written files may say
-// "NoNet"); std::optional as its value or null; std::vector as a list; std::map<std::string, T> as an
+// "NoNet"); std::optional as its value or null; std::vector as a list (a PresentList also notes that
+// the JSON had one); std::map<std::string, T> as an
 // object; ServerValue as whatever it holds; glm::vec3 as [x, y, z]; a described record as an object.
 //
 // Reading is lenient, so that a server that adds, drops or retypes a member breaks nothing else; a
@@ -41,6 +42,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "model/PresentList.h"
 #include "model/ServerValue.h"
 
 namespace JsonReaderUtil {
@@ -57,6 +59,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsPresentList : std::false_type {};
+template <class T>
+struct IsPresentList<PresentList<T>> : std::true_type {};
 template <class T>
 struct IsTextMap : std::false_type {};
 template <class T, class C, class A>
@@ -160,6 +166,11 @@ bool Read(const Json& json, T& target) {
             if (!Read(json[static_cast<std::size_t>(i)], vector[i])) return false;
         target = vector;
         return true;
+    } else if constexpr (IsPresentList<T>::value) {
+        std::vector<typename T::value_type>& list = target;
+        if (!Read(json, list)) return false;
+        target.present = true;
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) return false;
         T list;
@@ -202,6 +213,10 @@ Json Write(const T& value) {
         return Json(value);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
         return Json::array({WriteFloat(value.x), WriteFloat(value.y), WriteFloat(value.z)});
+    } else if constexpr (IsPresentList<T>::value) {
+        // A list that was not carried is written as null, which reads back as not carried.
+        return value.Carried() ? Write(static_cast<const std::vector<typename T::value_type>&>(value))
+                               : Json();
     } else if constexpr (IsVector<T>::value) {
         Json list = Json::array();
         for (const auto& element : value) list.push_back(Write(element));

@@ -10,6 +10,7 @@
 
 #include "model/DataBase.h"
 #include "model/GameEnums.h"
+#include "model/PresentList.h"
 #include "model/ServerValue.h"
 
 /// One treasure-bowl piece kind (amount in yuan).
@@ -69,7 +70,7 @@ struct RewardVideoCheckBack : DataBase {
     ServerValue Diamond;
     ServerValue TJHC;
     ServerValue Ae;
-    std::vector<ChipData> PieceData;
+    PresentList<ChipData> PieceData;  // an empty list and none at all lead on differently
     std::vector<UpdatePieceData> UpdatePiece;
     ServerValue RewardRedCount;
     ServerValue DailyVideoCount;

@@ -30,21 +30,23 @@ struct TXConfigSheet : DataBase {
     std::vector<ServerValue> olreadytx;
     ServerValue checkingid;
 
-    /// Sorts the tiers ascending by `sort` read as a number; equal ones keep their order.
+    /// Sorts the tiers ascending by `sort` read as a number (a missing or unreadable one as 0), by a
+    /// bubble sort that also swaps equal neighbours, so tiers of equal `sort` trade places at each
+    /// comparison and their final order depends on how many tiers there are.
     void CompareTo();
 };
 BOOST_DESCRIBE_STRUCT(TXConfigSheet, (DataBase), (commonconfig, olreadytx, checkingid))
 
 /// How often the player has withdrawn one tier.
-struct TXTimesData {
+struct TX_OlreadyTXData {
     ServerValue id;
     ServerValue Times;
 };
-BOOST_DESCRIBE_STRUCT(TXTimesData, (), (id, Times))
+BOOST_DESCRIBE_STRUCT(TX_OlreadyTXData, (), (id, Times))
 
 /// What the player has withdrawn so far.
 struct TX_Olready : DataBase {
-    std::vector<TXTimesData> TXData;
+    std::vector<TX_OlreadyTXData> TXData;
     std::vector<ServerValue> olreadytx;
     ServerValue Red;
     std::vector<ServerValue> checkingid;
@@ -58,15 +60,16 @@ struct WithDrawal : DataBase {
 };
 BOOST_DESCRIBE_STRUCT(WithDrawal, (DataBase), (msg, success))
 
-/// One of the player's own withdrawals.
-struct SelfTXData {
+/// One of the player's own withdrawals: Unix seconds and fen. The records screen keeps its copies with
+/// the texts of these values.
+struct PersonalTiXianData {
     ServerValue optime;
     ServerValue amount;
 };
-BOOST_DESCRIBE_STRUCT(SelfTXData, (), (optime, amount))
+BOOST_DESCRIBE_STRUCT(PersonalTiXianData, (), (optime, amount))
 
 struct GetSelfTXData : DataBase {
-    std::vector<SelfTXData> self;
+    std::vector<PersonalTiXianData> self;
 };
 BOOST_DESCRIBE_STRUCT(GetSelfTXData, (DataBase), (self))
 

@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
-namespace AliRiskControlAndIdentification {
+#include "engine/scene/Component.h"
 
-inline constexpr const char* applicationClass = "MyApplication";
+/// A component of the receiver node "ReceivingAndroidMessagesObj", whose calls are all static: the
+/// SDK is one for the application.
+class AliRiskControlAndIdentification : public engine::Component {
+public:
+    static constexpr const char* applicationClass = "MyApplication";
 
-/// Starts the SDK with the current activity (taken from the WeChat login's activity source).
-void InitAliSDK();
-/// The SDK's device session token with every "=" replaced by "#"; empty when the call fails.
-std::string GetAliSessionR();
-/// Asks the SDK to sign these bytes.
-void AliVmpSign(const std::vector<std::uint8_t>& bytes);
-/// The SDK's answer: kept, and the waiting request is posted with it.
-void GetToken(std::string token);
-/// Points the server's risk hooks (device token, signing) here.
-void InstallHooks();
-
-}  // namespace AliRiskControlAndIdentification
+    /// Starts the SDK with the current activity (taken from the WeChat login's activity source).
+    static void InitAliSDK();
+    /// The SDK's device session token with every "=" replaced by "#"; empty when the call fails.
+    static std::string GetAliSessionR();
+    /// Asks the SDK to sign these bytes.
+    static void AliVmpSign(const std::vector<std::uint8_t>& bytes);
+    /// The SDK's answer: kept, and the waiting request is posted with it.
+    static void GetToken(std::string token);
+    /// Points the server's risk hooks (device token, signing) here.
+    static void InstallHooks();
+};

@@ -140,7 +140,7 @@ void PopWindowBridgeShowT() {
     std::vector<std::shared_ptr<engine::BridgeProxy>> made;
     AndroidProxies::PublishState();
     for (const AndroidProxies::ProxyEntry& entry : AndroidProxies::Entries()) {
-        auto proxy = AndroidProxies::Make(entry.className);
+        auto proxy = AndroidProxies::Instance(entry.className);
         if (entry.registerMethod == "setGameCallBack") {
             Expect(CallStatic(GetPopWindowBridge(), entry.registerMethod, {proxy}));
         } else {

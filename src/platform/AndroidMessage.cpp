@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidProxies.h"
 #include "platform/DeviceIDHelper.h"
@@ -16,6 +17,7 @@ engine::Node& AndroidMessage::CreateReceiverNode() {
     engine::Node& node = engine::SceneManager::Active().AddRoot(androidReceiverNode);
     node.MarkPersistent();
     node.AddComponent<AndroidMessage>();
+    node.AddComponent<AliRiskControlAndIdentification>();
     node.AddComponent<DeviceIDHelperObject>();
     return node;
 }

@@ -100,6 +100,15 @@ std::shared_ptr<engine::BridgeProxy> Make(const std::string& className) {
     return nullptr;
 }
 
+std::shared_ptr<engine::BridgeProxy> Instance(const std::string& className) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<engine::BridgeProxy>, std::less<>> made;
+    const std::lock_guard lock(mutex);
+    auto& proxy = made[className];
+    if (!proxy) proxy = Make(className);
+    return proxy;
+}
+
 void SetHandler(const std::string& className, const std::string& method, Handler handler) {
     Handlers& table = HandlerTable();
     const std::lock_guard lock(table.mutex);

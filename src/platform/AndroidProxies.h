@@ -29,6 +29,8 @@ const std::vector<ProxyEntry>& Entries();
 
 /// A new proxy of the named class (one of Entries()); null for an unknown name.
 std::shared_ptr<engine::BridgeProxy> Make(const std::string& className);
+/// The run's one proxy of the named class, made on first use; the layer is handed these.
+std::shared_ptr<engine::BridgeProxy> Instance(const std::string& className);
 
 /// Runs on the main thread when the layer calls `method` of the proxy `className`, with its arguments.
 using Handler = std::function<void(const engine::BridgeArgs& args)>;

@@ -4,6 +4,7 @@
 
 #include "engine/input/QuitSignal.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/Log.h"
 #include "platform/PrivacyAgreement.h"
 #include "ui/BindUtil.h"
@@ -42,6 +43,9 @@ void PrivacyAgreementView::InitChild() {
     bind("bg/CloseBtn", &PrivacyAgreementView::Exit);
     if (engine::Node* description = GetNode().Find("Description"))
         userInfoWebView = description->GetComponent<WebViewHost>();
+    contentSize = GetNode().Find("bg/Middle/Viewport/Content");
+    if (engine::Node* summary = GetNode().Find("bg/Middle/Viewport/Content/APDes"))
+        APDes = summary->GetComponent<engine::Text>();
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_PA_USER,
                                         MsgHandler(this, &PrivacyAgreementView::ShowPA));
     listening = true;
@@ -59,6 +63,11 @@ void PrivacyAgreementView::Show(const std::any& data) {
 }
 
 void PrivacyAgreementView::ShowPA(const MsgArgs& payload) {
+    if (!payload.empty()) {
+        if (const auto* text = std::any_cast<std::string>(&payload[0])) Log::I(*text);
+    }
+    // The scrolled content is as high as the summary.
+    if (contentSize && APDes) contentSize->SetSizeDelta({0, APDes->PreferredHeight()});
     if (payload.size() > 1)
         if (const auto* action = std::any_cast<std::function<void()>>(&payload[1])) actionClose = *action;
 }

@@ -13,6 +13,9 @@
 #include "ui/ViewBase.h"
 
 class WebViewHost;
+namespace engine {
+class Text;
+}
 
 class PrivacyAgreementView : public ViewBase {
 public:
@@ -36,6 +39,8 @@ private:
     WebViewHost* WebHost();
 
     engine::Ref<WebViewHost> userInfoWebView;
+    engine::Ref<engine::Text> APDes;        // the summary, also `desTex`
+    engine::Ref<engine::Node> contentSize;  // the scrolled content, as high as the summary
     std::function<void()> actionClose;
     bool listening = false;
 };

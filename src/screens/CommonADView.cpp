@@ -1,6 +1,8 @@
 #include "screens/CommonADView.h"
 
 #include "engine/scene/Node.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ExtendUtil.h"
@@ -8,6 +10,7 @@
 #include "screens/ADPromptHooks.h"
 #include "ui/BindUtil.h"
 #include "ui/UIAnimation.h"
+#include "ui/UIAnimationMgr.h"
 #include "ui/UIManager.h"
 
 ENGINE_COMPONENT(CommonADView);
@@ -78,6 +81,24 @@ void CommonADView::Close() {
     std::function<void()> closeAction = data ? data->closeAction : nullptr;
     UIManager::Inst()->HideView(PATH);
     if (closeAction) closeAction();
+}
+
+namespace {
+
+engine::Task<> SwitchAnimation(engine::Ref<UIAnimation> animation, float seconds, bool state) {
+    co_await engine::Seconds(seconds);
+    if (animation) animation->SetEnabled(state);
+}
+
+}  // namespace
+
+void CommonADView::ShowAni(bool state) {
+    UIAnimation* animation = parent ? parent->GetComponent<UIAnimation>() : nullptr;
+    if (!animation) return;
+    const UIAnimationMgr* manager = GetUIAnimationMgr();
+    const UIAnimation* timed = manager ? (state ? manager->ShowAni() : manager->HideAni()) : nullptr;
+    const float seconds = timed ? timed->AnimationDuration : 0;
+    engine::Forget(SwitchAnimation(engine::Ref<UIAnimation>(animation), seconds, state), AsOwner());
 }
 
 void CommonADView::Hide(const std::any&) {

@@ -24,6 +24,10 @@ public:
 
     void ClickRecord();
     void Close();
+    /// After the show (true) or hide (false) animation's time, switches the panel's animation on or off.
+    void ShowAni(bool state);
+    /// Nothing to check: every look of the prompt is chosen when it shows.
+    void CheckType() {}
     /// The request of this showing, if it came with one.
     const std::optional<CommonActionADData>& Data() const { return data; }
 

@@ -202,7 +202,11 @@ void GameView::SetData(const MsgArgs&) {
     SetNumber(red.Get(), GameViewNumbers::Text(CurrType::Red), counterFontSize);
     const float progress = std::clamp(Hooks().levelProgress ? Hooks().levelProgress() : 0.0f, 0.0f, 1.0f);
     if (levelSlider) levelSlider->SetFillAmount(progress);
-    if (slidertag) slidertag->SetPosition({progress * 162 - 81, slidertag->Position().y});
+    if (slidertag && slidertag->Parent()) {
+        // The star rides on the bar's filled end, from its left edge to its right.
+        const float width = slidertag->Parent()->Size().x;
+        slidertag->SetPosition({(progress - 0.5f) * width, slidertag->Position().y});
+    }
     if (level) level->SetText(fmt::format("LV:{}", Global::userData.level));
     if (Hooks().tellPathLevel) Hooks().tellPathLevel(Global::userData.level);
 }
@@ -240,12 +244,14 @@ void GameView::SetHead() {
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
     headurl = hooks.weChatHeadUrl ? hooks.weChatHeadUrl() : std::string();
     const std::string name = hooks.weChatNickname ? hooks.weChatNickname() : std::string();
-    if (username) username->SetText(name.empty() ? "奶茶店长" : name);
+    if (username) username->SetText(name);
     if (!headicon) return;
-    // The login may have fetched the picture already; otherwise the placeholder face stays until the
-    // player's own picture has arrived.
+    // The frame stays empty until the player's own picture is there: the login may have fetched it
+    // already, or it arrives from its address; without an address, or when the fetch fails, it stays
+    // empty.
+    headicon->SetEnabled(false);
     if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead())
-        return headicon->SetSprite(engine::Sprite::FromTexture(*head, "headicon"));
+        return setHead(engine::Sprite::FromTexture(*head, "headicon"));
     if (headurl.empty()) return;
     engine::Forget(
         SpriteWWWUtil::GetWWWSprite(
@@ -254,7 +260,9 @@ void GameView::SetHead() {
 }
 
 void GameView::setHead(const engine::Sprite& sprite) {
-    if (headicon && sprite) headicon->SetSprite(sprite);
+    if (!headicon || !sprite) return;
+    headicon->SetSprite(sprite);
+    headicon->SetEnabled(true);
 }
 
 // --- guide-task panel -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/GameManager.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtendUtil.h"
 #include "framework/Global.h"
@@ -36,15 +37,11 @@ void UserInfoView::InitChild() {
     BindCompontent();
     InitData();
     SetCloseBtnListener(CloseBtn.Get());
-    MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
-                                        MsgHandler(this, &UserInfoView::RefreachData));
+    // The game manager runs its refresh handlers on every user-data refresh; this one stays for the
+    // run (the handler lets go of a destroyed screen by itself).
+    GameManager::Inst()->RegisterRefreshUserDataFun(
+        GameManager::RefreshData(this, &UserInfoView::RefreachData));
     RefreachData({});
-}
-
-void UserInfoView::OnDestroy() {
-    MessageManager::Inst()->RemoveListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
-                                           MsgHandler(this, &UserInfoView::RefreachData));
-    ViewBase::OnDestroy();
 }
 
 void UserInfoView::BindCompontent() {
@@ -109,6 +106,8 @@ void UserInfoView::ChangeImg(engine::Image* image, bool state) {
 void UserInfoView::ContonMusic() {
     Global::musicOn = !Global::musicOn;
     DataManager::SaveIntValue("musicOn", Global::musicOn ? 1 : 0);
+    // The music's volume follows its switch, so music turned on is heard.
+    AudioManager::Inst()->SetMusicVolume(Global::musicOn ? 1.0f : 0.0f);
     if (Global::musicOn)
         AudioManager::Inst()->PlayBG(BGAudio::BGM);
     else

@@ -23,8 +23,8 @@ public:
     static constexpr std::string_view withdrawalPath = "UI/MIDDLE_UI/TiXIanView";
     static constexpr std::string_view shareNotReadyText = "分享还未准备好，请稍后再试";
     /// The switch's look and place (local x) when on and off (KAI is "on", GUAN "off").
-    static constexpr std::string_view spriteOn = "Kit/SwitchOn";
-    static constexpr std::string_view spriteOff = "Kit/SwitchOff";
+    static constexpr std::string_view spriteOn = "Kit/KAI";
+    static constexpr std::string_view spriteOff = "Kit/GUAN";
     static constexpr float xOn = 182;
     static constexpr float xOff = 252;
 
@@ -37,7 +37,6 @@ public:
 
 protected:
     void InitChild() override;
-    void OnDestroy() override;
 
 private:
     void BindCompontent();

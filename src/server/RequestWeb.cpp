@@ -80,9 +80,10 @@ void AdvertStatusAnswer(HttpCallBackArgs& args) {
     Global::userData.sUserData.InterStatus = answer->InterStatus;
 }
 
+/// Grants of red packets and diamonds are whole numbers: read as such, so that a large one stays exact.
 void ChangeCurrency(CurrType type, const ServerValue& amount) {
     if (const auto& change = ServerHooksUtil::Hooks().changeCurrency)
-        change(type, ExtendUtil::ToFloat(amount));
+        change(type, static_cast<double>(ExtendUtil::ToLong(amount)));
 }
 
 }  // namespace

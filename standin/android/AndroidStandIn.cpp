@@ -81,6 +81,7 @@ struct Layer {
     std::vector<std::string> calls;
     std::shared_ptr<BridgeObject> activity;
     bool rewardLoaded = false;
+    std::string rewardPlacement;  // the placement of the last rewarded load
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
     bool popWindowShown = false;
@@ -214,7 +215,7 @@ void RegisterActivity(const std::shared_ptr<Layer>& layer) {
     });
     // Adverts: loading is at once; showing, by default, plays through from the SDK's thread.
     activity.Method("GoReward", [](Layer& layer, const BridgeArgs& args) -> BridgeValue {
-        TextArg(args, 0);
+        layer.rewardPlacement = TextArg(args, 0);
         layer.rewardLoaded = Loads(layer);
         return {};
     });
@@ -228,6 +229,8 @@ void RegisterActivity(const std::shared_ptr<Layer>& layer) {
         }
         layer.rewardLoaded = false;
         Listen(layer, slot, "onRewardedAdShow", {});
+        Listen(layer, "setGameCallBackMyReward", "showAD",
+               {std::string(houseAdSource), layer.rewardPlacement});
         Listen(layer, slot, "onRewardVerify", {true});
         Listen(layer, slot, "onRewardedAdClosed", {});
         return {};
@@ -248,6 +251,7 @@ void RegisterActivity(const std::shared_ptr<Layer>& layer) {
         IntArg(args, 0);
         IntArg(args, 1);
         Listen(layer, "setGameCallBackBanner", Loads(layer) ? "onAdShow" : "onAdShowFail", {});
+        if (Loads(layer)) Listen(layer, "setGameCallBackMyBanner", "showAD", {});
         return {};
     });
     activity.Method("clearStatus", nothing);
@@ -485,6 +489,13 @@ bool TakeAdvert(Advert advert) {
     if (!loaded) return Loads(*layer);  // banners load whenever adverts do
     const std::lock_guard lock(layer->mutex);
     return std::exchange((*layer).*loaded, false);
+}
+
+std::string RewardPlacement() {
+    const auto layer = Current();
+    if (!layer) return {};
+    const std::lock_guard lock(layer->mutex);
+    return layer->rewardPlacement;
 }
 
 AndroidOptions Options() {

@@ -28,7 +28,7 @@ struct AndroidOptions {
     bool permission = true;           // false: the player denies the phone-state permission
     std::string channel = "standin";  // the installation channel and its parent
     std::string fatherChannel = "-1";
-    std::string launchNode = "LaunchGame";  // where the analytics OAID goes
+    std::string launchNode = "Launch";  // where the analytics OAID goes
 };
 
 /// The options from a stand-in profile's `android` section; missing members keep their defaults.
@@ -52,6 +52,10 @@ void AnswerAuthorisation(bool granted);
 enum class Advert { Reward, Interstitial, FullScreen, Banner };
 /// Whether an advert of this kind was loaded; a loaded one is used up (overlays, before showing).
 bool TakeAdvert(Advert advert);
+/// Where the simulated adverts come from, as the layer reports it when a video starts.
+inline constexpr const char* houseAdSource = "standin-house";
+/// The placement of the last rewarded-video load (empty before one).
+std::string RewardPlacement();
 /// The installed layer's options (the defaults when none is installed).
 AndroidOptions Options();
 

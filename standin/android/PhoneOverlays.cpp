@@ -23,8 +23,11 @@ using engine::BridgeValue;
 const std::string rewardSlot = "setGameCallBackReward";
 const std::string interstitialSlot = "setGameCallBackInterstitial";
 const std::string bannerSlot = "setGameCallBackBanner";
+const std::string myRewardSlot = "setGameCallBackMyReward";
+const std::string myBannerSlot = "setGameCallBackMyBanner";
 
-/// Counts a video down in real time (the game is paused meanwhile), then offers its "Ok".
+/// Counts a video down in real time (the game is paused meanwhile); once it has played through, the
+/// SDK verifies the reward and the video offers its "Ok".
 class StandInVideoCountdown : public engine::Component {
 public:
     engine::Ref<engine::Text> label;
@@ -39,6 +42,7 @@ protected:
             return;
         }
         if (label) label->SetText("可领取");
+        CallListener(rewardSlot, "onRewardVerify", {true});
         if (ok) ok->SetActive(true);
         SetEnabled(false);
     }
@@ -138,6 +142,7 @@ BridgeValue Video(const BridgeArgs&) {
     }
     Pause();
     CallListener(rewardSlot, "onRewardedAdShow");
+    CallListener(myRewardSlot, "showAD", {std::string(houseAdSource), RewardPlacement()});
     auto& countdown = overlay->AddComponent<StandInVideoCountdown>();
     countdown.ok = overlay->Find("Ok");
     if (engine::Node* label = overlay->Find("Countdown/Text"))
@@ -146,13 +151,13 @@ BridgeValue Video(const BridgeArgs&) {
     OnTap(*overlay, "Ok", [held] {
         if (!held) return;
         Close(*held, true);
-        CallListener(rewardSlot, "onRewardVerify", {true});
         CallListener(rewardSlot, "onRewardedAdClosed");
     });
+    // Skipped: the layer's own listener hears that the video closed without its reward.
     OnTap(*overlay, "Cancel", [held] {
         if (!held) return;
         Close(*held, true);
-        CallListener(rewardSlot, "onRewardedAdClosed");
+        CallListener(myRewardSlot, "CloseAdNoReward");
     });
     return {};
 }
@@ -184,10 +189,22 @@ BridgeValue Banner(const BridgeArgs& args) {
     engine::Node* overlay = Show("Banner");
     if (!overlay) return {};
     CallListener(bannerSlot, "onAdShow");
+    // The layer's own report that the banner is on screen; it lets the game move its panel and hide it.
+    CallListener(myBannerSlot, "showAD");
     engine::Ref<engine::Node> held = overlay;
     OnTap(*overlay, "Ok", [held] {
         if (held) Close(*held, false);
     });
+    return {};
+}
+
+/// The game's hide: the banner on screen goes.
+BridgeValue ClearBanner(const BridgeArgs&) {
+    if (!canvas) return {};
+    if (engine::Node* banner = canvas->Find("Banner"); banner && !banner->Destroying()) {
+        banner->SetName("Banner-closing");
+        banner->Destroy();
+    }
     return {};
 }
 
@@ -225,6 +242,7 @@ void InstallOverlays() {
     SetOverlay("showInterFullAd", FullAdvert(Advert::Interstitial, "Interstitial"));
     SetOverlay("showInterFullAd2", FullAdvert(Advert::FullScreen, "FullScreen"));
     SetOverlay("showBannerAd", Banner);
+    SetOverlay("clearStatus", ClearBanner);
     SetOverlay("SharePic", ShareSheet);
     SetOverlay("InstallApk", Installer);
 }

@@ -24,6 +24,8 @@ CREATE TABLE IF NOT EXISTS start_keys (
     ad_id TEXT NOT NULL,
     created INTEGER NOT NULL,
     paid INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS rewarded_keys (
+    skey TEXT PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS pieces (
     user_id INTEGER NOT NULL,
     category TEXT NOT NULL,

@@ -108,7 +108,7 @@ protected:
     /// Calls a listener proxy from a thread of its own, as the phone layer does.
     static void FromOtherThread(const std::string& listener, const std::string& method,
                                 engine::BridgeArgs args = {}) {
-        const std::shared_ptr<engine::BridgeProxy> proxy = ADMgr::Listeners().at(listener);
+        const std::shared_ptr<engine::BridgeProxy> proxy = ADMgr::Listener(listener);
         std::thread caller([&] { proxy->Invoke(method, args); });
         caller.join();
     }

@@ -169,4 +169,25 @@ TEST_F(RewardVideoTest, TheSdkStartsOnTheApplicationWithTheProjectIds) {
     EXPECT_EQ(Count("GoBanner"), 2);  // creating the banner kind loads every placement
 }
 
+// The advert SDK's custom data by the quality and risk levels, and a video loaded after.
+TEST_F(RewardVideoTest, CustomDataNamesTheLevels) {
+    struct Case {
+        int quality, risk;
+        const char *qualityName, *riskName;
+    };
+    for (const Case& c : {Case{0, 3, "low", "high"}, Case{1, 2, "middle", "middlehigh"},
+                          Case{2, 1, "high", "middle"}, Case{5, 0, "", "low"}}) {
+        calls.clear();
+        ADMgr::SetCustomData(c.quality, c.risk, "f1", "", "f3");
+        const auto& data = ADMgr::Ids().customData;
+        EXPECT_EQ(data.at("quality"), c.qualityName);
+        EXPECT_EQ(data.at("riskLevel"), c.riskName);
+        EXPECT_EQ(data.at("customfield1"), "f1");
+        EXPECT_FALSE(data.contains("customfield2"));
+        EXPECT_EQ(data.at("customfield3"), "f3");
+        EXPECT_EQ(Count("GoReward"), 1);
+    }
+    EXPECT_EQ(ADMgr::GetRewardIDTopOn(), "rw1");
+}
+
 }  // namespace

@@ -90,6 +90,23 @@ TEST_F(UnaskedAdsTest, ThePanelMovesOnlyOnceTheBannerIsReportedAndTheHideReloads
     EXPECT_FALSE(ADMgr::Banners().BannerIsShow);
 }
 
+// A panel in the middle of a screen, anchored at the top edge by a bottom banner, would hang half off
+// the screen: it is kept whole, its top (a ribbon above it included) at the screen's top.
+TEST_F(UnaskedAdsTest, AMovedPanelStaysWholeOnTheScreen) {
+    Global::gameConfig.cTopBannerRate = 0;
+    engine::Node& screen = engine::SceneManager::Active().AddRoot("screen");
+    screen.SetSize({1080, 1920});
+    engine::Node& panel = screen.AddChild("panel");
+    panel.SetSize({800, 700});
+    panel.AddChild("ribbon").SetPosition({0, 380});  // a child rising 30 above the panel
+    panel.Find("ribbon")->SetSize({400, 60});
+    ADMgr::PlayBannerWithLongORMid(BannerArgs(), &panel, 0);
+    FromOtherThread("setGameCallBackMyBanner", "showAD");
+    Run([&] { return panel.Position().y != 0; }, 0.3);
+    EXPECT_FLOAT_EQ(panel.AnchorMin().y, 1);
+    EXPECT_FLOAT_EQ(panel.Position().y, -410);
+}
+
 TEST_F(UnaskedAdsTest, InterstitialAndFullScreenShowEveryRatePlusOnethOffer) {
     Global::gameConfig.cNormalSellInterADRate = 2;
     std::vector<int> shownAt;
@@ -139,6 +156,26 @@ TEST_F(UnaskedAdsTest, ClicksAreReportedOncePerShownAdvert) {
     EXPECT_EQ(Arrived("/QAV", "OnInterAdShow"), 2);
     EXPECT_EQ(Arrived("/QAV", "OnBannerAdClick"), 2);
     EXPECT_EQ(Arrived("/QAV", "OnBannerAdShow"), 2);
+}
+
+// The placements' load flags start set; a failed load sets its own again, and only configured ones.
+TEST_F(UnaskedAdsTest, BannerLoadFlagsAndTheDirectShows) {
+    BannerMgr& banners = ADMgr::Banners();
+    EXPECT_TRUE(banners.CheckBannerLoadCompleted("bMid"));
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("unknown"));
+    banners.SetBannerLoadCompleted("bMid", false);
+    banners.SetBannerLoadCompleted("unknown", true);
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("bMid"));
+    EXPECT_FALSE(banners.CheckBannerLoadCompleted("unknown"));
+    banners.BannerCallbackOnAdLoadFail("bMid", 3, "no fill");
+    EXPECT_TRUE(banners.CheckBannerLoadCompleted("bMid"));
+
+    calls.clear();
+    banners.ShowTopBanner(BannerHeightType::Long);
+    banners.ShowBottomBanner(BannerHeightType::Mid);
+    ASSERT_EQ(Count("showBannerAd"), 2);
+    EXPECT_EQ(calls[0].args, (engine::BridgeArgs{1, 720}));
+    EXPECT_EQ(calls[1].args, (engine::BridgeArgs{0, 540}));
 }
 
 }  // namespace

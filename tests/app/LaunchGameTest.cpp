@@ -1,13 +1,25 @@
+#include <algorithm>
+
+#include "ads/ADMgr.h"
 #include "app/GameInit.h"
+#include "app/Hooks.h"
 #include "app/LaunchGame.h"
 #include "app/LaunchHooks.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Templates.h"
 #include "framework/LifeCycle.h"
 #include "model/GameConfigSheet.h"
 #include "persistence/DataManager.h"
+#include "platform/AliRiskControlAndIdentification.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AndroidMessage.h"
+#include "platform/AndroidProxies.h"
+#include "platform/DeviceIDHelper.h"
 #include "server/HttpCallBackArgs.h"
+#include "server/ServerHooks.h"
+#include "standin/android/AndroidStandIn.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {
@@ -188,3 +200,113 @@ TEST_F(LaunchGameTest, AMissingPhoneStatePermissionIsExplainedOnceAndAskedFor) {
 }
 
 }  // namespace
+
+// The launch as the game wires it, against the simulated phone: every query and registration of the
+// launch reaches the phone once and in order, its answers reach the game, and the advert listeners
+// answer through the one set of proxies.
+class WiredLaunchTest : public LaunchGameTest {
+protected:
+    void SetUp() override {
+        LaunchGameTest::SetUp();
+        engine::Messages::ConnectBridge();
+        engine::Screen::SetSize({1080, 1920});
+        standin::android::AndroidOptions options;
+        options.dataDir = folder / "data";
+        standin::android::Install(options);
+        GlobalGameData::Use(GlobalGameData::Read(engine::DataPaths::Packaged() / "config" / "settings.json"));
+        app::InstallHooks({});
+    }
+    void TearDown() override {
+        standin::android::Uninstall();
+        AndroidBridge::ResetCaches();
+        AndroidProxies::ClearHandlers();
+        ADMgr::Reset();
+        app::Launch() = {};
+        ServerHooksUtil::Hooks() = {};
+        engine::Bridge::SetMessageSink({});
+        LaunchGameTest::TearDown();
+    }
+    /// Lets the phone's listener thread and the main thread hand their work over.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            standin::android::WaitForListeners();
+            engine::Engine::Frame(0.02f, false);
+        }
+    }
+    static int Count(const std::vector<std::string>& calls, const std::string& call) {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+};
+
+TEST_F(WiredLaunchTest, TheLaunchAsksThePhoneOnceInOrderAndItsAnswersArrive) {
+    BuildTitle(DevelopType::NoNet);
+    engine::Engine::Frame(0.02f, false);
+    Settle();
+
+    const std::string activity = "com.milktea.standin.Activity.";
+    const std::string context = "com.milktea.standin.ApplicationContext.";
+    const std::vector<std::string> expected{
+        activity + "getApplicationContext",
+        context + "GetC",
+        context + "GetFather",
+        context + "GetOaid",
+        AndroidClass::WXBridge + ".getMacAddress",
+        AndroidClass::PopWindowBridge + ".setGameCallBack",
+        activity + "setGameCallBackReward",
+        activity + "setGameCallBackInterstitial",
+        activity + "setGameCallBackBannerLoad",
+        activity + "setGameCallBackBanner",
+        activity + "setGameCallBackMyReward",
+        activity + "setGameCallBackMyBanner",
+        activity + "GoBanner",
+        "MyApplication.InitGroMoreSdk",
+    };
+    const std::vector<std::string> calls = standin::android::Calls();
+    std::vector<std::string> seen;
+    for (const std::string& call : calls)
+        if (std::find(expected.begin(), expected.end(), call) != expected.end() &&
+            (seen.empty() || seen.back() != call))
+            seen.push_back(call);
+    EXPECT_EQ(seen, expected);
+    for (const std::string& each : expected)
+        EXPECT_LE(Count(calls, each), each.ends_with("GoBanner") ? 3 : 1) << each;
+
+    // The receiver node carries the three receivers of the phone's messages.
+    engine::Node* receiver = engine::SceneManager::FindNamed("ReceivingAndroidMessagesObj");
+    ASSERT_TRUE(receiver);
+    EXPECT_TRUE(receiver->GetComponent<AndroidMessage>());
+    EXPECT_TRUE(receiver->GetComponent<AliRiskControlAndIdentification>());
+    EXPECT_TRUE(receiver->GetComponent<DeviceIDHelperObject>());
+
+    // The answers: the MAC address, the analytics OAID sent to the launch node, the banner loads
+    // heard by the banner manager (whose heights follow the screen's width).
+    EXPECT_FALSE(EquipmentParametersData::Mac().empty());
+    EXPECT_FALSE(EquipmentParametersData::Oaid().empty());
+    EXPECT_TRUE(ADMgr::Banners().isBannerReady);
+    EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Long), 720);
+    EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Mid), 540);
+    // Registration tells whether the floating window must ask for its permission.
+    ASSERT_TRUE(ServerHooksUtil::Hooks().floatWindowPermission);
+    EXPECT_EQ(ServerHooksUtil::Hooks().floatWindowPermission(), 1);
+
+    // The floating window's own video: started, shown, checked (offline, from the tables) and ended.
+    Global::rewardRedCount = 3;
+    RewardAd::loadVideo();
+    standin::android::CallListener("setGameCallBack", "showAD");
+    Settle();
+    const std::vector<std::string> after = standin::android::Calls();
+    EXPECT_EQ(Count(after, AndroidClass::PopWindowBridge + ".onADStartPlay"), 1);
+    EXPECT_EQ(Count(after, activity + "showRewardAd"), 1);
+    EXPECT_EQ(Count(after, AndroidClass::PopWindowBridge + ".onADFinishPlay"),
+              2);  // the check and the window's
+    EXPECT_EQ(RewardAd::Current().adSource, standin::android::houseAdSource);
+    EXPECT_TRUE(ADMgr::thisAdGetReward());
+}
+
+// An agreement accepted on an earlier start is not shown again, and the permission step stays away.
+TEST_F(WiredLaunchTest, AnAgreementAcceptedBeforeRunsNoAcceptAction) {
+    DataManager::SaveIntValue("GETPriv", 1);
+    bool accepted = false;
+    app::Launch().showPrivacy([&] { accepted = true; });
+    EXPECT_FALSE(accepted);
+}

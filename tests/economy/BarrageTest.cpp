@@ -78,14 +78,19 @@ TEST_F(BarrageTest, LinesComeEveryThreeSecondsAndCrossInAboutEight) {
     ASSERT_EQ(Moving().size(), 1u);
     Barrage& first = *Moving()[0];
     EXPECT_EQ(TextOf(first), "店长1提现了0.3元");
-    // About eight seconds from the first lane to the end.
+    // About eight seconds from the first lane to the end, and little of it with the line already
+    // gone past the strip's left edge, where the strip shows nothing.
+    const float left = -area->Size().x / 2;
     float crossing = 0.1f;
+    float blank = 0;
     while (first.isUsed && crossing < 20) {
+        if (first.GetNode().Position().x + first.GetNode().Size().x < left) blank += 0.02f;
         Run(0.02f);
         crossing += 0.02f;
     }
     EXPECT_GT(crossing, 7.0f);
     EXPECT_LT(crossing, 9.0f);
+    EXPECT_LT(blank, crossing / 4);
     EXPECT_FALSE(first.GetNode().ActiveSelf());
     EXPECT_FALSE(area->Find("Line")->ActiveSelf());  // the template itself never runs
 

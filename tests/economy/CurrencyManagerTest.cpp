@@ -46,6 +46,13 @@ TEST_F(CurrencyManagerTest, ChangesApplyOrAreRefusedByKind) {
         {"TJHC is capped below 20000", CurrType::TJHC, 19999.5, 1, 19999, true},
         {"TJHC keeps its fractions below the cap", CurrType::TJHC, 10.25, 0.5, 10.75, true},
         {"PoxRed goes negative, untested, and reports nothing", CurrType::PoxRed, 5, -8, -3, false},
+        // The fraction of a change counts in the test and in the sum, which is then truncated.
+        {"half a unit past the whole balance is refused", CurrType::Dia, 30, -30.5, 30, false},
+        {"half a unit off 5 leaves 4", CurrType::Red, 5, -0.5, 4, true},
+        {"half a unit off 0 is refused", CurrType::Exp, 0, -0.5, 0, false},
+        {"a fraction added is dropped", CurrType::Dia, 5, 2.75, 7, true},
+        {"a fractional spend of the whole part", CurrType::TxPoxRed, 10, -9.25, 0, true},
+        {"PoxRed truncates its negative sum toward zero", CurrType::PoxRed, 1, -3.5, -2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +73,11 @@ TEST_F(CurrencyManagerTest, WholeBalancesAreExactAboveWhatAFloatHoldsAndDoNotWra
     money.Set(CurrType::Dia, 2147483647.0);
     money.ChangeCurr(CurrType::Dia, 10, false);
     EXPECT_EQ(money.Dia(), 2147483657);
+    // Above 2^53 a fractional change still moves the balance by exactly its truncated amount.
+    const std::int64_t big = (std::int64_t{1} << 53) + 3;
+    Global::userData.sUserData.Red = ServerValue(big);
+    money.ChangeCurr(CurrType::Red, -1.5, false);
+    EXPECT_EQ(money.Red(), big - 2);
     // Writes truncate toward zero.
     money.Set(CurrType::Red, 12.9);
     EXPECT_EQ(money.Red(), 12);

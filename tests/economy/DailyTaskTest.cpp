@@ -112,6 +112,7 @@ TEST_F(DailyTaskTest, AClaimPaysOnceAndFillsTheChestBar) {
     EXPECT_EQ(Save().gDailyTaskProgressBtn["0"], 1);
 }
 
+// A claim whose request is given up (the server is gone) or refused unlocks the row at once.
 TEST_F(DailyTaskTest, AClaimWithoutAnAnswerIsGivenBack) {
     engine::Node* root = Show(DailyTaskView::PATH);
     DailyTaskItem& auto_ = *Row(*root->GetComponent<DailyTaskView>(), DailyTaskManager::autoServeStarted);
@@ -119,9 +120,7 @@ TEST_F(DailyTaskTest, AClaimWithoutAnAnswerIsGivenBack) {
     server.reset();
     auto_.RewardBtn()->onClick.Invoke();
     EXPECT_FALSE(auto_.RewardBtn()->Interactable());
-    engine::Clock::Advance(DailyTaskItem::claimAnswerSeconds + 1);
-    Frames(2);
-    EXPECT_FALSE(auto_.Claiming());
+    ASSERT_TRUE(RunFramesUntil([&] { return !auto_.Claiming(); }, 20));
     EXPECT_TRUE(auto_.RewardBtn()->Interactable());
     EXPECT_EQ(auto_.state, DailyTaskItem::Claimable);
 }

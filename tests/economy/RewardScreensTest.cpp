@@ -23,6 +23,7 @@
 #include "framework/AudioManager.h"
 #include "framework/Global.h"
 #include "model/AppEnums.h"
+#include "model/Json.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/ProjectID.h"
 #include "tests/ui/ViewFixture.h"
@@ -39,7 +40,7 @@ protected:
         ViewFixture::SetUp();
         const std::filesystem::path bakedUi =
             std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* folder : {"TOP_UI", "TOP_UI_UP", "Fly"})
+        for (const char* folder : {"TOP_UI", "TOP_UI_UP", "TIP_UI", "Fly"})
             std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
         std::filesystem::create_symlink(bakedUi.parent_path() / "Audio", root / "assets/Audio");
         ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
@@ -137,8 +138,9 @@ TEST_F(RewardScreensTest, EachRewardListsItsAmountsAtTheSizeForTheirNumber) {
          Video(300, 0, 10),
          RewardType::VideoRewardData,
          {{"coinItem", 0.7f}, {"redItem", 0.7f}}},
-        {"TJHC only", Video(0, 0, 0, 5), RewardType::VideoRewardData, {}},
         {"no diamonds with a start position", noDiamonds, RewardType::Diamond, {}},
+        // Last: once its screen closes, its TJHC opens the piece wheel, which holds the next reward back.
+        {"TJHC only", Video(0, 0, 0, 5), RewardType::VideoRewardData, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +166,10 @@ TEST_F(RewardScreensTest, AnEmptyRewardOpensNothing) {
     RewardUtil::ShowReward(piecesOnly, RewardType::VideoRewardData);
     RewardUtil::ShowReward(Video(-5, 0, 0), RewardType::VideoRewardData);
     RewardUtil::ShowReward(NormalDoSignBack{}, RewardType::SignRed);
+    NormalGetRed bubbleRed;  // a bubble's packet of 0: its position alone does not make a reward
+    bubbleRed.RedMoney = ServerValue(std::int64_t{0});
+    bubbleRed.redStartPos = {1, 2, 0};
+    RewardUtil::ShowReward(bubbleRed, RewardType::Red);
     Run(0.2f);
     EXPECT_FALSE(ui.IsShow(RewardView::PATH));
     EXPECT_EQ(RewardADData::Inst().Presented(), 0);
@@ -219,13 +225,81 @@ TEST_F(RewardScreensTest, ARewardWhoseScreenCannotOpenIsCreditedAllTheSame) {
     EXPECT_EQ(Balance(CurrType::Red), 700);
 }
 
+TEST_F(RewardScreensTest, AWaitingRewardWhoseScreenCannotOpenStillHandsOnItsTJHC) {
+    RewardUtil::ShowReward(Video(100, 0, 0), RewardType::VideoRewardData);
+    RewardUtil::ShowReward(Video(0, 0, 0, 5), RewardType::VideoRewardData);
+    ASSERT_EQ(RewardADData::Inst().Waiting(), 1u);
+    std::string& path = RewardViewUtil::RewardViewPath();
+    const std::string kept = path;
+    Run(0.6f);
+    engine::PointerEvent click;
+    Screen()->GetNode().GetComponent<UIEventAction>()->OnPointerClick(click);
+    path.clear();  // the waiting one's screen cannot open
+    Run(0.3f);
+    path = kept;
+    EXPECT_EQ(RewardADData::Inst().Waiting(), 0u);
+    EXPECT_FALSE(ui.IsShow(RewardView::PATH));
+    EXPECT_TRUE(ui.IsShow(GameViewTool::turnTableRewardView));
+}
+
+TEST_F(RewardScreensTest, ARewardWaitingBehindAnyPieceScreenIsShownWhenThatScreenCloses) {
+    const RewardADData::PRefreshData prompt{{"3day"}, {}, false};
+    const std::pair<std::string_view, std::any> screens[] = {
+        {GameViewTool::turnTableRewardView, RewardViewUtil::RewardData{}},
+        {GameViewTool::chipRewardView, std::any{}},
+        {GameViewTool::promptRefreshView, prompt},
+    };
+    for (const auto& [path, data] : screens) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(ui.ShowView(path, data));
+        RewardUtil::ShowReward(Video(100, 0, 0), RewardType::VideoRewardData);
+        EXPECT_EQ(RewardADData::Inst().Waiting(), 1u);
+        Run(0.3f);
+        EXPECT_FALSE(ui.IsShow(RewardView::PATH));
+        ui.HideView(path);
+        Run(0.3f);
+        EXPECT_EQ(RewardADData::Inst().Waiting(), 0u);
+        EXPECT_TRUE(ui.IsShow(RewardView::PATH));
+        ui.HideView(RewardView::PATH);
+        Run(0.5f);
+    }
+}
+
+TEST_F(RewardScreensTest, RenewedPiecesOpenTheirPromptWhenTheAnswerCarriesAPieceListEvenEmpty) {
+    DataSaveUtil::SetGuideCheck([] { return true; });
+    struct Case {
+        const char* name;
+        const char* pieces;  // the answer's PieceData member, if any
+        bool prompt;
+    };
+    const Case cases[] = {
+        {"an empty piece list", R"("PieceData": [],)", true},
+        {"no piece list", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = std::string(R"({"Red": 100, )") + c.pieces +
+                                 R"( "UpdatePiece": [{"PieceDataUpdated": 1, "category": "3day"}]})";
+        const std::optional<RewardVideoCheckBack> back =
+            JsonReaderUtil::JsonToData<RewardVideoCheckBack>(json);
+        ASSERT_TRUE(back);
+        RewardUtil::ShowReward(*back, RewardType::VideoRewardData);
+        ASSERT_TRUE(ui.IsShow(RewardView::PATH));
+        Collect();
+        EXPECT_FALSE(ui.IsShow(RewardView::PATH));
+        EXPECT_EQ(ui.IsShow(GameViewTool::promptRefreshView), c.prompt);
+        EXPECT_FALSE(ui.IsShow(GameViewTool::turnTableRewardView));
+        if (c.prompt) ui.HideView(GameViewTool::promptRefreshView);
+        Run(0.5f);
+    }
+}
+
 TEST_F(RewardScreensTest, TJHCGoesOnToThePieceWheelWhenTheScreenCloses) {
     RewardUtil::ShowReward(Video(0, 0, 0, 5), RewardType::VideoRewardData);
     ASSERT_TRUE(ui.IsShow(RewardView::PATH));
     EXPECT_FALSE(Logged("TurnTableRewardView"));
     Collect();
-    // The wheel's screen is another feature's; without its template the opening is logged.
-    EXPECT_TRUE(Logged("UI/TOP_UI/TurnTableRewardView"));
+    EXPECT_TRUE(ui.IsShow("UI/TOP_UI/TurnTableRewardView"));
 }
 
 TEST_F(RewardScreensTest, TheCloseButtonsHideOnceWhileTheGuideAsks) {

@@ -32,7 +32,7 @@ protected:
     static int Shown() { return RewardADData::Inst().Presented(); }
 };
 
-TEST_F(RewardUtilTest, ARedPacketCarriesItsLevelAndOpensTheRewardAtItsPosition) {
+TEST_F(RewardUtilTest, ARedPacketCarriesItsLevelAndOpensTheRewardFromTheDefaultRow) {
     Answer({200, Enciphered(R"({"code":0,"data":{"RedMoney":120,"Exp":3,"TJHC":0}})")});
     bool ran = false;
     RewardUtil::CommonGetRed(
@@ -42,7 +42,7 @@ TEST_F(RewardUtilTest, ARedPacketCarriesItsLevelAndOpensTheRewardAtItsPosition) 
     EXPECT_TRUE(ran);
     EXPECT_EQ(RewardADData::Inst().GetRewardType(), RewardType::Red);
     EXPECT_EQ(Last().Red, 120);
-    EXPECT_EQ(Last().Dia_Exp_StartPos, glm::vec3(1, 2, 0));
+    EXPECT_EQ(Last().Dia_Exp_StartPos, glm::vec3(0.0f));  // a red packet's screen keeps no position
     EXPECT_EQ(Arrived("/fas", R"("Level":"low")"), 1);
     Run([&] { return Arrived("/QAV") == 1; });  // the event is recorded
     EXPECT_EQ(Arrived("/QAV", "CommonRedCrabBubble"), 1);
@@ -68,13 +68,17 @@ TEST_F(RewardUtilTest, OverlappingGrantAndSpendAreEachAnsweredWithTheirOwnState)
     EXPECT_EQ(Arrived("/bfc", R"("Opt":"0","ResType":"1","Num":"25")"), 1);
 }
 
-TEST_F(RewardUtilTest, ARefusedGrantRunsNothing) {
+TEST_F(RewardUtilTest, ARefusedGrantRunsNothingButItsFailure) {
     Answer({200, Enciphered(R"({"code":0,"data":{"Success":0}})")});
     bool ran = false;
-    RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Diamond, 5, [&] { ran = true; });
+    int failed = 0;
+    RewardUtil::CommonGetRes(
+        sEventType::CommonCrabBubble, AddRewardType::Diamond, 5, [&] { ran = true; }, {}, OperatorType::Add,
+        true, [&] { ++failed; });
     Run([&] { return Arrived("/bfc") == 1; });
     Run([] { return false; }, 2);
     EXPECT_FALSE(ran);
+    EXPECT_EQ(failed, 1);
     EXPECT_EQ(Shown(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/signin/SingnInView.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace {
@@ -58,6 +59,18 @@ TEST_F(SignInTest, TheStripMarksTodayAndSigningMovesTheDayOn) {
     EXPECT_FLOAT_EQ(view.Sign()->Items()[0]->GetNode().Scale().x, 1.1f);
     EXPECT_FLOAT_EQ(StripX(view), 292);
     Shot("signin");
+
+    // The strip scrolls by hand, from the first card to the last, and stays where it was left.
+    auto* scroll = view.GetNode().FindComponent<engine::ScrollRect>("parent/SignList");
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->Horizontal());
+    EXPECT_FALSE(scroll->Vertical());
+    scroll->SetHorizontalNormalizedPosition(1);
+    Frames(30);
+    EXPECT_LE(StripX(view), -2009);
+    scroll->SetHorizontalNormalizedPosition(0);
+    Frames(30);
+    EXPECT_GE(StripX(view), 292);
 }
 
 TEST_F(SignInTest, StripPlacesAndIndexesOutsideTheWeek) {

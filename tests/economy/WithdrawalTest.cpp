@@ -9,6 +9,8 @@
 #include "economy/withdrawal/TiXIanView.h"
 #include "economy/withdrawal/TiXianBtnItem.h"
 #include "economy/withdrawal/TiXianItems.h"
+#include "engine/ui/Text.h"
+#include "server/HttpCallBackArgs.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace {
@@ -175,10 +177,11 @@ TEST(WithdrawalReading, SuccessTiersAndTheirOrder) {
         data.sort = ServerValue(sort);
         return data;
     };
-    std::vector<TXConfigSheetDatas> tiers = {tier(1, 2), tier(2, 1), tier(3, 1)};
-    Withdrawal::SortTiers(tiers);
+    TXConfigSheet sheet;
+    sheet.commonconfig = {tier(1, 2), tier(2, 1), tier(3, 1)};
+    sheet.CompareTo();
     std::vector<int> ids;
-    for (const auto& t : tiers) ids.push_back(ExtendUtil::ToInt(t.id));
+    for (const auto& t : sheet.commonconfig) ids.push_back(ExtendUtil::ToInt(t.id));
     EXPECT_EQ(ids, (std::vector<int>{3, 2, 1}));
 }
 
@@ -200,6 +203,87 @@ TEST_F(UnreadableTierTest, ATierWithUnreadableNumbersIsHidden) {
     EXPECT_EQ(Money(*buttons[0]), "0.3元");
     EXPECT_EQ(Money(*buttons[1]), "2元");
     EXPECT_EQ(TextAt(buttons[1]->GetNode(), "Image/count"), "2次");
+}
+
+class ServerSideTest : public WithdrawalTest {
+protected:
+    // No first withdrawal that always succeeds, so the server's own balance decides.
+    std::string Profile() const override {
+        return R"({"newPlayer": {"Red": 50000}, "withdrawal": {"reviewing": [], "firstAlwaysSucceeds": false}})";
+    }
+};
+
+TEST_F(ServerSideTest, TheServerDecidesTheBalanceAndARefusalShowsTheTierAsUnderReview) {
+    // The page answer replaces the local balance with the server's, even a lower one.
+    CurrencyManager::Inst()->Set(CurrType::Red, 900000);
+    engine::Node* view = Open();
+    EXPECT_EQ(CurrencyManager::Inst()->Red(), 50000);
+    EXPECT_EQ(TextAt(*view, "parent/bg/RedBg/RedTx"), "50000");
+
+    // Locally rich enough for the 50-yuan tier, the server refuses it: the tier reads as under review.
+    CurrencyManager::Inst()->Set(CurrType::Red, 600000);
+    TiXianBtnItem& dearest = *Buttons()[5];
+    dearest.RewardBtn()->onClick.Invoke();
+    ASSERT_TRUE(RunFramesUntil([&] { return Money(dearest) == "审核中...."; }));
+    EXPECT_FALSE(dearest.RewardBtn()->Interactable());
+    EXPECT_EQ(CurrencyManager::Inst()->Red(), 600000);
+    EXPECT_TRUE(Ledger().empty());
+    ASSERT_FALSE(ShownTips().empty());
+    EXPECT_EQ(ShownTips().back(), "红包余额不足（模拟）");
+
+    // An answer whose `success` cannot be read is a refusal too.
+    TiXianBtnItem& first = *Buttons()[0];
+    HttpCallBackArgs args;
+    auto answer = std::make_shared<WithDrawal>();
+    answer->msg = ServerValue("?");
+    answer->success = ServerValue("yes");
+    args.dataBase = answer;
+    args.dataType = typeid(WithDrawal);
+    args.Value = R"({"msg":"?","success":"yes"})";
+    first.CallBackFun(&args);
+    EXPECT_EQ(Money(first), "审核中....");
+    EXPECT_FALSE(first.RewardBtn()->Interactable());
+    EXPECT_EQ(CurrencyManager::Inst()->Red(), 600000);
+    EXPECT_EQ(TextAt(first.GetNode(), "Image/count"), "1次");
+}
+
+class LargeAmountsTest : public WithdrawalTest {
+protected:
+    std::string Profile() const override {
+        return R"({"newPlayer": {"Red": 123456789}, "withdrawal": {"reviewing": [], "tiers": [
+            {"id": 1, "sort": 1, "amount": 100000, "txCount": 1},
+            {"id": 2, "sort": 2, "amount": 1000000, "txCount": 1},
+            {"id": 3, "sort": 3, "amount": 199999, "txCount": 1}]}})";
+    }
+};
+
+TEST_F(LargeAmountsTest, LargeBalancesAreExactAndLargeTiersFitTheirCards) {
+    engine::Node* view = Open();
+    ASSERT_TRUE(view);
+    // Past what single precision holds.
+    EXPECT_EQ(TextAt(*view, "parent/bg/RedBg/RedTx"), "123456789");
+    const std::vector<TiXianBtnItem*> buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(Money(*buttons[0]), "1000元");
+    EXPECT_EQ(Money(*buttons[1]), "10000元");
+    for (TiXianBtnItem* button : buttons) {
+        SCOPED_TRACE(Money(*button));
+        engine::Node& money = *button->GetNode().Find("money");
+        EXPECT_LE(money.GetComponent<engine::Text>()->PreferredWidth(), button->GetNode().Size().x - 20);
+    }
+    for (const char* path : {"parent/bg/RedBg/RedTx", "parent/bg/MoneyBg/MoneyTx"}) {
+        SCOPED_TRACE(path);
+        engine::Node& text = *view->Find(path);
+        EXPECT_LE(text.GetComponent<engine::Text>()->PreferredWidth(), text.Size().x);
+        EXPECT_GE(text.GetComponent<engine::Text>()->FontSize(), 28);
+    }
+    // The balance's box ends before the money's begins (both under "parent/bg", anchored alike).
+    engine::Node& redBg = *view->Find("parent/bg/RedBg");
+    engine::Node& redTx = *view->Find("parent/bg/RedBg/RedTx");  // left pivot
+    engine::Node& moneyBg = *view->Find("parent/bg/MoneyBg");
+    EXPECT_LE(redBg.Position().x + redTx.Position().x + redTx.Size().x,
+              moneyBg.Position().x - moneyBg.Size().x / 2);
+    Shot("withdrawal-large");
 }
 
 }  // namespace

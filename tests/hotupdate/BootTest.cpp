@@ -10,8 +10,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hotupdate/DllUpdateCheck.h"
 #include "hotupdate/HotILViewUtil.h"
 #include "hotupdate/InitILInterpreter.h"
+#include "hotupdate/VerFileLoad.h"
 #include "tests/hotupdate/HotFixture.h"
 
 namespace {
@@ -24,9 +26,14 @@ protected:
         HotFixture::SetUp();
         http.server.Get(R"(/hot/+(.+))",
                         [this](const httplib::Request& request, httplib::Response& response) {
+                            const std::string name = request.matches[1].str();
                             std::lock_guard hold(lock);
-                            asked.push_back(request.matches[1].str());
-                            response.status = 404;
+                            asked.push_back(name);
+                            const fs::path file = folder / "served" / name;
+                            if (fs::is_regular_file(file))
+                                response.set_content(ReadFile(file), "application/octet-stream");
+                            else
+                                response.status = 404;
                         });
         http.Start();
         engine::EngineLog::SetCallback(
@@ -45,9 +52,27 @@ protected:
         std::lock_guard hold(lock);
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    bool Asked(const std::string& name) {
+    bool Asked(const std::string& name) { return TimesAsked(name) > 0; }
+    long TimesAsked(const std::string& name) {
         std::lock_guard hold(lock);
-        return std::find(asked.begin(), asked.end(), name) != asked.end();
+        return std::count(asked.begin(), asked.end(), name);
+    }
+    /// Runs one boot on the data folder until its last text is shown, and gives that text.
+    std::string Boot() {
+        engine::Node& root = engine::SceneManager::Active().AddRoot("Boot");
+        auto& slider = root.AddChild("bar").AddComponent<engine::Slider>();
+        auto& text = root.AddChild("text").AddComponent<engine::Text>();
+        HotILViewUtil boot;
+        boot.InitGame(http.Url("/hot"), &slider, &text, {});
+        const auto ended = [&] {
+            const std::string& shown = text.GetText();
+            return shown.starts_with(HotILViewUtil::entryDone) ||
+                   shown.starts_with(HotILViewUtil::entryFailure);
+        };
+        EXPECT_TRUE(RunFramesUntil(ended, std::chrono::milliseconds(10000)));
+        std::string last = text.GetText();
+        engine::SceneManager::Reset();
+        return last;
     }
 
     LoopbackHttp http;
@@ -97,6 +122,48 @@ TEST_F(BootTest, TheDeleteButtonRemovesTheCacheOnlyWhileItsSwitchIsOn) {
     screen.DelCache();
     EXPECT_FALSE(fs::exists(Data() / "Res"));
     EXPECT_FALSE(fs::exists(Data() / "DLL"));
+}
+
+TEST_F(BootTest, ADamagedUpdatePackageStaysShownAsAFailureAndIsTakenAgainAtTheNextStart) {
+    const std::string local = HotUpdateSetting::localSettingDir() + "/hotSetting.txt";
+    VerFileLoad::WriteSetting(local, {"v1", "Res", "0"});
+    WriteFile(Data() / "Res" / "present.txt", "unpacked before");  // no built-in package this time
+    const std::string damaged = "PK\x03\x04 a package cut short";
+    VerFileLoad::WriteSetting((folder / "served" / "hotSetting.txt").string(),
+                              {"v2", "Pack", std::to_string(damaged.size())});
+    WriteFile(folder / "served" / "Pack.zip", damaged);
+    for (long start = 1; start <= 2; ++start) {
+        const std::string last = Boot();
+        EXPECT_NE(last.find(std::string("\n") + HotILViewUtil::updateFailure), std::string::npos) << last;
+        EXPECT_EQ(last.find(HotILViewUtil::updateSuccess), std::string::npos) << last;
+        // The old version stays recorded, so every start asks for the package again.
+        EXPECT_EQ(VerFileLoad::ReadSetting(local)->version, "v1");
+        EXPECT_EQ(TimesAsked("Pack.zip"), start);
+    }
+    // A whole package is unpacked and recorded; the start after that asks for none.
+    const std::string whole = ZipBytes({{"Res/new.txt", "new"}}, folder / "served" / "Pack.zip");
+    VerFileLoad::WriteSetting((folder / "served" / "hotSetting.txt").string(),
+                              {"v2", "Pack", std::to_string(whole.size())});
+    EXPECT_NE(Boot().find(std::string("\n") + HotILViewUtil::updateSuccess), std::string::npos);
+    EXPECT_EQ(VerFileLoad::ReadSetting(local)->version, "v2");
+    EXPECT_EQ(ReadFile(Data() / "Res" / "new.txt"), "new");
+    EXPECT_NE(Boot().find(std::string("\n") + HotILViewUtil::upToDate), std::string::npos);
+    EXPECT_EQ(TimesAsked("Pack.zip"), 3);
+}
+
+TEST_F(BootTest, TheAssemblyComesFromTheCacheElseTheTypedAddressElseThePackagedFolder) {
+    Global::hotUpdateSetting->setting.remoteUri = "http://typed.example:8080/hot/";
+    HotUpdateSetting::needUpdate = true;
+    Global::loadLocation = LoadLocation::Cache;
+    // No cached assembly: the address typed on the screen, with its two slashes.
+    EXPECT_EQ(DllUpdateCheck::Address(), "http://typed.example:8080/hot//HotQuill.bytes");
+    WriteFile(Data() / "Res" / "quill" / "HotQuill.bytes", "cached");
+    EXPECT_EQ(DllUpdateCheck::Address(), "file://" + (Data() / "Res" / "quill" / "HotQuill.bytes").string());
+    HotUpdateSetting::needUpdate = false;
+    EXPECT_EQ(DllUpdateCheck::Address(), HotUtil::PackagedUrl() + "/Res/HotQuill.bytes");
+    Global::loadLocation = LoadLocation::Streaming;
+    EXPECT_EQ(DllUpdateCheck::Address(), HotUtil::PackagedUrl() + "/HotQuill.bytes");
+    HotUpdateSetting::needUpdate = true;
 }
 
 }  // namespace

@@ -109,4 +109,21 @@ TEST_F(BundleTest, TheDownloadChainStoresChangedBundlesAndRecordsTheirVersions) 
     HotEnvironment::UseAB = false;
 }
 
+TEST_F(BundleTest, APublishersOwnKeyIsOnlyReadAndTheDevelopmentPairIsMadeOnceAndKept) {
+    const fs::path own = folder / "own" / "publisher.pem";
+    const fs::path setting = folder / "hotupdate.json";
+    EXPECT_THROW(HotBaker::Keys(own, setting, false), std::runtime_error);
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_FALSE(fs::exists(setting));
+    const fs::path development = folder / "hotkeys" / "publisher.pem";
+    HotBaker::Keys(development, setting, true);
+    const std::string key = ReadFile(development), published = ReadFile(setting);
+    EXPECT_NE(published.find("publicKey"), std::string::npos);
+    // The setting written again (after a clean, say) comes from the same key.
+    fs::remove(setting);
+    HotBaker::Keys(development, setting, true);
+    EXPECT_EQ(ReadFile(development), key);
+    EXPECT_EQ(ReadFile(setting), published);
+}
+
 }  // namespace

@@ -4,11 +4,13 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/scene/Scene.h"
 #include "hotupdate/BehaviourAdapter.h"
@@ -16,6 +18,7 @@
 #include "hotupdate/ILBehaviourBridge.h"
 #include "hotupdate/InterpreterDomain.h"
 #include "tests/hotupdate/HotFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -34,10 +37,27 @@ fs::path Built(const std::string& name) {
 class InterpreterTest : public HotFixture {
 protected:
     void TearDown() override {
-        HotSignature::UsePublicKey(std::nullopt);
-        HotSignature::UsePublicKey(HotSignature::PublicKey());
+        engine::EngineLog::SetCallback({});
+        // Back to the build's key, whatever a test set.
+        HotSignature::ForgetPublicKey();
+        EXPECT_TRUE(HotSignature::PublicKey());
         HotFixture::TearDown();
     }
+    /// Keeps every logged line from now on.
+    void CaptureLog() {
+        engine::EngineLog::SetCallback(
+            [this](engine::LogType, const std::string& message, const std::string&) {
+                std::lock_guard hold(lock);
+                lines.push_back(message);
+            });
+    }
+    std::vector<std::string> Lines() {
+        engine::EngineLog::Flush();
+        std::lock_guard hold(lock);
+        return lines;
+    }
+    std::mutex lock;
+    std::vector<std::string> lines;
     /// Starts a domain on these bytes; true when the assembly loaded.
     static bool Start(const std::vector<std::uint8_t>& bytes) {
         return ILBehaviourBridge::OnStartILInterpreter(bytes, std::nullopt);
@@ -70,9 +90,17 @@ TEST_F(InterpreterTest, UnsignedTamperedOrTruncatedBytesAreNeitherDecipheredNorR
     }
     // The registrations run even when nothing loaded.
     EXPECT_EQ(ILBehaviourBridge::appdomain()->Registrations().redirections.size(), 2u);
-    // Another publisher's key refuses the real file too.
+    // Another publisher's key refuses the real file too, and the log says so in its own words,
+    // with the reason on the line after.
+    CaptureLog();
     HotSignature::UsePublicKey(std::vector<std::uint8_t>(32, 7));
     EXPECT_FALSE(Start(good));
+    const auto logged = Lines();
+    const auto at = std::find(logged.begin(), logged.end(), ILBehaviourBridge::loadFailure);
+    ASSERT_NE(at, logged.end());
+    EXPECT_STREQ(ILBehaviourBridge::loadFailure, "加载热更DLL失败，请确保使用通过热更工程编译过的DLL");
+    ASSERT_NE(at + 1, logged.end());
+    EXPECT_EQ(*(at + 1), "the assembly's signature does not match");
 }
 
 TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryRunsWithoutItsScreen) {
@@ -113,6 +141,31 @@ TEST_F(InterpreterTest, ComponentsAreFoundByExactTypeAndHandedDelegatesAnswer) {
     EXPECT_EQ(adapter->ToString(), "HotQuill.HotGame.Runner");
 }
 
+TEST_F(InterpreterTest, DelegatesOfAnySignatureAreTakenAndAGoneNodeIsANullReference) {
+    ASSERT_TRUE(Start(Bytes(Built("FaultyQuill.bytes"))));
+    InterpreterDomain& domain = *ILBehaviourBridge::appdomain();
+    ASSERT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "Delegates"), std::nullopt);
+    EXPECT_EQ(domain.CallHandedText("delegates"), std::optional<std::string>("True True True"));
+    EXPECT_EQ(domain.CallHandedText("vector3"), std::optional<std::string>("(1.00, 2.00, 3.00)"));
+
+    engine::SceneManager::Active().AddRoot("Doomed");
+    ASSERT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "Keep"), std::nullopt);
+    engine::SceneManager::Active().Find("Doomed")->Destroy();
+    engine::Engine::Frame(1.0f / 60);
+    ASSERT_FALSE(engine::SceneManager::Active().Find("Doomed"));
+    ASSERT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "UseGone"), std::nullopt);
+    EXPECT_EQ(domain.CallHandedText("gone"),
+              std::optional<std::string>("add=null-reference get=null-reference"));
+}
+
+TEST_F(InterpreterTest, BridgeHandlersComeAndGoFromSeveralInterpretedThreadsAtOnce) {
+    ASSERT_TRUE(Start(Bytes(Built("FaultyQuill.bytes"))));
+    for (int round = 0; round < 3; ++round)
+        ASSERT_EQ(ILBehaviourBridge::appdomain()->InvokeStatic("HotQuill.HotGame.ILMain", "Churn"),
+                  std::nullopt);
+    EXPECT_TRUE(ILBehaviourBridge::Inst()->onUpdate.Empty());
+}
+
 TEST(HotEventTest, HandlersComeAndGoFromOtherThreadsWhileTheEventIsRaised) {
     HotEvent<int> event;
     event.Raise(1);  // no handlers: nothing happens
@@ -143,6 +196,31 @@ TEST(HotUpdatePathTest, TheGameProgramsDoNotLinkTheInterpreterRuntime) {
         EXPECT_NE(listing.find("NEEDED"), std::string::npos) << program;
         EXPECT_EQ(listing.find("mono"), std::string::npos) << program;
     }
+}
+
+/// Runs the driver on a script in a fresh data folder and gives what the dynamic loader reported.
+std::string LoaderReport(const std::string& options, const std::string& script) {
+    TempFolder data;
+    const fs::path bin = engine::DataPaths::Packaged().parent_path().parent_path() / "bin";
+    { std::ofstream(data / "script.drive") << script; }
+    const std::string command = "LD_DEBUG=files '" + (bin / "milktea-drive").string() +
+                                "' --seed 1 --data-dir '" + (data / "game").string() + "' " + options +
+                                " < '" + (data / "script.drive").string() + "' 2>&1 >/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string report;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, pipe)) report += buffer;
+    ::pclose(pipe);
+    return report;
+}
+
+TEST(HotUpdatePathTest, ANormalStartNeverLoadsTheInterpreterRuntimeAndTheHotPathDoes) {
+    const std::string normal = LoaderReport("", "run 2\n");
+    EXPECT_NE(normal.find("libSDL2"), std::string::npos) << "the loader reported nothing";
+    EXPECT_EQ(normal.find("libmono"), std::string::npos);
+    const std::string hot = LoaderReport("--hot-update", "run 0.3\ntap panel/start\nrun 5\n");
+    EXPECT_NE(hot.find("libmono"), std::string::npos);
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ protected:
         return outcome;
     }
 
+    void ServeList(const std::vector<VerConfig>& list) {
+        WriteFile(served() / "versions.txt", VerFileLoad::Encipher(JsonReaderUtil::DataToJson(list)));
+    }
+    /// One per-file check to its end: whether it succeeded, and the names that did not arrive.
+    std::pair<bool, std::vector<std::string>> RunPerFile() {
+        SingleResUpdateCheck check;
+        bool succeeded = false;
+        std::vector<std::string> failed;
+        bool ended = false;
+        check.Check(
+            "", [&] { succeeded = ended = true; }, {}, {},
+            [&](const std::vector<std::string>& names) {
+                failed = names;
+                ended = true;
+            });
+        RunFramesUntil([&] { return ended; }, std::chrono::milliseconds(5000));
+        return std::pair(succeeded, failed);
+    }
+
     LoopbackHttp http;
     std::map<std::string, int> requests;
 };
@@ -112,39 +131,52 @@ TEST_F(VersionCheckTest, APackageNameThatLeadsOutOfItsFolderOrAnUnreadableSettin
 TEST_F(VersionCheckTest, ThePerFileSchemeFetchesWhatDiffersAndFailsWhenAFileDoesNotArrive) {
     WriteFile(served() / "a.txt", "alpha");
     WriteFile(served() / "b" / "b.txt", "beta");
-    const auto serveList = [&](const std::vector<VerConfig>& list) {
-        WriteFile(served() / "versions.txt", VerFileLoad::Encipher(JsonReaderUtil::DataToJson(list)));
-    };
-    const auto run = [&] {
-        SingleResUpdateCheck check;
-        bool succeeded = false;
-        std::vector<std::string> failed;
-        bool ended = false;
-        check.Check(
-            "", [&] { succeeded = ended = true; }, {}, {},
-            [&](const std::vector<std::string>& names) {
-                failed = names;
-                ended = true;
-            });
-        RunFramesUntil([&] { return ended; }, std::chrono::milliseconds(5000));
-        return std::pair(succeeded, failed);
-    };
-    serveList({{"/a.txt", "1", "5"}, {"/b/b.txt", "1", "4"}});
+    ServeList({{"/a.txt", "1", "5"}, {"/b/b.txt", "1", "4"}});
     // No local list yet: a first load takes every file and records each version.
-    EXPECT_EQ(run(), std::pair(true, std::vector<std::string>{}));
+    EXPECT_EQ(RunPerFile(), std::pair(true, std::vector<std::string>{}));
+    EXPECT_TRUE(fs::exists(HotUpdateSetting::netResDir() + "/versions.txt"));
     EXPECT_EQ(ReadFile(Data() / "Res" / "b" / "b.txt"), "beta");
     EXPECT_EQ(VerFileLoad::GetLocalVer("/b/b.txt")->ver, "1");
     requests.clear();
     // Only the changed entry is fetched; a missing file and one that climbs out fail the run.
-    serveList(
+    ServeList(
         {{"/a.txt", "2", "5"}, {"/b/b.txt", "1", "4"}, {"/gone.txt", "1", "3"}, {"/../out.txt", "1", "3"}});
-    const auto [succeeded, failed] = run();
+    const auto [succeeded, failed] = RunPerFile();
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(failed, (std::vector<std::string>{"/gone.txt", "/../out.txt"}));
     EXPECT_EQ(requests["a.txt"], 1);
     EXPECT_EQ(requests.count("b/b.txt"), 0u);
     EXPECT_FALSE(fs::exists(Data() / "out.txt"));
     EXPECT_EQ(VerFileLoad::GetLocalVer("/a.txt")->ver, "2");
+}
+
+TEST_F(VersionCheckTest, AFirstLoadCutShortRecordsOnlyWhatArrivedAndTheNextRunFetchesTheRest) {
+    // An older b.txt of the same length lies there already (from a package, say).
+    WriteFile(Data() / "Res" / "b.txt", "old!");
+    ServeList({{"/b.txt", "2", "4"}});
+    // The new b.txt is not there yet: the run ends as one that was cut short before it arrived.
+    EXPECT_EQ(RunPerFile(), std::pair(false, std::vector<std::string>{"/b.txt"}));
+    EXPECT_FALSE(fs::exists(HotUpdateSetting::localDir() + "/versions.txt"));
+    WriteFile(served() / "b.txt", "beta");
+    EXPECT_EQ(RunPerFile(), std::pair(true, std::vector<std::string>{}));
+    EXPECT_EQ(ReadFile(Data() / "Res" / "b.txt"), "beta");
+    EXPECT_EQ(requests["b.txt"], 2);
+}
+
+TEST_F(VersionCheckTest, TheCheckCanBeHandedARecordToDownloadDirectly) {
+    const std::string package(700, 'p');
+    Serve({"v9", "Direct", std::to_string(package.size())}, package);
+    ResUpdateZipCheck check;
+    std::vector<std::string> heard;
+    check.DisUpdateListener({"v9", "Direct", "700"});  // no listener yet: nothing happens
+    check.m_updateFilesCallBack = [&](const ResUpdateZip& record) { heard.push_back(record.name); };
+    check.DisUpdateListener({"v9", "Direct", "700"});
+    EXPECT_EQ(heard, std::vector<std::string>{"Direct"});
+    check.UpdateFiles({"v9", "Direct", "700"});
+    const fs::path target = HotUpdateSetting::localSettingDir() + "/Direct.zip";
+    EXPECT_TRUE(RunFramesUntil([&] { return fs::exists(target) && fs::file_size(target) == 700; },
+                               std::chrono::milliseconds(5000)));
+    EXPECT_EQ(requests["Direct.zip"], 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hotupdate/HotUtil.h"
 #include "hotupdate/PackageUpdate.h"
 #include "hotupdate/ZipHelper.h"
 #include "tests/hotupdate/HotFixture.h"
@@ -75,6 +76,34 @@ TEST_F(ZipHelperTest, EntriesThatClimbOutAreAbsoluteOrAreLinksAreSkipped) {
     EXPECT_EQ(zip.Skipped(), 4);
 }
 
+TEST_F(ZipHelperTest, ANewStreamComesFromTheBytesElseTheFileElseNone) {
+    ZipHelper none;
+    EXPECT_FALSE(none.GetNewStream());
+    none.UnZip(Target().string() + "/");
+    none.Wait();
+    EXPECT_FALSE(none.error.empty());
+    const auto bytes = Archive([](ZipWriter& w) { w.Add("a.txt", "a"); });
+    ZipHelper fromFile;
+    fromFile.UnZip(folder / "package.zip", Target().string() + "/");
+    fromFile.Wait();
+    EXPECT_TRUE(fromFile.error.empty()) << fromFile.error;
+    EXPECT_TRUE(fromFile.GetNewStream());
+    ZipHelper fromMemory;
+    Extract(fromMemory, bytes);
+    EXPECT_TRUE(fromMemory.GetNewStream());
+    EXPECT_EQ(ReadFile(Target() / "a.txt"), "a");
+}
+
+TEST(HotUtilTest, OnlyADriveLetterAtTheStartCountsAsLeavingTheFolder) {
+    const std::filesystem::path root = "/base";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"C:/windows/x", false}, {"c:x", false},  {"Res/a:b.txt", true}, {"Res/12:30.log", true},
+        {"1:x", true},           {"../x", false}, {"/abs", false},       {"Res/ok.txt", true},
+    };
+    for (const auto& [name, inside] : cases)
+        EXPECT_EQ(HotUtil::InsideFolder(root, name, false).has_value(), inside) << name;
+}
+
 TEST_F(ZipHelperTest, DamagedBytesEndWithAnErrorAndStillFinish) {
     std::vector<std::uint8_t> bytes = Archive([](ZipWriter& w) { w.Add("a.txt", std::string(5000, 'a')); });
     for (const auto& damaged : {std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2),
@@ -102,9 +131,13 @@ TEST_F(ZipHelperTest, AMissingOrDamagedPackageIsAFailureAndAGoodOneASuccess) {
     EXPECT_EQ(run("file://" + (folder / "missing.zip").string()), std::tuple(false, 0, 1));
     WriteFile(folder / "broken.zip", "PK\x03\x04 not really");
     EXPECT_EQ(run("file://" + (folder / "broken.zip").string()), std::tuple(false, 0, 1));
-    ZipBytes({{"Res/x.txt", "x"}}, folder / "good.zip");
+    // A package brings hot resources only: whatever lies outside "Res/" is passed over.
+    WriteFile(Data() / "prefs.json", "{}");
+    ZipBytes({{"Res/x.txt", "x"}, {"prefs.json", "forged"}, {"Resources/y.txt", "y"}}, folder / "good.zip");
     EXPECT_EQ(run("file://" + (folder / "good.zip").string()), std::tuple(true, 1, 0));
     EXPECT_EQ(ReadFile(Data() / "Res" / "x.txt"), "x");
+    EXPECT_EQ(ReadFile(Data() / "prefs.json"), "{}");
+    EXPECT_FALSE(fs::exists(Data() / "Resources"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/Global.h"
 #include "model/AppEnums.h"
 #include "persistence/DataManager.h"
@@ -74,9 +75,18 @@ TEST_F(ComplianceScreensTest, AgreeingHidesThePrivacyScreenAndRunsTheOpeningsAct
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(PrivacyAgreement::IsAccepted());
 
+    // The message that may replace the action also sizes the scrolled content to the summary.
+    int replaced = 0;
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_PA_USER,
+                                        {std::string("privacy"), std::function<void()>([&] { ++replaced; })});
+    const float summary =
+        view->Find("bg/Middle/Viewport/Content/APDes")->GetComponent<engine::Text>()->PreferredHeight();
+    EXPECT_GT(summary, 0);
+    EXPECT_FLOAT_EQ(view->Find("bg/Middle/Viewport/Content")->SizeDelta().y, summary);
     ButtonAt(*view, "bg/HideBtn").onClick.Invoke();
     Run(0.5f);
-    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(replaced, 1);  // the message's action took the opening's place
+    EXPECT_EQ(actions, 0);
     EXPECT_TRUE(PrivacyAgreement::IsAccepted());
     EXPECT_FALSE(ui.IsShow(PrivacyAgreementView::PATH));
     EXPECT_TRUE(Errors().empty()) << Errors().front();

@@ -219,9 +219,10 @@ TEST_F(ComplianceTest, TheShareCardWaitsForTheQrPictureAndObeysTheSwitch) {
 
 TEST_F(ComplianceTest, TheRiskSdkGivesTheSessionTokenAndSignsThePayload) {
     std::vector<std::uint8_t> signedBytes;
+    int made = 0;  // application objects: the bridge's one serves every question
     engine::BridgeClass app;
     app.name = AliRiskControlAndIdentification::applicationClass;
-    app.constructor = [](const engine::BridgeArgs&) { return std::shared_ptr<void>(); };
+    app.constructor = [&](const engine::BridgeArgs&) { return ++made, std::shared_ptr<void>(); };
     app.methods["GetSessionR"] = [](engine::BridgeObject&, const engine::BridgeArgs&) {
         return engine::BridgeValue{std::string("ab==c=")};
     };
@@ -236,6 +237,8 @@ TEST_F(ComplianceTest, TheRiskSdkGivesTheSessionTokenAndSignsThePayload) {
 
     AliRiskControlAndIdentification::InstallHooks();
     EXPECT_EQ(ServerHooksUtil::Hooks().riskDeviceToken(), "ab##c#");
+    EXPECT_EQ(ServerHooksUtil::Hooks().riskDeviceToken(), "ab##c#");
+    EXPECT_EQ(made, 1);
     ServerHooksUtil::Hooks().riskSign("C=xyz");
     EXPECT_EQ(std::string(signedBytes.begin(), signedBytes.end()), "C=xyz");
     AliRiskControlAndIdentification::GetToken("tok-1");

@@ -88,14 +88,23 @@ tap Guide/BtnBg/GuideBtn
 $video
 run 3"
 
-# Resumed after the piece video: the treasure bowl, the TJHC, the piggy bank and the end.
+# Resumed after the piece video: the treasure bowl and its rules, each closed in turn; the TJHC
+# balance opened and closed; the piggy bank opened and its coupons taken; and the end.
 run_then_kill "$login
 until Guide/GuideView/Guidebg/Go 30
 expect state /sUserData/NewUserCount = 4
 tap Guide/GuideView/Guidebg/Go
 $tap
+until Guide/BtnBg/GuideBtn 90
+expect views = [\"UI/BASE_UI/GameView\",\"UI/MIDDLE_UI/ChipView\",\"UI/TOP_UI_UP/RulerView\"]
+tap Guide/BtnBg/GuideBtn
 $tap
 $tap
+$tap
+$tap
+until Guide/BtnBg/GuideBtn 90
+expect views = [\"UI/BASE_UI/GameView\",\"UI/MIDDLE_UI/PiggyBankView\"]
+tap Guide/BtnBg/GuideBtn
 $tap
 run 1
 expect state /cUserData/gMainTaskProgress = 1"

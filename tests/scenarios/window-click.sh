@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opens the game in a real window under a virtual display, agrees to the privacy agreement with the
-# mouse and checks that the login screen opened, then closes the window and expects a clean exit.
+# Opens the game in a real window under a virtual display and plays a new player's first minute with
+# the mouse: the privacy agreement, the permission note, the WeChat login and consent, and into the
+# guide, whose first tap calls a customer; then quits with SIGTERM and expects a clean exit.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -26,11 +27,32 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
 sleep 1
-# The privacy agreement's "同意" button sits at canvas (220, -540) of 1080 x 1920; the window is
-# 540 x 960 points. Agreeing opens the login screen.
-xdotool mousemove --window "$window" 380 750 click 1
-for _ in $(seq 50); do grep -q "UI/BASE_UI/MainView" "$log" && break || sleep 0.1; done
-grep -q "UI/BASE_UI/MainView" "$log" || { echo "the click did not reach the agreement's button" >&2; cat "$log" >&2; exit 1; }
+# Clicks at a point until the log holds a line with the text (the screen may still be opening when the
+# first click comes, on a busy machine); fails the test with the log after ten tries of 3 s.
+click_until() {
+    local x=$1 y=$2 text=$3 failure=$4
+    for _ in $(seq 10); do
+        grep -qF "$text" "$log" && return 0
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        for _ in $(seq 30); do grep -qF "$text" "$log" && return 0; sleep 0.1; done
+    done
+    echo "$failure" >&2
+    cat "$log" >&2
+    exit 1
+}
+# Positions are in the window's 540 x 960 points: canvas (x, y) of 1080 x 1920 is (270 + x/2, 480 - y/2).
+# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission,
+# whose "我知道了" at (0, -360) opens the login screen.
+click_until 380 750 "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
+click_until 270 660 "UI/BASE_UI/MainView" "the click did not reach the permission note's button"
+# "微信登录" at (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300); the
+# new player is registered and the shop loads.
+click_until 270 810 "WeChat: authorising" "the click did not reach the login button"
+click_until 370 630 "UI/BASE_UI/GameView" "the consent did not lead into the shop"
+# The guide's owner welcomes the player; "出发" at (0, -356) starts the guide, whose hand then points
+# at the service button at (0, -840): the first customer is called.
+click_until 270 658 "小人出现" "the click did not reach the guide's welcome"
+click_until 270 900 "ChatSer" "the guide's first tap did not reach the service button"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -32,6 +32,7 @@
 #include "server/ServerHooks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
+#include "ui/UIAnimation.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
@@ -152,6 +153,23 @@ TEST_F(ADPromptsTest, TheCommonPromptShowsOnlyTheNodesOfItsLook) {
         Shot("CommonADView-" + std::to_string(static_cast<int>(c.look)));
     }
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The panel's animation is switched off or on once the show or hide animation has had its time.
+TEST_F(ADPromptsTest, TheCommonPromptSwitchesItsPanelAnimationAfterTheAnimationsTime) {
+    int actions = 0, closes = 0;
+    engine::Node* view = Open(CommonADView::PATH, Request(CommonAdType::NULL_, actions, closes));
+    ASSERT_TRUE(view);
+    auto* prompt = view->GetComponent<CommonADView>();
+    auto* animation = view->Find("parent")->GetComponent<UIAnimation>();
+    ASSERT_TRUE(prompt && animation);
+    prompt->ShowAni(false);
+    EXPECT_TRUE(animation->Enabled());
+    Run(1.0f);
+    EXPECT_FALSE(animation->Enabled());
+    prompt->ShowAni(true);
+    Run(1.0f);
+    EXPECT_TRUE(animation->Enabled());
 }
 
 TEST_F(ADPromptsTest, TheCommonPromptRunsItsActionOnlyAfterAConfirmedVideo) {

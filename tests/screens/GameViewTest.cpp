@@ -25,6 +25,7 @@
 #include "screens/GameViewHooks.h"
 #include "screens/ScreenHooks.h"
 #include "screens/StallADView.h"
+#include "server/ServerHooks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
@@ -118,11 +119,41 @@ TEST_F(GameViewTest, CountersAreExactWholeNumbersAndTheLevelTagFollowsTheBar) {
     // A long number shrinks to fit its box, never below the smallest readable size.
     const auto* coin = At(view, "userData/coin/coinTex").GetComponent<engine::Text>();
     EXPECT_GE(coin->FontSize(), 28);
+    const float half = At(view, "userData/exp/levelSlider").Size().x / 2;
     progress = 1;
     MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
-    EXPECT_FLOAT_EQ(At(view, "userData/exp/levelSlider/tag").Position().x, 81);
+    EXPECT_FLOAT_EQ(At(view, "userData/exp/levelSlider/tag").Position().x, half);
     EXPECT_FLOAT_EQ(At(view, "userData/exp/levelSlider/value").GetComponent<engine::Image>()->FillAmount(),
                     1);
+}
+
+TEST_F(GameViewTest, TheLevelTextFitsBeforeTheBarsStarAtAnyProgress) {
+    progress = 0;  // the star at the bar's left end, nearest the text
+    GameView& view = Open();
+    engine::Node& tag = At(view, "userData/exp/levelSlider/tag");
+    engine::Node& bar = At(view, "userData/exp/levelSlider");
+    const float tagLeft = bar.Position().x + tag.Position().x - tag.Size().x / 2;
+    for (int level : {1, 11, 20, 99}) {  // the table ends at 20
+        SCOPED_TRACE(level);
+        Global::userData.level = level;
+        MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
+        engine::Node& text = At(view, "userData/exp/level");
+        auto* label = text.GetComponent<engine::Text>();
+        EXPECT_LE(label->PreferredWidth(), text.Size().x);      // not clipped
+        EXPECT_LE(text.Position().x + text.Size().x, tagLeft);  // left pivot: its right end
+    }
+}
+
+TEST_F(GameViewTest, TheHeadStaysEmptyWithoutAPictureAndTheNameIsThePlayersOwn) {
+    ServerHooks& hooks = ServerHooksUtil::Hooks();
+    const ServerHooks kept = hooks;
+    hooks.weChatNickname = [] { return std::string(); };
+    hooks.weChatHeadUrl = [] { return std::string(); };
+    GameView& view = Open();
+    Run(0.5f);
+    EXPECT_EQ(TextOf(view, "userData/exp/name"), "");
+    EXPECT_FALSE(At(view, "userData/exp/icon/headicon").GetComponent<engine::Image>()->Enabled());
+    hooks = kept;
 }
 
 TEST_F(GameViewTest, TheAdvertButtonComesBackAfterItsCoolDownOnlyOnceTheGuideIsOver) {

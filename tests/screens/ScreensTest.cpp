@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
 #include "framework/ExtendUtil.h"
 #include "framework/MessageManager.h"
 #include "framework/TimeUtil.h"
@@ -286,6 +287,17 @@ TEST_F(ScreensTest, OfflineAndAuditModeRoutes) {
     ReadConfigurationTable::SetLoader({});
 }
 
+// The profile redraws through the game manager's refresh handlers on every user-data refresh.
+TEST_F(ScreensTest, TheProfileRedrawsOnTheGameManagersRefresh) {
+    engine::Node* view = Show("UI/MIDDLE_UI/UserInfoView");
+    ASSERT_NE(view, nullptr);
+    engine::Engine::Frame(1.0f / 60, false);  // the game manager starts listening
+    Global::userData.sUserData.Red = ServerValue(static_cast<std::int64_t>(250000));
+    MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
+    EXPECT_EQ(TextAt(*view, "parent/Red/Rmb"), "25元");
+}
+
+// The music's volume follows its switch: music turned off and on again is heard.
 TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     Global::musicOn = true;
     engine::Node* view = Show("UI/MIDDLE_UI/UserInfoView");
@@ -296,9 +308,11 @@ TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     EXPECT_FALSE(Global::musicOn);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 0);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOff);
-    EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/SwitchOff");
+    EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/GUAN");
+    EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 0);
     At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
     EXPECT_TRUE(Global::musicOn);
+    EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 1);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 1);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOn);
 }

@@ -161,6 +161,9 @@ protected:
         const int shown = videosShown;
         RequestWeb::RewardVideoFirst();
         EXPECT_TRUE(Until([&] { return videosShown > shown; }));
+        // Watched to its end: the advert SDK's reward report, without which no check pays.
+        RequestWeb::RewardVideoOnReward();
+        EXPECT_TRUE(Until([] { return HttpManager::Inst()->BusyCount() == 0; }));
         return RequestWeb::skey();
     }
     /// The video check ("XVX") as the reward code sends it: risk-controlled, never repeated.
@@ -226,7 +229,9 @@ TEST_F(EndToEndTest, ARewardedVideoPaysOnceAndANewDayGivesTheVideosBack) {
     ASSERT_TRUE(paid.record);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->Red), 2000);
     EXPECT_EQ(ExtendUtil::ToInt(paid.record->RewardRedCount), 49);
-    EXPECT_EQ(paid.record->PieceData.size(), 4u);
+    // A player still in the guide gets no pieces from it; the renewals cover all four buckets.
+    EXPECT_TRUE(paid.record->PieceData.empty());
+    EXPECT_EQ(paid.record->UpdatePiece.size(), 4u);
     EXPECT_EQ(ExtendUtil::ToInt(Login().Red), redBefore + 2000);
 
     // The same key again: refused with the server's message as a tip, nothing paid, and the refusal

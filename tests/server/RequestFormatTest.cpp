@@ -10,9 +10,11 @@
 #include "model/WithdrawalRecords.h"
 #include "persistence/ConfigTable.h"
 #include "server/DataBaseAll.h"
+#include "server/HttpCallBackArgs.h"
 #include "server/RequestWeb.h"
 #include "server/SAccount.h"
 #include "server/ServerDataParameters.h"
+#include "server/ServerHooks.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {
@@ -205,9 +207,37 @@ TEST_F(RequestFormatTest, OfflineNothingIsSentAndTheOfflineAnswersAndTablesRead)
     const auto piece = Simulated<RewardVideoCheckBack>("RewardVideoCheckBackSimulationGuideGaoJi");
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->PieceData.size(), 1u);
-    EXPECT_EQ(Simulated<GetJBPDataCheckBack>("GetJBPDataCheckBackSimulation")->PieceData.size(), 3u);
+    EXPECT_EQ(Simulated<GetJBPDataCheckBack>("GetJBPDataCheckBackSimulation")->PieceData.size(), 4u);
     EXPECT_EQ(Simulated<TXConfigSheet>("TXConfigSheetSimulation")->commonconfig.size(), 4u);
     EXPECT_EQ(Simulated<TX_Olready>("TX_OlreadySimulation")->TXData.size(), 4u);
 }
 
 }  // namespace
+
+TEST(GrantAnswerTest, WholeNumberGrantsReachTheBalancesExactly) {
+    std::vector<std::pair<CurrType, double>> changes;
+    ServerHooks& hooks = ServerHooksUtil::Hooks();
+    const auto kept = hooks.changeCurrency;
+    hooks.changeCurrency = [&](CurrType type, double amount) { changes.emplace_back(type, amount); };
+
+    // 16777217 is the first whole number that single precision cannot hold.
+    HttpCallBackArgs args;
+    auto back = std::make_shared<RewardVideoCheckBack>();
+    back->Red = ServerValue(std::int64_t{16777217});
+    back->Diamond = ServerValue(std::string("123456789"));
+    args.dataBase = back;
+    args.dataType = typeid(RewardVideoCheckBack);
+    RequestWeb::Cb(args);
+
+    HttpCallBackArgs first;
+    auto grant = std::make_shared<RequestGameGuide2000Back>();
+    grant->Red = ServerValue(std::int64_t{2147483647});
+    first.dataBase = grant;
+    first.dataType = typeid(RequestGameGuide2000Back);
+    RequestWeb::Get2000(first);
+    hooks.changeCurrency = kept;
+
+    const std::vector<std::pair<CurrType, double>> expected = {
+        {CurrType::Red, 16777217.0}, {CurrType::Dia, 123456789.0}, {CurrType::Red, 2147483647.0}};
+    EXPECT_EQ(changes, expected);
+}

@@ -101,8 +101,13 @@ protected:
         return record;
     }
     json Login() { return Data(Call("DSA", user)); }
-    std::string StartKey(const std::string& adId) {
-        return Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+    /// A video's start key; unless told otherwise, its advert also reports the reward, as a video
+    /// watched to its end does.
+    std::string StartKey(const std::string& adId, bool rewarded = true) {
+        const std::string skey = Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+        if (rewarded)
+            Data(Call("QW1", user, {{"key", adId}, {"skey", skey}, {"ADSource", "sim"}, {"VideoID", "9"}}));
+        return skey;
     }
     Reply Video(const std::string& skey, const std::string& adId, const std::string& type = "UIRewardVideo") {
         return Call("XVX", user,
@@ -148,16 +153,35 @@ TEST_F(StandinServerTest, RegistersLogsInAndServesTheConfiguration) {
 
 TEST_F(StandinServerTest, AVideoRewardIsPaidOncePerStartKey) {
     Register();
+    // A video skipped before its end never reports its reward: its check pays nothing.
+    const std::string skipped = StartKey("req-0", false);
+    EXPECT_EQ(Video(skipped, "req-0").envelope["code"], 4030);
+    EXPECT_EQ(Login()["Red"], 0);
     const std::string skey = StartKey("req-1");
     const json reward = Data(Video(skey, "req-1"));
     EXPECT_EQ(reward["Red"], 2000);
     EXPECT_EQ(reward["RewardRedCount"], 49);
-    EXPECT_EQ(reward["PieceData"].size(), 4u);
+    // During the guide a video brings neither pieces nor TJHC money.
+    EXPECT_TRUE(reward["PieceData"].empty());
+    EXPECT_EQ(reward["TJHC"], 0);
+    EXPECT_EQ(reward["UpdatePiece"].size(), 4u);
+    EXPECT_EQ(Data(Call("NUI", user))["PieceData"].size(), 4u);
     const Reply again = Video(skey, "req-1");
     EXPECT_EQ(again.envelope["code"], 4090);
     EXPECT_NE(again.envelope["msg"].get<std::string>().find("模拟"), std::string::npos);
     EXPECT_EQ(Login()["Red"], 2000);
     EXPECT_EQ(Login()["RewardRedCount"], 49);
+
+    // After the guide (the uploaded record says so), the video's one piece goes to one prize, which
+    // the answer names with the piece it won, and its TJHC money comes along.
+    const std::string save = DESEncryption::DESEncrypt(
+        *AESEncrypt::AesEncryptor_Base64(R"({"gMainTaskProgress":1})", GlobalGameData::Settings().dataKey),
+        GlobalGameData::Settings().layerKey);
+    Data(Call("NMJ", user, {{"data", save}}));
+    const json later = Data(Video(StartKey("req-2"), "req-2"));
+    ASSERT_EQ(later["PieceData"].size(), 1u);
+    EXPECT_EQ(later["PieceData"][0]["pieces"], 1);
+    EXPECT_EQ(later["TJHC"], 5);
 }
 
 TEST_F(StandinServerTest, AWithdrawalIsARowAndCountsForTheDay) {
@@ -368,6 +392,48 @@ TEST_F(StandinServerTest, PlaysWeChatTheQrServiceThePicturesAndThePrivacyPage) {
          at = privacy->body.find("<section", at + 1))
         ++sections;
     EXPECT_GE(sections, 2u);
+}
+
+}  // namespace
+}  // namespace standin
+
+namespace standin {
+namespace {
+
+TEST_F(StandinServerTest, WheelSpinsPayPrizesThatTheWheelShowsUntilTheDaysSpinsAreGone) {
+    Register();
+    const std::int64_t spins = Login()["LuckyWheelCount"];
+    ASSERT_GT(spins, 0);
+    for (std::int64_t i = 0; i < spins; ++i) {
+        const std::string ad = "wheel-" + std::to_string(i);
+        const json prize = Data(Video(StartKey(ad), ad, "LuckyWheel"));
+        // Only red packets or diamonds, never both and never anything else: the wheel has slots
+        // for those alone.
+        const std::int64_t red = prize["Red"], diamond = prize["Diamond"];
+        EXPECT_TRUE((red > 0) != (diamond > 0)) << prize;
+        EXPECT_EQ(prize["Exp"], 0);
+        EXPECT_EQ(prize["TJHC"], 0);
+        EXPECT_EQ(prize["PotRed"], 0);
+        EXPECT_TRUE(prize["PieceData"].empty());  // no pieces, so no piece wheel after the reward
+    }
+    EXPECT_EQ(Login()["LuckyWheelCount"], 0);
+    EXPECT_EQ(Video(StartKey("wheel-x"), "wheel-x", "LuckyWheel").envelope["code"], 4290);
+    engine::Clock::Advance(86400);
+    EXPECT_EQ(Login()["LuckyWheelCount"], spins);
+}
+
+TEST_F(StandinServerTest, ThePiggyBankMovesOnlyWhatYesterdayCollected) {
+    Register();
+    Data(Video(StartKey("a"), "a"));
+    EXPECT_EQ(Login()["PotRed"], 300);
+    EXPECT_EQ(Call("REQ", user).envelope["code"], 4000);  // nothing movable yet
+    engine::Clock::Advance(86400);
+    const std::int64_t red = Login()["Red"];
+    Data(Call("REQ", user));
+    const json after = Login();
+    EXPECT_EQ(after["Red"], red + 300);
+    EXPECT_EQ(after["TxPotRed"], 0);
+    EXPECT_EQ(after["PotRed"], 0);
 }
 
 }  // namespace

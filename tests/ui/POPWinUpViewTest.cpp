@@ -15,6 +15,7 @@
 #include "ui/POPWinUpView.h"
 #include "ui/PopUpHooks.h"
 #include "ui/PopUpWin.h"
+#include "ui/PopUpWinView.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
@@ -30,7 +31,8 @@ protected:
         // The baked kit is linked in; the window's template lies beside it.
         const std::filesystem::path bakedUi =
             std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        std::filesystem::create_symlink(bakedUi / "TIP_UI", root / "assets/UI/TIP_UI");
+        for (const char* layer : {"TIP_UI", "TIP_UP_UI", "MIDDLE_UI"})
+            std::filesystem::create_symlink(bakedUi / layer, root / "assets/UI" / layer);
         Write(other, R"({ "include": "UI/Kit/Dialog" })");
         InitCustomAttributes().Init();
         BindUtil::Bind({other, 0}, engine::ComponentRegistry::Of<OtherView>());
@@ -155,6 +157,27 @@ TEST_F(POPWinUpViewTest, AnExitPopUpThatCannotOpenLeavesTheManagerOn) {
     EXPECT_EQ(PopUpWin::ShowServerPopUp({"", {}, {{"exit", "退出游戏"}}, ""}), nullptr);
     PopUpWin::PopUpWinPath = std::string(POPWinUpView::PATH);
     EXPECT_TRUE(ui.Ison());
+}
+
+// The two further windows fill the same record by their own child paths: the top-layer window and the
+// test window, which keeps one PopUpWin for all its shows.
+TEST_F(POPWinUpViewTest, TheFurtherWindowsFillARecordByTheirOwnPaths) {
+    for (const std::string_view path : {UI::PopUpWinView::PATH, ::Test::PopUpWinView::PATH}) {
+        SCOPED_TRACE(path);
+        const PopUpData record{
+            "公告", {{"text", "今天所有饮品八折。"}}, {{"goto", "知道了"}, {"goto", "好"}}, ""};
+        engine::Node* window = ui.ShowView(path, record);
+        ASSERT_TRUE(window);
+        Run(0.1f);
+        EXPECT_EQ(window->Find("bg/title/Text")->GetComponent<engine::Text>()->GetText(), "公告");
+        int shown = 0;
+        for (const auto& child : window->Find("bg/Btns")->Children()) shown += child->ActiveSelf();
+        EXPECT_EQ(shown, 2);
+        EXPECT_FALSE(window->Find("bg/FreezeTime/freezeTimeTex")->ActiveSelf());
+        ui.HideView(path);
+        Run(0.5f);
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ std::string Md5(const std::string& bytes) {
 
 }  // namespace
 
-void Keys(const fs::path& privateKey, const fs::path& settings) {
+void Keys(const fs::path& privateKey, const fs::path& settings, bool makeWhenMissing) {
     if (!fs::exists(privateKey)) {
+        if (!makeWhenMissing) throw std::runtime_error("no signing key at " + privateKey.string());
         Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
         if (!key) throw std::runtime_error("cannot make an Ed25519 key");
         fs::create_directories(privateKey.parent_path());

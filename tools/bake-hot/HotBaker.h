@@ -10,9 +10,11 @@
 
 namespace HotBaker {
 
-/// Makes an Ed25519 key pair unless `privateKey` exists; then writes the public half, Base64, as
-/// {"publicKey": ...} into `settings`. Throws std::runtime_error.
-void Keys(const std::filesystem::path& privateKey, const std::filesystem::path& settings);
+/// Writes the public half of the Ed25519 key `privateKey`, Base64, as {"publicKey": ...} into
+/// `settings`. Only with `makeWhenMissing` (the development pair in the build folder) is a missing
+/// key made first; a key of one's own is only ever read. Throws std::runtime_error.
+void Keys(const std::filesystem::path& privateKey, const std::filesystem::path& settings,
+          bool makeWhenMissing);
 /// "HQS1" + Ed25519 signature + the assembly enciphered with the file cipher under `dataKey`.
 std::string SignAssembly(const std::string& assembly, const std::filesystem::path& privateKey,
                          const std::string& dataKey);

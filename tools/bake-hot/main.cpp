@@ -1,4 +1,4 @@
-// milktea-bake-hot keys PRIVATE.pem SETTINGS.json
+// milktea-bake-hot keys [--make-missing yes] PRIVATE.pem SETTINGS.json
 // milktea-bake-hot sign --settings FILE --key PRIVATE.pem IN.dll OUT.bytes
 // milktea-bake-hot bake --settings FILE --key PRIVATE.pem --assets DIR --update-assets DIR
 //                       --update FILE --quill HotQuill.dll --output DIR
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (command == "keys" && plain.size() == 2) {
-            HotBaker::Keys(plain[0], plain[1]);
+            HotBaker::Keys(plain[0], plain[1], named.count("make-missing") > 0);
         } else if (command == "sign" && plain.size() == 2) {
             GlobalGameData::Use(GlobalGameData::Read(named.at("settings")));
             std::string assembly, error;

@@ -37,6 +37,19 @@ std::int64_t Truncate(double value) {
     return static_cast<std::int64_t>(std::trunc(std::clamp(value, -limit, limit)));
 }
 
+/// balance + num truncated toward zero, exact for any 64-bit balance: the whole part of the change is
+/// added as an integer and only its fraction can move the sum by one. `below` tells whether the exact
+/// sum is negative.
+std::int64_t AddExact(std::int64_t balance, double num, bool& below) {
+    const std::int64_t whole = Truncate(num);
+    const double fraction = std::isnan(num) ? 0.0 : num - std::trunc(num);
+    const std::int64_t sum = balance + whole;
+    below = sum < 0 || (sum == 0 && fraction < 0);
+    if (sum > 0 && fraction < 0) return sum - 1;
+    if (sum < 0 && fraction > 0) return sum + 1;
+    return sum;
+}
+
 /// The offline mirrors keep 32-bit numbers.
 int Mirror(std::int64_t value) {
     return static_cast<int>(
@@ -88,10 +101,11 @@ bool CurrencyManager::HasAdd(CurrType type, double num) {
         case CurrType::Dia:
         case CurrType::Red:
         case CurrType::TxPoxRed: {
-            const std::int64_t balance = Whole(type);
-            const std::int64_t change = Truncate(num);
-            if (change < -balance) return false;
-            SetWhole(type, balance + change);
+            // The test and the sum take the change whole, fraction included; the stored sum is truncated.
+            bool below = false;
+            const std::int64_t result = AddExact(Whole(type), num, below);
+            if (below) return false;
+            SetWhole(type, result);
             return true;
         }
         case CurrType::TJHC: {
@@ -102,7 +116,11 @@ bool CurrencyManager::HasAdd(CurrType type, double num) {
             Set(type, result);
             return true;
         }
-        case CurrType::PoxRed: SetWhole(type, Whole(type) + Truncate(num)); return false;
+        case CurrType::PoxRed: {
+            bool below = false;
+            SetWhole(type, AddExact(Whole(type), num, below));
+            return false;
+        }
     }
     return false;
 }

@@ -111,15 +111,11 @@ void DailyTaskItem::SendEvenName() {
         [this, life, claim] {
             if (life.Alive() && claim == claimNumber && state != Claimed) BtnClick();
         },
-        {}, OperatorType::Add, true);
-    unlock = engine::Forget(UnlockLater(claim), AsOwner());
-}
-
-engine::Task<> DailyTaskItem::UnlockLater(int claim) {
-    // A request that gets no answer calls nothing; after the longest the request can take, the claim
-    // is taken for failed and the row claimable again.
-    co_await engine::WallSeconds(claimAnswerSeconds);
-    if (claiming && claim == claimNumber) ClaimFailed();
+        {}, OperatorType::Add, true,
+        // A refused or given-up grant leaves the row claimable again.
+        [this, life, claim] {
+            if (life.Alive() && claiming && claim == claimNumber) ClaimFailed();
+        });
 }
 
 void DailyTaskItem::ClaimFailed() {

@@ -22,8 +22,6 @@ class Text;
 class DailyTaskItem : public engine::Component {
 public:
     enum State { InProgress = 0, Claimed = 1, Claimable = 2 };
-    /// Seconds after which an unanswered claim is given up (past every repeat of the request).
-    static constexpr double claimAnswerSeconds = 60;
 
     int TaskId = 0;
     int MissActivity = 0;  // activity points of the task
@@ -60,7 +58,6 @@ protected:
 private:
     /// The request ended without a grant: the row is claimable again.
     void ClaimFailed();
-    engine::Task<> UnlockLater(int claim);
 
     engine::Ref<engine::Image> goldimg;
     engine::Ref<engine::Image> expimg;
@@ -72,6 +69,5 @@ private:
     engine::Ref<engine::Text> valueText;
     bool claiming = false;
     int claimNumber = 0;  // the claim whose answer counts
-    engine::TaskHandle unlock;
     bool listening = false;
 };

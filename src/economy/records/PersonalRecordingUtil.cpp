@@ -77,7 +77,7 @@ void PersonalRecordingUtil::ShowData() {
         if (i < records.size()) {
             item->SetText(records[i]);
             item->Show();
-            money += static_cast<float>(ExtendUtil::ToInt(ServerValue(records[i].amount)));
+            money += static_cast<float>(ExtendUtil::ToInt(records[i].amount));
         } else {
             item->Hide();
         }

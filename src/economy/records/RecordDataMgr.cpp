@@ -29,7 +29,8 @@ void RecordDataMgr::CallBackMode(HttpCallBackArgs& args, int fetch) {
 void RecordDataMgr::Showdata() {
     personTXDatas.clear();
     if (!GetTx) return;
-    for (const SelfTXData& entry : GetTx->self)
-        personTXDatas.push_back(
-            {ExtendUtil::ToSelfString(entry.amount), ExtendUtil::ToSelfString(entry.optime)});
+    // Copies holding the texts of the answer's values.
+    for (const PersonalTiXianData& entry : GetTx->self)
+        personTXDatas.push_back({ServerValue(ExtendUtil::ToSelfString(entry.optime)),
+                                 ServerValue(ExtendUtil::ToSelfString(entry.amount))});
 }

@@ -14,12 +14,6 @@
 
 struct HttpCallBackArgs;
 
-/// One withdrawal as the records screen shows it: the texts of the answer's values.
-struct PersonalTiXianData {
-    std::string amount;  // fen
-    std::string optime;  // Unix seconds
-};
-
 class RecordDataMgr {
 public:
     RecordDataMgr() = default;

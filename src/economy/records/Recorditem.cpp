@@ -32,9 +32,8 @@ std::string Recorditem::DateText(const std::string& optime) {
 
 void Recorditem::SetText(const PersonalTiXianData& datas) {
     if (!amountTx || !timeTx) InitComponent();
-    if (timeTx) timeTx->SetText(DateText(datas.optime) + "提现");
-    if (amountTx)
-        amountTx->SetText(fmt::format("{}", ExtendUtil::ToFloat(ServerValue(datas.amount)) / 100.0f));
+    if (timeTx) timeTx->SetText(DateText(ExtendUtil::ToSelfString(datas.optime)) + "提现");
+    if (amountTx) amountTx->SetText(fmt::format("{}", ExtendUtil::ToFloat(datas.amount) / 100.0f));
 }
 
 void Recorditem::Show() {

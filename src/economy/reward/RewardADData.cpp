@@ -51,8 +51,7 @@ RewardData RewardADData::Map(const std::any& data, RewardType rewardType) {
                 reward.Red = ExtendUtil::ToLong(red->RedMoney);
                 reward.exp = ExtendUtil::ToLong(red->Exp);
                 reward.tjhcNum = static_cast<float>(ExtendUtil::ToLong(red->TJHC));
-                // The request's own position (a bubble's), so that the packet flies from there.
-                reward.Dia_Exp_StartPos = red->redStartPos;
+                // The start position stays zero, so a packet of 0 with nothing else opens nothing.
             }
             break;
         case RewardType::Diamond:
@@ -111,7 +110,9 @@ void RewardADData::Present(Entry entry) {
     last = entry.data;
     ++(entry.xfc ? presentedXFC : presented);
     if (ScreenInTheWay()) {
+        // Waits for every screen in the way, not only for those that report their close.
         waiting.push_back(std::move(entry));
+        ScreenClosed();
         return;
     }
     if (!Open(entry)) {
@@ -156,8 +157,10 @@ engine::Task<> RewardADData::ShowNext() {
     Entry entry = std::move(waiting.front());
     waiting.pop_front();
     if (!Open(entry)) {
+        // As in Present: the balances redraw, the pieces go on, and the rest follow.
         CurrencyManager::Inst()->RefreshData();
-        ScreenClosed();  // the rest go on
+        if (Global::DevolopType != static_cast<int>(DevelopType::NoNet)) ExtraReward(entry.data);
+        ScreenClosed();
     }
 }
 
@@ -173,7 +176,7 @@ void RewardADData::Reset() {
 
 int RewardADData::CheckUpdatePieceANDPieceData(const RewardData& reward,
                                                std::vector<std::string>& categories) {
-    if (reward.PieceData.empty() || reward.UpdatePiece.empty()) return 0;
+    if (!reward.PieceData.Carried() || reward.UpdatePiece.empty()) return 0;
     int count = 0;
     for (const ChipData& piece : reward.PieceData)
         if (!piece.id.IsNull() || !piece.category.IsNull()) ++count;  // an entry that says something
@@ -184,7 +187,8 @@ int RewardADData::CheckUpdatePieceANDPieceData(const RewardData& reward,
 }
 
 void RewardADData::ExtraReward(const RewardData& reward) {
-    if (reward.PieceData.empty() && reward.tjhcNum == 0) return;
+    // No pieces at all; an empty list carried by the answer goes on, to the refresh prompt perhaps.
+    if (!reward.PieceData.Carried() && reward.tjhcNum == 0) return;
     std::vector<std::string> categories;
     const int count = CheckUpdatePieceANDPieceData(reward, categories);
     if (count != 0 || reward.tjhcNum != 0)

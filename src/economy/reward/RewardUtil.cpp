@@ -59,7 +59,7 @@ void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec
 }
 
 void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
-                  glm::vec3 startPos, OperatorType opt, bool isSend) {
+                  glm::vec3 startPos, OperatorType opt, bool isSend, std::function<void()> failed) {
     if (Offline()) {
         HttpRoutine::isSuccess = true;
         CompleteGetRes(type, num, opt, startPos, callBack);
@@ -68,16 +68,21 @@ void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::functi
     const std::string url = SAccount::Urls().normalGetRes + ServerDataParameters::GetUserID_Normally() +
                             Param("Opt", static_cast<int>(opt)) + Param("ResType", static_cast<int>(type)) +
                             Param("Num", num);
+    RequestOptions options;
+    if (failed) options.onFail = [failed](HttpCallBackArgs&) { failed(); };
     RequestWeb::RequestGetReward<NormalGetDiamond>(
         url,
-        [eventType, type, num, callBack = std::move(callBack), startPos, opt,
-         isSend](HttpCallBackArgs& args) {
+        [eventType, type, num, callBack = std::move(callBack), startPos, opt, isSend,
+         failed](HttpCallBackArgs& args) {
             const NormalGetDiamond* answer = args.Json2TFirst<NormalGetDiamond>();
-            if (!answer || ExtendUtil::ToInt(answer->Success) != 1) return;
+            if (!answer || ExtendUtil::ToInt(answer->Success) != 1) {
+                if (failed) failed();
+                return;
+            }
             SendUserEventType(eventType, isSend);
             CompleteGetRes(type, num, opt, startPos, callBack);
         },
-        false);
+        false, std::move(options));
 }
 
 void CompleteGetRes(AddRewardType type, int num, OperatorType opt, glm::vec3 startPos,

@@ -29,8 +29,10 @@ void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec
 
 /// "normalGetRes": a grant (`Add`) or spend (`Reduce`) of `num` experience or diamonds. On
 /// `Success` 1 the event is recorded, the callback runs, and a grant opens its reward screen.
+/// `failed` hears a refusal or a request given up, so that a caller can unlock what it locked.
 void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
-                  glm::vec3 startPos = {}, OperatorType opt = OperatorType::Add, bool isSend = true);
+                  glm::vec3 startPos = {}, OperatorType opt = OperatorType::Add, bool isSend = true,
+                  std::function<void()> failed = {});
 
 /// The check of a closed rewarded video: the advert manager's request, never repeated.
 void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);

@@ -18,10 +18,10 @@ public:
         std::int64_t Red = 0;              // ten-thousandths of a yuan
         std::int64_t exp = 0;
         std::int64_t Diamond = 0;
-        std::int64_t PotRed = 0;    // today's piggy-bank amount
-        std::int64_t TxPotRed = 0;  // movable piggy-bank amount
-        float tjhcNum = 0;          // fen
-        std::vector<ChipData> PieceData;
+        std::int64_t PotRed = 0;          // today's piggy-bank amount
+        std::int64_t TxPotRed = 0;        // movable piggy-bank amount
+        float tjhcNum = 0;                // fen
+        PresentList<ChipData> PieceData;  // carried empty or not at all lead on differently
         std::vector<UpdatePieceData> UpdatePiece;
         std::string Walkthrough;  // carried along; no screen shows it
     };

@@ -32,12 +32,4 @@ bool Succeeded(const ServerValue& success) {
     return text == "true";
 }
 
-void SortTiers(std::vector<TXConfigSheetDatas>& tiers) {
-    const std::size_t n = tiers.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j + 1 + i < n; ++j)
-            if (ExtendUtil::ToFloat(tiers[j].sort) >= ExtendUtil::ToFloat(tiers[j + 1].sort))
-                std::swap(tiers[j], tiers[j + 1]);
-}
-
 }  // namespace Withdrawal

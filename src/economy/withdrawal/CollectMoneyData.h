@@ -29,8 +29,5 @@ std::optional<int> WholeNumber(std::string_view text);
 /// A withdrawal answer's `success`: "True"/"False" in any letter case or a JSON boolean. Anything
 /// else cannot be read and counts as a refusal.
 bool Succeeded(const ServerValue& success);
-/// Sorts the tiers by `sort` as the server's order asks: a bubble sort that also swaps equal
-/// neighbours (a missing or non-numeric sort counts as 0).
-void SortTiers(std::vector<TXConfigSheetDatas>& tiers);
 
 }  // namespace Withdrawal

@@ -43,7 +43,7 @@ void TIXianItemMgr::InitConfig(HttpCallBackArgs* args) {
         Log::E(fmt::format("{}: 提现配置为空：：", className));
         return;
     }
-    Withdrawal::SortTiers(record->commonconfig);
+    record->CompareTo();
     Log::I(fmt::format("{}: 提现配置：：：{}", className, JsonReaderUtil::DataToJson(*record)));
     tXConfigSheet = std::move(*record);
     hasConfig = true;

@@ -1,5 +1,7 @@
 #include "economy/withdrawal/TiXIanView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "economy/currency/CurrencyManager.h"
@@ -37,10 +39,26 @@ void TiXIanView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
+namespace {
+
+/// Sets a number and shrinks it to its box when it is long, never below the smallest readable size.
+void SetFitted(engine::Text* text, const std::string& value, float& fontSize) {
+    if (!text) return;
+    constexpr float smallest = 28;
+    if (fontSize == 0) fontSize = text->FontSize();  // the template's size is the largest
+    text->SetText(value);
+    text->SetFontSize(fontSize);
+    const float width = text->GetNode().Size().x;
+    while (text->FontSize() > smallest && text->PreferredSize().x > width)
+        text->SetFontSize(std::max(smallest, text->FontSize() - 2));
+}
+
+}  // namespace
+
 void TiXIanView::RefreshBalance(const MsgArgs& /*args*/) {
-    const double red = CurrencyManager::Inst()->Red();
-    if (RedTx) RedTx->SetText(fmt::format("{}", static_cast<float>(red)));
-    if (MoneyTx) MoneyTx->SetText(ExtendUtil::ToMoney(red, true, 10000));
+    const std::int64_t red = CurrencyManager::Inst()->Red();  // whole, exact at any size
+    SetFitted(RedTx.Get(), fmt::format("{}", red), redFontSize);
+    SetFitted(MoneyTx.Get(), ExtendUtil::ToMoney(red, true, 10000), moneyFontSize);
     // Until the tiers have come there is a note where they will be.
     const TixianManager* manager = TIXianUtil::Inst()->Manager();
     if (engine::Node* empty = GetNode().Find("parent/Empty"))

@@ -29,4 +29,6 @@ private:
     engine::Ref<engine::Text> RedTx;
     engine::Ref<engine::Text> MoneyTx;
     bool listening = false;
+    float redFontSize = 0;  // the template's sizes, taken at the first redraw
+    float moneyFontSize = 0;
 };

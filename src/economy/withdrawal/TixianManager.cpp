@@ -9,7 +9,7 @@ TixianManager::TixianManager() : m_tIXianItemMgr(std::make_unique<TIXianItemMgr>
 int TixianManager::GetOlreadyTXData(const std::string& id) const {
     if (!OlreadyTXData) return 0;
     const float wanted = ExtendUtil::ToFloat(ServerValue(id));
-    for (const TXTimesData& entry : *OlreadyTXData) {
+    for (const TX_OlreadyTXData& entry : *OlreadyTXData) {
         if (ExtendUtil::ToFloat(entry.id) != wanted) continue;
         const int times = ExtendUtil::ToInt(entry.Times);
         DebugExtend::LogI(id, "TixianManager: 提现页面:::::   ");

@@ -20,13 +20,13 @@ public:
     int GetOlreadyTXData(const std::string& id) const;
     /// Whether the tier is under review.
     bool CheckShenHeID(const std::string& id) const;
-    void SetOlreadyTXData(std::vector<TXTimesData> data) { OlreadyTXData = std::move(data); }
+    void SetOlreadyTXData(std::vector<TX_OlreadyTXData> data) { OlreadyTXData = std::move(data); }
     void SetShenHETXData(std::vector<ServerValue> ids) { m_Checkingid = std::move(ids); }
     /// Fetches the tier configuration again.
     void InitSerConfigData();
 
 private:
     std::unique_ptr<TIXianItemMgr> m_tIXianItemMgr;
-    std::optional<std::vector<TXTimesData>> OlreadyTXData;
+    std::optional<std::vector<TX_OlreadyTXData>> OlreadyTXData;
     std::optional<std::vector<ServerValue>> m_Checkingid;
 };

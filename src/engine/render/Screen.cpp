@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/DeviceInfo.h"
+
 namespace engine {
 namespace {
 glm::ivec2 size{1080, 1920};
@@ -12,6 +14,8 @@ glm::ivec2 Screen::Size() {
 }
 void Screen::SetSize(glm::ivec2 pixels) {
     size = glm::max(pixels, glm::ivec2(1));
+    // What the game may know of the device's screen is the window's size.
+    DeviceInfo::SetScreenSize(size);
 }
 
 glm::vec4 Screen::Viewport() {

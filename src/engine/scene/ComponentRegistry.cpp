@@ -29,10 +29,9 @@ const ComponentType& ComponentRegistry::Register(std::type_index id, std::string
     Registry& registry = Types();
     const std::lock_guard lock(registry.lock);
     if (const auto known = registry.byId.find(id); known != registry.byId.end()) return *known->second;
-    if (registry.byName.contains(name)) {
-        LogError("Two component types are named {}; the second is known by its full name", name);
-        name = id.name();
-    }
+    // Two classes of one name in different namespaces: the second is known by its qualified name
+    // ("Test::PopUpWinView"), which templates can use as well.
+    if (registry.byName.contains(name)) name = QualifiedName(id.name());
     auto type = std::make_unique<ComponentType>(ComponentType{name, id, make});
     ComponentType& stored = *type;
     registry.byName.emplace(name, std::move(type));
@@ -62,11 +61,16 @@ std::vector<std::string> ComponentRegistry::Names() {
     return names;
 }
 
-std::string ComponentRegistry::ShortName(const char* mangled) {
+std::string ComponentRegistry::QualifiedName(const char* mangled) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);  // NOLINT: the demangler hands back a malloc'ed string
+    return name;
+}
+
+std::string ComponentRegistry::ShortName(const char* mangled) {
+    const std::string name = QualifiedName(mangled);
     // Drop template arguments' namespaces last: "a::b::Foo" -> "Foo".
     const auto open = name.find('<');
     const auto colon = name.rfind("::", open == std::string::npos ? std::string::npos : open);

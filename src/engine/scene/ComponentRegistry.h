@@ -30,6 +30,8 @@ const ComponentType* Find(std::type_index id);
 std::vector<std::string> Names();
 /// "engine::ui::Image" -> "Image".
 std::string ShortName(const char* mangled);
+/// The demangled name with its namespaces: "engine::ui::Image".
+std::string QualifiedName(const char* mangled);
 
 template <class T>
 const ComponentType& Of() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -122,6 +123,8 @@ struct InterpreterDomain::Impl {
     MonoProperty* behaviourNode = nullptr;
     MonoClassField* behaviourAdaptor = nullptr;
     MonoProperty* hostComponentNode = nullptr;
+    // Interpreted code may hand delegates and add or remove bridge handlers from any thread.
+    std::mutex lock;
     std::map<std::string, std::uint32_t, std::less<>> handed;     // delegates handed over, by name
     std::map<int, std::pair<int, std::uint32_t>> bridgeHandlers;  // id -> (event kind, handle)
     InterpreterDomain* owner = nullptr;
@@ -139,15 +142,6 @@ struct InterpreterDomain::Impl {
         MonoObject* exception = nullptr;
         MonoObject* node = Mono().mono_runtime_invoke(nodeFromId, nullptr, args, &exception);
         return Failed(exception, "Node") ? nullptr : node;
-    }
-
-    bool DelegateRegistered(MonoObject* handler) {
-        const std::string name =
-            Mono().mono_type_get_name(Mono().mono_class_get_type(Mono().mono_object_get_class(handler)));
-        const auto& known = owner->registry.delegates;
-        if (std::find(known.begin(), known.end(), name) != known.end()) return true;
-        Log::E("no delegate registration for " + name);
-        return false;
     }
 };
 
@@ -336,9 +330,10 @@ HotEvent<bool>* FlagEvent(ILBehaviourBridge& bridge, int kind) {
     return kind == 5 ? &bridge.onApplicationFocus : kind == 6 ? &bridge.onApplicationPause : nullptr;
 }
 
+// Any delegate is accepted: the runtime calls it whatever its signature (see ILDelegateRegister).
 int Bridge_Add(int kind, MonoObject* handler) {
     InterpreterDomain::Impl* live = Live();
-    if (!live || !handler || !live->DelegateRegistered(handler)) return 0;
+    if (!live || !handler) return 0;
     const std::uint32_t handle = Mono().mono_gchandle_new(handler, false);
     const std::weak_ptr<InterpreterDomain> owner = InterpreterDomain::Current();
     const auto call = [owner, handle](void** args, const char* where) {
@@ -363,6 +358,7 @@ int Bridge_Add(int kind, MonoObject* handler) {
         Mono().mono_gchandle_free(handle);
         return 0;
     }
+    std::lock_guard hold(live->lock);
     live->bridgeHandlers[id] = {kind, handle};
     return id;
 }
@@ -373,6 +369,7 @@ void Bridge_Remove(int kind, int id) {
     if (HotEvent<>* plain = PlainEvent(bridge, kind)) plain->Remove(id);
     if (HotEvent<bool>* flag = FlagEvent(bridge, kind)) flag->Remove(id);
     if (!live) return;
+    std::lock_guard hold(live->lock);
     if (const auto found = live->bridgeHandlers.find(id); found != live->bridgeHandlers.end()) {
         Mono().mono_gchandle_free(found->second.second);
         live->bridgeHandlers.erase(found);
@@ -381,8 +378,9 @@ void Bridge_Remove(int kind, int id) {
 
 MonoBoolean Host_Hand(MonoString* name, MonoObject* handler) {
     InterpreterDomain::Impl* live = Live();
-    if (!live || !handler || !live->DelegateRegistered(handler)) return false;
+    if (!live || !handler) return false;
     const std::string key = Utf8(name);
+    std::lock_guard hold(live->lock);
     if (const auto old = live->handed.find(key); old != live->handed.end())
         Mono().mono_gchandle_free(old->second);
     live->handed[key] = Mono().mono_gchandle_new(handler, false);
@@ -457,6 +455,7 @@ InterpreterDomain::InterpreterDomain() : impl(std::make_unique<Impl>()) {
 
 InterpreterDomain::~InterpreterDomain() {
     if (!Mono().loaded) return;
+    std::lock_guard hold(impl->lock);
     for (auto& [name, handle] : impl->handed) Mono().mono_gchandle_free(handle);
     // Bridge handlers stay registered with the bridge but find their domain gone and do nothing.
 }
@@ -562,19 +561,31 @@ std::optional<std::string> InterpreterDomain::InvokeStatic(std::string_view type
 }
 
 std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view name, std::string* error) {
-    const auto found = impl->handed.find(name);
-    if (found == impl->handed.end()) {
+    std::uint32_t handle = 0;
+    {
+        std::lock_guard hold(impl->lock);
+        const auto found = impl->handed.find(name);
+        if (found != impl->handed.end()) handle = found->second;
+    }
+    if (!handle) {
         if (error) *error = "nothing was handed as " + std::string(name);
         return std::nullopt;
     }
     MonoObject* exception = nullptr;
-    MonoObject* result = Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(found->second),
-                                                             nullptr, &exception);
+    MonoObject* result =
+        Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(handle), nullptr, &exception);
     if (impl->Failed(exception, name)) {
         if (error) *error = lastError;
         return std::nullopt;
     }
-    return Utf8(reinterpret_cast<MonoString*>(result));
+    if (!result) return std::string();
+    // A result that is not text (a vector, a number) gives its own text form.
+    MonoString* text = Mono().mono_object_to_string(result, &exception);
+    if (impl->Failed(exception, name)) {
+        if (error) *error = lastError;
+        return std::nullopt;
+    }
+    return Utf8(text);
 }
 
 bool InterpreterDomain::CallInstance(std::uint32_t instance, const char* name, MethodCache& cache) {

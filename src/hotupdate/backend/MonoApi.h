@@ -39,7 +39,8 @@
                                                 X(mono_signature_get_desc) X(mono_type_get_name)         \
                                                     X(mono_class_get_type) X(mono_image_get_assembly)    \
                                                         X(mono_domain_get_id)                            \
-                                                            X(mono_dangerous_add_raw_internal_call)
+                                                            X(mono_dangerous_add_raw_internal_call) \
+                                                                X(mono_object_to_string)
 // clang-format on
 
 struct MonoApi {

@@ -76,6 +76,19 @@ void CopyEntry(zip_t* archive, zip_uint64_t index, const fs::path& target) {
 
 }  // namespace
 
+struct ZipHelper::Stream {
+    Archive archive;
+};
+
+void ZipHelper::StreamCloser::operator()(Stream* stream) const {
+    delete stream;
+}
+
+ZipHelper::StreamPtr ZipHelper::GetNewStream() const {
+    if (!fromMemory && _zipFile.empty()) return nullptr;
+    return StreamPtr(new Stream{Open(fromMemory, _zipBytes, _zipFile)});
+}
+
 ZipHelper::~ZipHelper() {
     Wait();
 }
@@ -113,19 +126,23 @@ void ZipHelper::Extract() {
         // First pass: count the entries, folders included, for the progress fraction.
         zip_int64_t entries = 0;
         {
-            const Archive counting = Open(fromMemory, _zipBytes, _zipFile);
-            entries = zip_get_num_entries(counting.get(), 0);
+            const StreamPtr counting = GetNewStream();
+            if (!counting) throw std::runtime_error("no package to extract");
+            entries = zip_get_num_entries(counting->archive.get(), 0);
         }
         const fs::path target(_targetDir);
         fs::create_directories(target);
-        const Archive archive = Open(fromMemory, _zipBytes, _zipFile);
+        const StreamPtr stream = GetNewStream();
+        if (!stream) throw std::runtime_error("no package to extract");
+        zip_t* const archive = stream->archive.get();
         zip_int64_t files = 0;
-        for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
-            const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-            if (!raw) throw std::runtime_error(zip_strerror(archive.get()));
+        for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+            const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (!raw) throw std::runtime_error(zip_strerror(archive));
             const std::string name(raw);
             const auto path = HotUtil::InsideFolder(target, name, false);
-            if (!path || IsLink(archive.get(), static_cast<zip_uint64_t>(i))) {
+            const bool allowed = name.starts_with(onlyUnder);
+            if (!path || !allowed || IsLink(archive, static_cast<zip_uint64_t>(i))) {
                 ++skipped;
                 continue;
             }
@@ -134,7 +151,7 @@ void ZipHelper::Extract() {
                 continue;
             }
             fs::create_directories(path->parent_path());
-            CopyEntry(archive.get(), static_cast<zip_uint64_t>(i), *path);
+            CopyEntry(archive, static_cast<zip_uint64_t>(i), *path);
             ++files;
             progress = static_cast<float>(files) / static_cast<float>(entries);
         }

@@ -1,5 +1,6 @@
 // A scene node of the game, as interpreted code sees it: found by path, moved, named, switched, and
-// given components. A node that the game has destroyed reads as not alive, and using it does nothing.
+// given components. A node that the game has destroyed reads as not alive; moving or naming it does
+// nothing, and adding or getting a component on it is a NullReferenceException, as on a null node.
 using System;
 
 namespace HotHost
@@ -40,9 +41,14 @@ namespace HotHost
         public void SetActive(bool active) { Native.Node_SetActive(id, active); }
 
         /// Adds a component: an interpreted one (a Behaviour) or one of the game's (a HostComponent).
-        public T AddComponent<T>() where T : class { return (T)Native.Node_AddComponent(id, typeof(T)); }
+        public T AddComponent<T>() where T : class { Live(); return (T)Native.Node_AddComponent(id, typeof(T)); }
         /// The first component of exactly this type (derived types do not match), or null.
-        public T GetComponent<T>() where T : class { return (T)Native.Node_GetComponent(id, typeof(T)); }
+        public T GetComponent<T>() where T : class { Live(); return (T)Native.Node_GetComponent(id, typeof(T)); }
+
+        void Live()
+        {
+            if (!Native.Node_Alive(id)) throw new NullReferenceException("the node has been destroyed");
+        }
 
         public override bool Equals(object other) { var node = other as Node; return node != null && node.id == id; }
         public override int GetHashCode() { return id.GetHashCode(); }

@@ -57,6 +57,7 @@ void BubbleItem::FixedUpdate() {
         const float radians = node.Angle() * 3.14159265f / 180;
         const glm::vec2 up{-std::sin(radians), std::cos(radians)};
         node.SetPosition(node.Position() + up * move);
+        if (node.WorldPosition().y >= TopY) return FadeOut();
         time += engine::Time::fixedDeltaTime;
         if (time >= LifeSeconds) {
             BubbleDestory();
@@ -65,12 +66,7 @@ void BubbleItem::FixedUpdate() {
     }
     if (waiting >= 0 && !IsDes) {
         waiting += engine::Time::fixedDeltaTime;
-        if (waiting >= AnswerSeconds) {
-            // No answer: the request failed or was refused. The bubble drifts on and can be tapped.
-            waiting = -1;
-            IsMove = true;
-            if (selfBtn) selfBtn->SetInteractable(true);
-        }
+        if (waiting >= AnswerSeconds) Unlock();  // no answer: the request failed or was refused
     }
     if (IsDes) {
         colora -= 0.01f;
@@ -106,6 +102,9 @@ void BubbleItem::ClickNomore() {
     waiting = 0;
     const glm::vec2 at = GetNode().WorldPosition();
     const glm::vec3 position{at.x, at.y, 0};
+    const auto failed = [self = engine::Ref<BubbleItem>(this)] {
+        if (self) self->Unlock();
+    };
     switch (type1) {
         case BubbleType::Red:
             RewardUtil::CommonGetRed(sEventType::CommonRedCrabBubble, action, position,
@@ -113,12 +112,12 @@ void BubbleItem::ClickNomore() {
             break;
         case BubbleType::Exp:
             RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Exp, 10, action, position,
-                                     OperatorType::Add);
+                                     OperatorType::Add, true, failed);
             break;
         case BubbleType::Dia:
             RewardUtil::CommonGetRes(sEventType::CommonCrabBubble, AddRewardType::Diamond,
                                      SkillMgr::Inst()->GetDiaWithSkillLevel(10), action, position,
-                                     OperatorType::Add);
+                                     OperatorType::Add, true, failed);
             break;
         case BubbleType::AdRed: break;
     }
@@ -133,6 +132,13 @@ void BubbleItem::FadeOut() {
     IsMove = false;
     waiting = -1;
     if (selfBtn) selfBtn->SetInteractable(false);
+}
+
+void BubbleItem::Unlock() {
+    if (IsDes) return;
+    waiting = -1;
+    IsMove = true;
+    if (selfBtn) selfBtn->SetInteractable(true);
 }
 
 void BubbleItem::BubbleDestory() {

@@ -1,7 +1,8 @@
 #pragma once
 // One reward bubble: it grows from nothing, drifts along its tilt for up to 45 s of moving and pays
 // when tapped (or offers a video for the bigger red packet), then fades out. A bubble whose request
-// gets no answer drifts on and can be tapped again.
+// gets no answer drifts on and can be tapped again. One that reaches the top of the shop fades there,
+// so none drifts under the main screen's top bar, where a tap would reach the bar instead.
 
 #include <functional>
 
@@ -16,8 +17,11 @@ class SpriteRenderer;
 
 class BubbleItem : public engine::Component {
 public:
-    static constexpr float LifeSeconds = 45;    // of drifting
-    static constexpr float AnswerSeconds = 20;  // a tapped bubble waits this long for the server
+    static constexpr float LifeSeconds = 45;  // of drifting
+    /// A tapped bubble waits this long for the server's answer before it drifts on (a red packet's
+    /// request tells of no failure; a grant's failure unlocks it at once).
+    static constexpr float AnswerSeconds = 20;
+    static constexpr float TopY = 6.0f;  // world y where a bubble fades, below the main screen's top bar
 
     void Creat(BubbleType type);
     void BeClick();
@@ -29,6 +33,8 @@ public:
     void AdBubbleDestroy();
     /// The reward came: fade out.
     void FadeOut();
+    /// The request was refused or given up: drift on, tappable again.
+    void Unlock();
 
     engine::Ref<engine::SpriteRenderer> renderer;
     engine::Ref<engine::Button> selfBtn;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "framework/RandomSystem.h"
+#include "model/EnumNames.h"
 #include "shop/extras/BubbleItem.h"
 
 BubbleMgr::BubbleMgr() {
@@ -22,6 +23,9 @@ BubbleItem* BubbleMgr::CreatBubble(engine::Node& origin) {
     made.SetScale({0, 0});
     made.SetAngle(static_cast<float>(RandomSystemUtil::RandomSeedNormally(-60, 59)));
     BubbleItem& item = made.GetOrAddComponent<BubbleItem>();
-    item.Creat(static_cast<BubbleType>(RandomSystemUtil::RandomSeedNormally(0, 3)));
+    const auto type = static_cast<BubbleType>(RandomSystemUtil::RandomSeedNormally(0, 3));
+    item.Creat(type);
+    // Named by its kind ("BubbleExp", "BubbleAdRed"), so that a driver script can pick one.
+    made.SetName("Bubble" + std::string(EnumName(type)));
     return &item;
 }

@@ -1,6 +1,9 @@
 #include "shop/extras/Cat.h"
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -31,7 +34,8 @@ void Cat::Start() {
             GetNode(), selfBtn.Get(), [this] { touchevent({}); }, true, false);
     init = true;
     FX = GetNode().FindComponent<engine::ParticleSystem>("FX");
-    if (FX) FX->Play();
+    figure = GetNode().FindComponent<engine::SkeletonAnimation>("figure");
+    ShowReady(true);
     MessageManager::Inst()->AddListener(GameEventID::EVENT_GAME_OPENCANTVIEW, Listener(this));
 }
 
@@ -52,8 +56,8 @@ void Cat::Update() {
         if (touchtime < touchwait) {
             touchtime += deltaTime;
         } else {
-            if (FX) FX->Play();
             cantouch = true;
+            ShowReady(true);
         }
     }
 }
@@ -79,9 +83,22 @@ void Cat::ShowView() {
     GameViewTool::Inst()->ShowActionADView(data);
 }
 
+void Cat::ShowReady(bool ready) {
+    if (FX) {
+        if (ready) {
+            FX->Play();
+        } else {
+            FX->Stop();
+        }
+    }
+    engine::AnimationState* state = figure ? figure->State() : nullptr;
+    const char* name = ready ? "wave" : "idle";
+    if (state && state->Data().FindAnimation(name)) state->SetAnimation(0, name, true);
+}
+
 void Cat::ClickAction() {
     touchtime = 0;
     cantouch = false;
-    if (FX) FX->Stop();
+    ShowReady(false);
     ShopHooks::CheckGuideTask(GuideTaskType::GetCat, 1);
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class ParticleSystem;
+class SkeletonAnimation;
 }  // namespace engine
 
 class Cat : public engine::Component {
@@ -34,6 +35,10 @@ public:
     float nowtime = 0;
     std::unique_ptr<BubbleMgr> bubbleMgr;
     engine::Ref<engine::ParticleSystem> FX;
+    engine::Ref<engine::SkeletonAnimation> figure;  // the child "figure"
+
+    /// The figure beckons while the cat is ready and idles while it cools down.
+    void ShowReady(bool ready);
 
 protected:
     void Start() override;

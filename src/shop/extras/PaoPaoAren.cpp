@@ -19,6 +19,19 @@ void PaoPaoAren::Init() {
     IsInit = true;
 }
 
+void PaoPaoAren::InitWhenReady() {
+    if (PaoPaoAren* stage = Inst()) {
+        stage->Init();
+    } else {
+        initAsked = true;
+    }
+}
+
+void PaoPaoAren::Start() {
+    if (initAsked) Init();
+    initAsked = false;
+}
+
 void PaoPaoAren::Update() {
     if (!IsInit || !DataSaveUtil::HasGuide() || !Ready) return;
     if (nowtime <= Interval) {

@@ -15,6 +15,8 @@ public:
     static constexpr float Interval = 15;  // seconds between walkers
 
     void Init();
+    /// Init on the walker's stage, or as soon as the stage starts when the main screen binds first.
+    static void InitWhenReady();
     void CreatPopo();
     void popoReady() { Ready = true; }
     Naica* M_Naica() const { return m_Naica.Get(); }
@@ -26,5 +28,9 @@ public:
     engine::Ref<Naica> m_Naica;
 
 protected:
+    void Start() override;
     void Update() override;
+
+private:
+    static inline bool initAsked = false;
 };

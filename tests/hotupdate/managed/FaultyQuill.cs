@@ -1,6 +1,8 @@
-// A test assembly: an entry that fails, a component whose frame step fails, and a probe of the
-// component redirections.
+// A test assembly: an entry that fails, a component whose frame step fails, a probe of the
+// component redirections, delegates of several signatures, a destroyed node, and bridge handlers
+// that come and go on several threads.
 using System;
+using System.Threading;
 using HotHost;
 
 namespace HotQuill.HotGame
@@ -39,6 +41,49 @@ namespace HotQuill.HotGame
         }
 
         public static void Trip() { Node.Find("Probe").AddComponent<Stumble>(); }
+
+        public static void Delegates()
+        {
+            bool predicate = Host.Hand("predicate", new Predicate<int>(x => x > 2));
+            bool comparison = Host.Hand("comparison", new Comparison<int>((a, b) => a - b));
+            bool vector = Host.Hand("vector3", new Func<Vector3>(() => new Vector3(1, 2, 3)));
+            string report = predicate + " " + comparison + " " + vector;
+            Host.Hand("delegates", new Func<string>(() => report));
+        }
+
+        static Node doomed;
+        public static void Keep() { doomed = Node.Find("Doomed"); }
+        /// Uses the kept node after the game destroyed it: both component operations must throw.
+        public static void UseGone()
+        {
+            string report = "";
+            try { doomed.AddComponent<Walker>(); report += "add=none"; }
+            catch (NullReferenceException) { report += "add=null-reference"; }
+            try { doomed.GetComponent<Walker>(); report += " get=none"; }
+            catch (NullReferenceException) { report += " get=null-reference"; }
+            Host.Hand("gone", new Func<string>(() => report));
+        }
+
+        /// Adds and removes frame handlers on four threads at once.
+        public static void Churn()
+        {
+            var threads = new Thread[8];
+            for (int t = 0; t < threads.Length; ++t)
+            {
+                threads[t] = new Thread(() =>
+                {
+                    for (int i = 0; i < 3000; ++i)
+                    {
+                        int seen = i;
+                        Action handler = () => { seen++; };
+                        Bridge.onUpdate += handler;
+                        Bridge.onUpdate -= handler;
+                    }
+                });
+                threads[t].Start();
+            }
+            foreach (var thread in threads) thread.Join();
+        }
     }
 
     public class Record

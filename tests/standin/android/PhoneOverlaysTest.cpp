@@ -29,6 +29,8 @@ protected:
                {"onRewardedAdShow", "onRewardVerify", "onRewardedAdClosed", "onRewardedAdShowFail"});
         Listen("setGameCallBackInterstitial", {"onInterstitialFullShow", "onInterstitialFullClosed"});
         Listen("setGameCallBackBanner", {"onAdShow", "onAdShowFail"});
+        Listen("setGameCallBackMyReward", {"showAD", "CloseAdNoReward"}, "my.");
+        Listen("setGameCallBackMyBanner", {"showAD"}, "myBanner.");
     }
     void TearDown() override {
         engine::Engine::SetPaused(false);
@@ -36,12 +38,15 @@ protected:
         AndroidFixture::TearDown();
     }
 
-    void Listen(const std::string& slot, const std::vector<std::string>& methods) {
+    /// Records the calls of `slot`'s listener as their method's name after `prefix`, with "+" when the
+    /// call had arguments; the layer's own listeners' arguments are recorded as `args`.
+    void Listen(const std::string& slot, const std::vector<std::string>& methods, std::string prefix = {}) {
         auto proxy = std::make_shared<engine::BridgeProxy>("Listener");
         for (const std::string& method : methods) {
-            proxy->On(method, [this, method](const engine::BridgeArgs& args) -> engine::BridgeValue {
+            proxy->On(method, [this, method, prefix](const engine::BridgeArgs& args) -> engine::BridgeValue {
                 const std::lock_guard lock(mutex);
-                heard.push_back(method + (args.empty() ? "" : "+"));
+                heard.push_back(prefix + method + (args.empty() ? "" : "+"));
+                if (!prefix.empty()) lastArgs = args;
                 return {};
             });
         }
@@ -56,7 +61,10 @@ protected:
     void ShowVideo() {
         Bridge::Call(activity, "GoReward", {std::string("placement")});
         ASSERT_TRUE(Bridge::Call(activity, "showRewardAd").Ok());
-        EXPECT_EQ(Take(), Heard{"onRewardedAdShow"});
+        // The layer reports where the video comes from and its placement as it starts.
+        EXPECT_EQ(Take(), (Heard{"onRewardedAdShow", "my.showAD+"}));
+        EXPECT_EQ(lastArgs, (engine::BridgeArgs{std::string(standin::android::houseAdSource),
+                                                std::string("placement")}));
     }
     std::string Drive(const std::string& line) { return driver.Execute(line); }
     /// A picture of the overlays for a look, when MILKTEA_SHOT_DIR names a folder.
@@ -71,6 +79,7 @@ protected:
     app::Driver driver{{}};
     std::mutex mutex;
     Heard heard;
+    engine::BridgeArgs lastArgs;
 };
 
 TEST_F(PhoneOverlaysTest, TheVideoCountsDownThreeSecondsWithTheGamePausedThenOkPays) {
@@ -83,12 +92,12 @@ TEST_F(PhoneOverlaysTest, TheVideoCountsDownThreeSecondsWithTheGamePausedThenOkP
     EXPECT_NE(Drive("tap StandIn/Video/Ok"), "ok");  // not offered yet
     EXPECT_EQ(Drive("until StandIn/Video/Ok 0.5"), "ok");
     EXPECT_TRUE(engine::Engine::Paused());
-    EXPECT_EQ(Take(), Heard{});
+    EXPECT_EQ(Take(), Heard{"onRewardVerify+"});  // played through: the reward is verified
     Shot("standin-video-ok");
     EXPECT_EQ(Drive("tap StandIn/Video/Ok"), "ok");
     EXPECT_EQ(Drive("run 0.1"), "ok");
     EXPECT_FALSE(engine::Engine::Paused());
-    EXPECT_EQ(Take(), (Heard{"onRewardVerify+", "onRewardedAdClosed"}));
+    EXPECT_EQ(Take(), Heard{"onRewardedAdClosed"});
     EXPECT_EQ(app::Driver::FindNode("StandIn/Video"), nullptr);
 
     // The advert was used up: the next show fails until another is loaded.
@@ -130,7 +139,7 @@ TEST_F(PhoneOverlaysTest, CancellingTheVideoClosesItWithoutTheReward) {
     EXPECT_EQ(Drive("tap StandIn/Video/Cancel"), "ok");
     EXPECT_EQ(Drive("run 0.1"), "ok");
     EXPECT_FALSE(engine::Engine::Paused());
-    EXPECT_EQ(Take(), Heard{"onRewardedAdClosed"});
+    EXPECT_EQ(Take(), Heard{"my.CloseAdNoReward"});  // neither verified nor closed with a reward
     EXPECT_EQ(app::Driver::FindNode("StandIn/Video"), nullptr);
 }
 
@@ -148,9 +157,17 @@ TEST_F(PhoneOverlaysTest, FullScreenAdvertsPauseTheGameAndTheBannerDoesNot) {
         EXPECT_FALSE(engine::Engine::Paused());
         EXPECT_EQ(Take(), Heard{"onInterstitialFullClosed"});
     }
+    // The banner is reported on screen to the layer's own listener too, and the game's hide takes it
+    // away.
     Bridge::Call(activity, "showBannerAd", {0, 1});
     EXPECT_FALSE(engine::Engine::Paused());
-    EXPECT_EQ(Take(), Heard{"onAdShow"});
+    EXPECT_EQ(Take(), (Heard{"onAdShow", "myBanner.showAD"}));
+    EXPECT_EQ(Drive("until StandIn/Banner/Ok 0.1"), "ok");
+    ASSERT_TRUE(Bridge::Call(activity, "clearStatus").Ok());
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Banner"), nullptr);
+    Bridge::Call(activity, "showBannerAd", {1, 1});
+    EXPECT_EQ(Take(), (Heard{"onAdShow", "myBanner.showAD"}));
     EXPECT_EQ(Drive("until StandIn/Banner/Ok 0.1"), "ok");
     Shot("standin-banner");
     EXPECT_EQ(Drive("tap StandIn/Banner/Ok"), "ok");
