@@ -220,10 +220,12 @@ void GameHost::RunWindow() {
                            // The engine holds the sounds with the game; a full-screen advert keeps
                            // both paused over a restored window.
                            [&hidden](const engine::Pause&) {
+                               engine::LogInfo("Window: minimised; the game pauses and draws nothing");
                                hidden = true;
                                engine::Engine::SetPaused(true);
                            },
                            [&hidden](const engine::Resume&) {
+                               if (hidden) engine::LogInfo("Window: shown again");
                                hidden = false;
                                engine::Engine::SetPaused(false);
                            },

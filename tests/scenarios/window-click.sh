@@ -44,7 +44,9 @@ click_until() {
 # The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission,
 # whose "我知道了" at (0, -360) opens the login screen.
 click_until 380 750 "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
-click_until 270 660 "UI/BASE_UI/MainView" "the click did not reach the permission note's button"
+# The login screen is built while the note is still up, so the sign of this click is the phone's
+# permission dialog that the note leads to.
+click_until 270 660 "Simulated permission dialog" "the click did not reach the permission note's button"
 # "微信登录" at (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300); the
 # new player is registered and the shop loads.
 click_until 270 810 "WeChat: authorising" "the click did not reach the login button"

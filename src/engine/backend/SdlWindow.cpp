@@ -1,5 +1,6 @@
 // The window over SDL: video start-up, the device, and SDL events turned into engine input events.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -88,6 +89,18 @@ public:
         std::vector<InputEvent> events;
         if (QuitSignal::Take()) PushQuit(events);
         for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+        // Hidden and shown again between two frames (as SDL reports a window while it makes it) is no
+        // pause: the game never saw it.
+        const auto pause = std::find_if(events.begin(), events.end(),
+                                        [](const InputEvent& e) { return std::holds_alternative<Pause>(e); });
+        if (pause != events.end()) {
+            const auto resume = std::find_if(
+                pause, events.end(), [](const InputEvent& e) { return std::holds_alternative<Resume>(e); });
+            if (resume != events.end()) {
+                events.erase(resume);
+                events.erase(pause);
+            }
+        }
         return events;
     }
 
@@ -206,8 +219,8 @@ private:
     void TranslateWindow(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: events.emplace_back(Resize{PixelSize()}); break;
-            case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:  // unmapped: what a window manager does to an iconified window
+            case SDL_WINDOWEVENT_MINIMIZED:
                 if (!minimised) events.emplace_back(Pause{});
                 minimised = true;
                 break;
