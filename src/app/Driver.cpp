@@ -1,7 +1,9 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -15,6 +17,8 @@
 #include "engine/input/QuitSignal.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Scene.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/TextEntry.h"
 
 namespace app {
@@ -78,11 +82,60 @@ void Driver::Step(int frames) {
         if (game.settle) game.settle();
         // The wall clock moves with simulated time, so that wall-clock waits behave as in play.
         engine::Clock::Advance(frameSeconds);
-        engine::Engine::Frame(frameSeconds, false);
+        engine::Engine::Frame(frameSeconds, static_cast<bool>(game.present));
+        if (game.present) game.present();
         // While the network or a worker is busy, simulated time must not outrun it.
         if (engine::WebRequests::Running() > 0 || (game.busy && game.busy()))
             std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
     }
+}
+
+double Driver::DrawnFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    if (game.settle) game.settle();
+    engine::Clock::Advance(frameSeconds);
+    engine::Engine::Frame(frameSeconds, true);
+    if (game.draw) game.draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+std::string Driver::Open(const std::string& path) {
+    if (!game.open) return "error no views to open";
+    constexpr int ordinaryFrames = 15;
+    // The frame that builds and shows the view, drawn, against the median drawn frame with it shown.
+    const auto opened = std::chrono::steady_clock::now();
+    if (!game.open(path)) return "error cannot open " + path;
+    const double first =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count() + DrawnFrame();
+    std::vector<double> frames;
+    for (int i = 0; i < ordinaryFrames; ++i) frames.push_back(DrawnFrame());
+    std::nth_element(frames.begin(), frames.begin() + ordinaryFrames / 2, frames.end());
+    const double ordinary = frames[ordinaryFrames / 2];
+    return "ok " + json{{"firstMs", first * 1000}, {"ordinaryMs", ordinary * 1000}}.dump();
+}
+
+std::string Driver::Counts() {
+    std::size_t nodes = 0;
+    const auto count = [&nodes](const Node& node, const auto& self) -> void {
+        ++nodes;
+        for (const auto& child : node.Children()) self(*child, self);
+    };
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        for (const auto& root : scene->Roots()) count(*root, count);
+    // Resident and peak resident memory of this process, kB.
+    long rss = 0, peak = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) rss = std::stol(line.substr(6));
+        if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+    }
+    return "ok " + json{{"rssKB", rss},
+                        {"peakKB", peak},
+                        {"nodes", nodes},
+                        {"tasks", engine::TaskScheduler::Count()},
+                        {"tweens", engine::TweenManager::ActiveCount()},
+                        {"listeners", game.listeners ? game.listeners() : 0}}
+                       .dump();
 }
 
 bool Driver::Reachable(Node& node) {
@@ -237,6 +290,8 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
         Step(1);
         return "ok";
     }
+    if (verb == "open") return Open(rest);
+    if (verb == "counts") return Counts();
     if (verb == "shot") {
         if (rest.empty()) return "error shot takes a file";
         if (!game.shot || !game.shot(rest)) return "error cannot write " + rest;

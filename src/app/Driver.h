@@ -28,6 +28,10 @@ public:
         /// Takes the embedded game server away (false) or brings it back (true) on the same port and
         /// data folder, as a server that vanishes in mid-play and returns; false when it cannot.
         std::function<bool(bool up)> server;
+        std::function<bool(const std::string& path)> open;  // shows a view by its path
+        std::function<void()> draw;                         // draws the frame without reading it
+        std::function<std::size_t()> listeners;             // live message listeners
+        std::function<void()> present;                      // with --window: draws a frame and shows it
     };
 
     explicit Driver(Game game) : game(std::move(game)) {}
@@ -43,6 +47,10 @@ public:
 private:
     std::string Command(const std::string& verb, std::string rest);
     void Step(int frames);
+    /// One frame, drawn as a window would draw it; its seconds of real time.
+    double DrawnFrame();
+    std::string Open(const std::string& path);
+    std::string Counts();
     bool Reachable(engine::Node& node);
     std::string Query(const std::string& query, std::string& error);
 

@@ -8,6 +8,7 @@
 #include <BuildInfo.h>
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,12 +31,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/TextEntry.h"
 #include "framework/Global.h"
 #include "framework/LaunchConfig.h"
+#include "framework/MessageManager.h"
 #include "model/Json.h"
 #include "persistence/ProjectID.h"
 #include "server/ServerHooks.h"
@@ -70,8 +73,12 @@ int FreeLoopbackPort() {
 namespace {
 
 constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a second
-constexpr glm::ivec2 shotSize{540, 960};                        // the driver's pictures, half the canvas
+// Minimised, a frame without drawing runs this often (milliseconds), so that requests, saves and
+// wall-clock waits still go on while the processor is all but idle.
+constexpr int hiddenWaitMs = 200;
+constexpr glm::ivec2 shotSize{540, 960};  // the driver's pictures, half the canvas
 const char* const firstScene = "Title";
+const char* const firstSceneArt = "Title";  // the sprite group its backdrop and logo come from
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -98,9 +105,15 @@ bool GameHost::Start() {
     }
     if (options.seed) engine::Random::Seed(*options.seed);
 
-    if (mode == Mode::Windowed) {
+    std::jthread titleArt;
+    if (mode == Mode::Windowed || options.window) {
         std::string reason;
         engine::WindowOptions windowOptions;
+        // The first scene's pictures decode while the window opens, which takes about as long. The
+        // window's size in points is the guess for its pixels (no high-DPI scaling).
+        engine::Screen::SetSize(windowOptions.size);
+        titleArt = std::jthread(
+            [half = engine::Sprites::HalfPages()] { engine::Sprites::Preload(firstSceneArt, half); });
         windowOptions.title = "我的奶茶店";
         window = engine::Window::Open(windowOptions, reason);
         if (!window) {
@@ -109,10 +122,11 @@ bool GameHost::Start() {
         }
         engine::Screen::SetSize(window->PixelSize());
         engine::ScreenCapture::SetDevice(&window->Device());
-    } else {
-        engine::QuitSignal::Install();
+    }
+    if (mode == Mode::Headless) {
+        if (!window) engine::QuitSignal::Install();
         engine::Clock::Freeze(engine::Clock::Now());  // the driver moves it frame by frame
-        engine::Screen::SetSize(shotSize);
+        if (!window) engine::Screen::SetSize(shotSize);
     }
 
     const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
@@ -146,6 +160,16 @@ bool GameHost::Start() {
         return engine::SceneManager::Load(hotBootScene);
     }
     if (!engine::SceneManager::Load(firstScene)) return false;
+    // The other pictures decode while the player reads the title and logs in, so that no screen waits
+    // for its pictures when it first opens.
+    artLoader = std::jthread([half = engine::Sprites::HalfPages()](const std::stop_token& stop) {
+        for (const std::string& group : engine::Sprites::Groups()) {
+            if (stop.stop_requested()) return;
+            engine::Sprites::Preload(group, half);
+        }
+        // Decoding leaves the page-sized scratch buffers in this thread's heap; give them back.
+        malloc_trim(0);
+    });
     return true;
 }
 
@@ -208,7 +232,10 @@ bool GameHost::SetServerUp(bool up) {
 void GameHost::RunWindow() {
     auto last = std::chrono::steady_clock::now();
     bool quit = false;
+    bool hidden = false;  // minimised or unmapped: nothing to draw for
+    bool presented = false;
     while (!quit) {
+        if (hidden) window->WaitForEvents(hiddenWaitMs);
         const auto frameStart = std::chrono::steady_clock::now();
         for (const engine::InputEvent& event : window->PollEvents()) {
             std::visit(Overloaded{
@@ -238,8 +265,16 @@ void GameHost::RunWindow() {
                            [](const engine::Resize& e) { engine::Screen::SetSize(e.size); },
                            // The engine holds the sounds with the game; a full-screen advert keeps
                            // both paused over a restored window.
-                           [](const engine::Pause&) { engine::Engine::SetPaused(true); },
-                           [](const engine::Resume&) { engine::Engine::SetPaused(false); },
+                           [&hidden](const engine::Pause&) {
+                               engine::LogInfo("Window: minimised; the game pauses and draws nothing");
+                               hidden = true;
+                               engine::Engine::SetPaused(true);
+                           },
+                           [&hidden](const engine::Resume&) {
+                               if (hidden) engine::LogInfo("Window: shown again");
+                               hidden = false;
+                               engine::Engine::SetPaused(false);
+                           },
                            [](const engine::FocusGained&) { engine::Engine::SetFocus(true); },
                            [](const engine::FocusLost&) {
                                engine::EventSystem::Cancel();
@@ -253,8 +288,16 @@ void GameHost::RunWindow() {
         const auto now = std::chrono::steady_clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine::Engine::Frame(seconds);
+        engine::Engine::Frame(seconds, !hidden);
+        if (hidden) continue;
         engine::RenderSystem::Draw(window->Device());
+        if (!presented) {
+            presented = true;
+            // On the system clock, so that a script can set it beside the moment it started the game.
+            const auto since = std::chrono::system_clock::now().time_since_epoch();
+            engine::LogInfo("Window: first frame presented at {} us",
+                            std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+        }
         // Pace at 60 frames a second whether or not the device waits for the screen.
         std::this_thread::sleep_until(frameStart + framePeriod);
     }
@@ -263,6 +306,7 @@ void GameHost::RunWindow() {
 void GameHost::Stop() {
     if (stopped || !lock || !lock->Held()) return;
     stopped = true;
+    artLoader = {};  // asks it to stop and waits
     // Components hear of the quit and may still write preferences as they go; only then is the
     // file saved.
     engine::Engine::Quit();
@@ -287,6 +331,16 @@ Driver::Game GameHost::DriverHooks() {
     game.busy = [] { return HotUpdateBusy(); };
     game.settle = [] { standin::android::WaitForListeners(); };
     game.server = [this](bool up) { return SetServerUp(up); };
+    game.open = [](const std::string& path) { return UIManager::Inst()->ShowView(path) != nullptr; };
+    game.draw = [] { engine::ScreenCapture::Draw(); };
+    game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };
+    if (window) {
+        // Shown, not played: the window's own input is let go.
+        game.present = [this] {
+            window->PollEvents();
+            engine::RenderSystem::Draw(window->Device());
+        };
+    }
     return game;
 }
 

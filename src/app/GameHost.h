@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/Driver.h"
 #include "app/Options.h"
@@ -52,7 +53,8 @@ private:
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<standin::StandinServer> server;
-    int serverPort = 0;  // the stand-in's port, kept while it is down
+    int serverPort = 0;      // the stand-in's port, kept while it is down
+    std::jthread artLoader;  // decodes every sprite group in the background after the first scene
     bool stopped = false;
 };
 

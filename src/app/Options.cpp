@@ -24,6 +24,7 @@ Parsed ParseOptions(int argc, char** argv, bool driver) {
         ->check(CLI::ExistingFile);
     std::uint64_t seed = 0;
     CLI::Option* seedOption = driver ? cli.add_option("--seed", seed, "the random seed") : nullptr;
+    if (driver) cli.add_flag("--window", options.window, "also show every frame in a window (measurements)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -15,6 +15,7 @@ struct Options {
     std::string launchFile;             // JSON laid over config/launch.json
     std::string profileFile;            // JSON laid over config/standin.json
     std::optional<std::uint64_t> seed;  // the driver's random seed
+    bool window = false;                // the driver also shows every frame in a real window
 };
 
 /// Parses the arguments. On --help or --version prints and gives `exitCode` 0; on a bad option prints

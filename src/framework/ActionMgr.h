@@ -4,6 +4,7 @@
 // it was when the call began: a handler removed by an earlier one is still called this time, one added
 // during the call is first called next time, and one removed and added again moves to the end.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
         return false;
     }
     bool Empty() const { return !_action; }
+    /// Handlers whose owners are still there.
+    std::size_t Count() const {
+        if (!_action) return 0;
+        return static_cast<std::size_t>(
+            std::count_if(_action->begin(), _action->end(), [](const Action& each) { return each.Alive(); }));
+    }
     /// Calls the chain. An exception from a handler leaves at once; the handlers after it are not called.
     void Execute(Args... args) const {
         const std::shared_ptr<const Chain> chain = _action;

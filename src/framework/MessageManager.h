@@ -46,6 +46,19 @@ public:
         chain.Execute(args);
     }
 
+    /// Live handlers over all keys (a measure of whether listeners pile up).
+    std::size_t ListenerCount() const {
+        std::size_t count = 0;
+        const auto add = [&count](const auto& receivers) {
+            for (const auto& [key, chain] : receivers) count += chain.Count();
+        };
+        add(_intReceivers);
+        add(_stringReceivers);
+        add(_enumReceivers);
+        add(_enumGameReceivers);
+        return count;
+    }
+
 private:
     template <class Key>
     using Stored = std::conditional_t<std::is_convertible_v<Key, std::string_view>, std::string, Key>;
@@ -89,6 +102,7 @@ public:
     void DispatchMsg(const Key& key, const MsgArgs& args = {}) {
         _msgSystem.DispatchMsg(key, args);
     }
+    std::size_t ListenerCount() const { return _msgSystem.ListenerCount(); }
 
 private:
     friend class NormalSingleton<MessageManager>;

@@ -24,25 +24,38 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 /// Copies an SDL surface of any format into a new texture; empty (with a logged reason) on failure.
+/// The pixels are copied once where the rows are packed, as decoded pages are: a page is megabytes.
 Texture FromSurface(SDL_Surface* surface, const std::string& name) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) {
-        LogError("{}: cannot convert the image: {}", name, SDL_GetError());
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) {
+            LogError("{}: cannot convert the image: {}", name, SDL_GetError());
+            return {};
+        }
+    }
+    const int width = rgba->w, height = rgba->h;
+    if (width <= 0 || height <= 0) {
+        SDL_FreeSurface(rgba);
+        LogError("{}: an empty image", name);
         return {};
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    Texture texture;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(
-            pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    if (static_cast<std::size_t>(rgba->pitch) == row) {
+        texture = Texture::FromPixels(width, height, std::span(pixels, row * height), name);
+    } else {
+        std::vector<std::uint8_t> packed(row * height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(packed.data() + y * row, pixels + static_cast<std::size_t>(y) * rgba->pitch, row);
+        texture = Texture::FromPixels(width, height, packed, name);
     }
     SDL_UnlockSurface(rgba);
-    const int width = rgba->w, height = rgba->h;
     SDL_FreeSurface(rgba);
-    return Texture::FromPixels(width, height, pixels, name);
+    return texture;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window over SDL: video start-up, the device, and SDL events turned into engine input events.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -88,8 +89,22 @@ public:
         std::vector<InputEvent> events;
         if (QuitSignal::Take()) PushQuit(events);
         for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+        // Hidden and shown again between two frames (as SDL reports a window while it makes it) is no
+        // pause: the game never saw it.
+        const auto pause = std::find_if(events.begin(), events.end(),
+                                        [](const InputEvent& e) { return std::holds_alternative<Pause>(e); });
+        if (pause != events.end()) {
+            const auto resume = std::find_if(
+                pause, events.end(), [](const InputEvent& e) { return std::holds_alternative<Resume>(e); });
+            if (resume != events.end()) {
+                events.erase(resume);
+                events.erase(pause);
+            }
+        }
         return events;
     }
+
+    void WaitForEvents(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 private:
     SDL_Window* window;
@@ -204,6 +219,7 @@ private:
     void TranslateWindow(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: events.emplace_back(Resize{PixelSize()}); break;
+            case SDL_WINDOWEVENT_HIDDEN:  // unmapped: what a window manager does to an iconified window
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!minimised) events.emplace_back(Pause{});
                 minimised = true;
@@ -242,6 +258,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The software renderer draws into the window's own shared-memory framebuffer. Left to itself, SDL
+    // would first open a hidden OpenGL test window to choose, which maps the whole GL driver (some
+    // 60 MB resident with a software rasteriser) into a game that then never uses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = fmt::format("no display: {}", SDL_GetError());
         return nullptr;

@@ -34,6 +34,9 @@ public:
     virtual RenderDevice& Device() = 0;
     /// Everything that happened since the last call, oldest first.
     virtual std::vector<InputEvent> PollEvents() = 0;
+    /// Sleeps until the system has an event for the window or `milliseconds` have passed; how a
+    /// minimised game waits without spending the processor.
+    virtual void WaitForEvents(int milliseconds) = 0;
 
     /// Size of the drawing surface in pixels.
     virtual glm::ivec2 PixelSize() const = 0;

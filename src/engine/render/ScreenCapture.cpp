@@ -16,13 +16,26 @@ void ScreenCapture::SetDevice(RenderDevice* device) {
     target = device;
 }
 
-std::optional<Capture> ScreenCapture::Frame() {
+namespace {
+RenderDevice* Device() {
     RenderDevice* device = target;
     if (!device) {
         const glm::ivec2 size = Screen::Size();
         if (!offscreen || offscreen->Size() != size) offscreen = RenderDevice::Offscreen(size.x, size.y);
         device = offscreen.get();
     }
+    return device;
+}
+}  // namespace
+
+bool ScreenCapture::Draw() {
+    RenderDevice* device = Device();
+    if (device) RenderSystem::Draw(*device, false);
+    return device != nullptr;
+}
+
+std::optional<Capture> ScreenCapture::Frame() {
+    RenderDevice* device = Device();
     if (!device) return std::nullopt;
     RenderSystem::Draw(*device, false);
     return device->Read();

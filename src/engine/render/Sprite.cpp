@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -48,8 +50,9 @@ bool Sprite::HasSlice() const {
 
 std::array<float, 4> Sprite::Uv() const {
     if (!data || !data->texture) return {0, 0, 1, 1};
-    const float w = static_cast<float>(data->texture.Width());
-    const float h = static_cast<float>(data->texture.Height());
+    const bool scaled = data->pageSize.x > 0 && data->pageSize.y > 0;
+    const float w = scaled ? data->pageSize.x : static_cast<float>(data->texture.Width());
+    const float h = scaled ? data->pageSize.y : static_cast<float>(data->texture.Height());
     const auto& r = data->rect;
     return {r[0] / w, r[1] / h, (r[0] + r[2]) / w, (r[1] + r[3]) / h};
 }
@@ -65,24 +68,34 @@ struct Atlas {
 std::mutex atlasLock;
 std::map<std::string, Atlas, std::less<>> atlases;
 
-const Atlas* LoadAtlas(std::string_view group) {
-    if (const auto found = atlases.find(group); found != atlases.end()) return &found->second;
-    Atlas& atlas = atlases[std::string(group)];
+std::string Key(std::string_view group, bool small) {
+    return small ? fmt::format("{}@half", group) : std::string(group);
+}
+
+/// Reads and decodes a group's atlas; takes no lock, so that decoding on another thread holds nobody up.
+Atlas ReadAtlas(std::string_view group, bool small) {
+    Atlas atlas;
     const std::string file = fmt::format("assets/Sprite/{}.atlas.json", group);
     const auto text = Assets::ReadText(file);
-    if (!text) return &atlas;
+    if (!text) return atlas;
     try {
         const auto json = nlohmann::json::parse(*text);
         std::vector<Texture> pages;
-        for (const auto& page : json.at("pages"))
-            pages.push_back(
-                Texture::Load(Assets::Path("assets/Sprite/" + page.at("file").get<std::string>()).string()));
+        std::vector<glm::vec2> pageSizes;
+        for (const auto& page : json.at("pages")) {
+            const bool half = small && page.contains("half") && page.contains("size");
+            const std::string name = page.at(half ? "half" : "file").get<std::string>();
+            pages.push_back(Texture::Load(Assets::Path("assets/Sprite/" + name).string()));
+            pageSizes.push_back(half ? glm::vec2(page["size"][0].get<float>(), page["size"][1].get<float>())
+                                     : glm::vec2(0));
+        }
         for (const auto& [name, entry] : json.at("sprites").items()) {
             auto data = std::make_shared<Sprite::Data>();
             data->name = fmt::format("{}/{}", group, name);
             const auto pageIndex = entry.at("page").get<std::size_t>();
             if (pageIndex >= pages.size()) throw std::out_of_range("page " + std::to_string(pageIndex));
             data->texture = pages[pageIndex];
+            data->pageSize = pageSizes[pageIndex];
             data->rect = entry.at("rect").get<std::array<float, 4>>();
             if (entry.contains("pivot"))
                 data->pivot = {entry["pivot"][0].get<float>(), entry["pivot"][1].get<float>()};
@@ -92,7 +105,14 @@ const Atlas* LoadAtlas(std::string_view group) {
     } catch (const std::exception& error) {
         LogError("{}: {}", file, error.what());
     }
-    return &atlas;
+    return atlas;
+}
+
+/// The group's atlas, read on first use; the caller holds atlasLock.
+const Atlas* LoadAtlas(std::string_view group, bool small) {
+    const std::string key = Key(group, small);
+    if (const auto found = atlases.find(key); found != atlases.end()) return &found->second;
+    return &atlases.emplace(key, ReadAtlas(group, small)).first->second;
 }
 
 }  // namespace
@@ -101,7 +121,7 @@ Sprite Sprites::Find(std::string_view name) {
     const auto slash = name.rfind('/');
     if (slash == std::string_view::npos) return {};
     const std::lock_guard lock(atlasLock);
-    const Atlas* atlas = LoadAtlas(name.substr(0, slash));
+    const Atlas* atlas = LoadAtlas(name.substr(0, slash), HalfPages());
     const auto found = atlas->sprites.find(name.substr(slash + 1));
     return found == atlas->sprites.end() ? Sprite() : found->second;
 }
@@ -110,6 +130,32 @@ Sprite Sprites::Get(std::string_view name) {
     Sprite sprite = Find(name);
     if (!sprite) LogError("No sprite named {}", name);
     return sprite;
+}
+
+void Sprites::Preload(std::string_view group, bool halfPages) {
+    const std::string key = Key(group, halfPages);
+    {
+        const std::lock_guard lock(atlasLock);
+        if (atlases.contains(key)) return;
+    }
+    Atlas atlas = ReadAtlas(group, halfPages);
+    const std::lock_guard lock(atlasLock);
+    atlases.try_emplace(key, std::move(atlas));  // a first use meanwhile has read it too
+}
+
+std::vector<std::string> Sprites::Groups() {
+    std::vector<std::string> groups;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("assets/Sprite"), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".atlas.json")) groups.push_back(name.substr(0, name.size() - 11));
+    }
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+bool Sprites::HalfPages() {
+    return Screen::PixelsPerUnit() <= smallWindow;
 }
 
 bool Sprites::HasAtlas(std::string_view group) {

@@ -1,11 +1,14 @@
 #pragma once
 // A sprite: a rectangle of an atlas page with its pivot and nine-slice borders. Sprites are named
-// "<Group>/<Name>" after their SVG source; a group's atlas is loaded the first time one is asked for.
+// "<Group>/<Name>" after their SVG source; a group's atlas is loaded the first time one is asked for,
+// from its half-size pages when the screen shows a canvas unit in at most 0.55 pixels (a phone-sized
+// window), which costs a quarter of the memory and the decoding.
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +22,7 @@ public:
         std::string name;
         Texture texture;
         std::array<float, 4> rect{};   // x, y, width, height on the page, pixels, y down
+        glm::vec2 pageSize{0, 0};      // the full page's pixels that `rect` counts in; 0: the texture's
         glm::vec2 pivot{0.5f, 0.5f};   // fraction of the sprite, y up
         std::array<float, 4> slice{};  // left, top, right, bottom borders, pixels
     };
@@ -50,6 +54,13 @@ namespace Sprites {
 Sprite Get(std::string_view name);
 /// Same without the error line.
 Sprite Find(std::string_view name);
+/// Loads a group's atlas ahead of its first use, from any thread (a picture's decoding is the slow
+/// part of a first frame). `halfPages` is the guess of what Get will choose: a wrong one only costs time.
+void Preload(std::string_view group, bool halfPages);
+/// Every group that has an atlas, by name.
+std::vector<std::string> Groups();
+/// Whether the screen's size now chooses half-size pages.
+bool HalfPages();
 /// Whether a group's atlas exists.
 bool HasAtlas(std::string_view group);
 /// Forgets every loaded atlas.
