@@ -327,11 +327,15 @@ BannerPlacement PlayBannerAndInt(const ADArgs& datas, engine::Node* panel, float
 }
 
 void HideBanner(BannerHeightType kind, bool isClean) {
-    if (Banners().BannerIsShow) Banners().HideBanner(kind, isClean);
+    BannerMgr& banners = Banners();
+    if (banners.BannerIsShow)
+        banners.HideBanner(kind, isClean);
+    else if (banners.showPending)
+        banners.hideWhenShown = std::pair{kind, isClean};  // hidden as soon as it arrives
 }
 
 void HideBanner(bool isClean) {
-    if (Banners().BannerIsShow) Banners().HideBanner(Banners().hideCurrent, isClean);
+    HideBanner(Banners().hideCurrent, isClean);
 }
 
 InterstitialAd& Interstitial() {

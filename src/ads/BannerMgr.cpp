@@ -144,6 +144,9 @@ BannerPlacement BannerMgr::ShowAD(BannerType type, engine::Node* panel, float so
 
 void BannerMgr::Play(BannerHeightType kind, bool top) {
     // A top banner only after the guide, which ShowBanner has already asked.
+    // Shown now, or once loaded: either way it is reported on screen later.
+    showPending = true;
+    hideWhenShown.reset();
     if (isBannerReady)
         ADCalls::Activity("showBannerAd", {top ? 1 : 0, CalBannerHeight(kind)});
     else if (const auto id = ADMgr::Ids().bannerInfo.find(kind); id != ADMgr::Ids().bannerInfo.end())
@@ -204,8 +207,13 @@ void BannerMgr::OnShowFail() {
 void BannerMgr::OnShown() {
     Log::I("banner on screen");
     BannerIsShow = true;
+    showPending = false;
     RequestWeb::Record(sEventType::OnBannerAdShow);
     thisADisClick = false;
+    if (const auto hide = hideWhenShown) {
+        hideWhenShown.reset();
+        HideBanner(hide->first, hide->second);
+    }
 }
 
 void BannerMgr::OnClick() {

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ads/ADBase.h"
 #include "engine/core/Object.h"
@@ -40,6 +42,10 @@ public:
     bool thisADisClick = false;
     /// The kind last asked to show.
     BannerHeightType hideCurrent = BannerHeightType::Short;
+    /// A banner asked for and not yet reported on screen; a hide that comes meanwhile is kept for it,
+    /// so that a prompt closed before its banner arrives leaves no banner behind.
+    bool showPending = false;
+    std::optional<std::pair<BannerHeightType, bool>> hideWhenShown;
     /// Every configured placement is marked loaded at start; a failed load marks it again.
     std::map<std::string, bool> isSuccessCallBackCompleted;
 

@@ -76,8 +76,6 @@ TEST_F(UnaskedAdsTest, ThePanelMovesOnlyOnceTheBannerIsReportedAndTheHideReloads
     EXPECT_EQ(placement.pos, BannerPos::Bottom);
     Run([] { return false; }, 0.3);
     EXPECT_EQ(panel.Position(), glm::vec2(40, 0));
-    ADMgr::HideBanner(true);  // nothing is on screen yet: no hide
-    EXPECT_EQ(Count("clearStatus"), 0);
 
     FromOtherThread("setGameCallBackMyBanner", "showAD");
     Run([&] { return panel.Position().y != 0; }, 0.3);
@@ -88,6 +86,23 @@ TEST_F(UnaskedAdsTest, ThePanelMovesOnlyOnceTheBannerIsReportedAndTheHideReloads
     EXPECT_EQ(Count("clearStatus"), 1);
     EXPECT_EQ(Count("GoBanner"), 1);  // the kind shown is loaded again
     EXPECT_FALSE(ADMgr::Banners().BannerIsShow);
+}
+
+// A prompt closed before its banner is reported on screen leaves no banner behind: the hide waits for
+// the banner and takes it away as it arrives.
+TEST_F(UnaskedAdsTest, AHideBeforeTheBannerArrivesTakesItAwayAsItComes) {
+    Global::gameConfig.cTopBannerRate = 0;
+    engine::Node& panel = engine::SceneManager::Active().AddRoot("panel");
+    ADMgr::PlayBannerWithLongORMid(BannerArgs(), &panel, 200);
+    Run([] { return false; }, 0.3);
+    ADMgr::HideBanner(true);
+    EXPECT_EQ(Count("clearStatus"), 0);  // nothing on screen yet
+    FromOtherThread("setGameCallBackMyBanner", "showAD");
+    Run([&] { return Count("clearStatus") == 1; }, 0.5);
+    EXPECT_EQ(Count("clearStatus"), 1);
+    EXPECT_FALSE(ADMgr::Banners().BannerIsShow);
+    Run([] { return false; }, 0.3);
+    EXPECT_EQ(panel.Position(), glm::vec2(0, 0));  // the closed prompt's panel stays where it was
 }
 
 // A panel in the middle of a screen, anchored at the top edge by a bottom banner, would hang half off
