@@ -38,11 +38,7 @@ class RewardScreensTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        const std::filesystem::path bakedUi =
-            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* folder : {"TOP_UI", "TOP_UI_UP", "TIP_UI", "Fly"})
-            std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
-        std::filesystem::create_symlink(bakedUi.parent_path() / "Audio", root / "assets/Audio");
+        LinkBaked({"UI/TOP_UI", "UI/TOP_UI_UP", "UI/TIP_UI", "UI/Fly", "Audio"});
         ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
         engine::SoundPlayer::Open();
         AudioManager::Inst()->Init();

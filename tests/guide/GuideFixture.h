@@ -42,9 +42,7 @@ protected:
 
     void SetUp() override {
         ViewFixture::SetUp();
-        const std::filesystem::path bakedUi =
-            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        std::filesystem::create_symlink(bakedUi / "Guide", root / "assets/UI/Guide");
+        LinkBaked({"UI/Guide"});
         GlobalGameData::Use(TestSettings());
         ReadConfigurationTable::SetLoader(
             [this](std::string_view path, const std::function<void(const std::string&)>& complete) {

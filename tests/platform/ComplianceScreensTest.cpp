@@ -43,10 +43,7 @@ class ComplianceScreensTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        const std::filesystem::path bakedUi =
-            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* folder : {"TIP_UP_UI", "TOP_UI_UP", "MIDDLE_UI"})
-            std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
+        LinkBaked({"UI/TIP_UP_UI", "UI/TOP_UI_UP", "UI/MIDDLE_UI"});
         engine::Prefs::Open(root / "prefs.json");
         engine::DataPaths::SetData(root / "data");
         std::filesystem::create_directories(root / "data");

@@ -37,11 +37,7 @@ class GameViewTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        const std::filesystem::path bakedUi =
-            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* folder : {"BASE_UI", "TOP_UI", "TOP_UI_UP", "Fly"})
-            std::filesystem::create_symlink(bakedUi / folder, root / "assets/UI" / folder);
-        std::filesystem::create_symlink(bakedUi.parent_path() / "Audio", root / "assets/Audio");
+        LinkBaked({"UI/BASE_UI", "UI/TOP_UI", "UI/TOP_UI_UP", "UI/Fly", "Audio"});
         ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
         engine::SoundPlayer::Open();
         AudioManager::Inst()->Init();

@@ -28,15 +28,8 @@ class POPWinUpViewTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        // The baked kit is linked in; the window's template lies beside it.
-        const std::filesystem::path bakedUi =
-            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path();
-        for (const char* layer : {"TIP_UI", "TIP_UP_UI"})
-            std::filesystem::create_symlink(bakedUi / layer, root / "assets/UI" / layer);
         // The middle layer gets written to below: only the test window's template is linked in.
-        std::filesystem::create_directories(root / "assets/UI/MIDDLE_UI");
-        std::filesystem::create_symlink(bakedUi / "MIDDLE_UI/PopUpWinViewTest.node.json",
-                                        root / "assets/UI/MIDDLE_UI/PopUpWinViewTest.node.json");
+        LinkBaked({"UI/TIP_UI", "UI/TIP_UP_UI", "UI/MIDDLE_UI/PopUpWinViewTest.node.json"});
         Write(other, R"({ "include": "UI/Kit/Dialog" })");
         InitCustomAttributes().Init();
         BindUtil::Bind({other, 0}, engine::ComponentRegistry::Of<OtherView>());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ protected:
         engine::EngineLog::SetCallback({});
         engine::SceneManager::Reset();
         engine::Clock::Release();
+    }
+
+    /// Links baked assets into the test's folder by their paths under assets/ ("UI/TOP_UI", "Audio",
+    /// or one file). What is linked is the build's own: a test writes nothing into it.
+    void LinkBaked(std::initializer_list<const char*> paths) {
+        const std::filesystem::path baked =
+            std::filesystem::read_symlink(root / "assets/UI/Kit").parent_path().parent_path();
+        for (const char* path : paths) {
+            const std::filesystem::path link = root / "assets" / path;
+            std::filesystem::create_directories(link.parent_path());
+            std::filesystem::create_symlink(baked / path, link);
+        }
     }
 
     /// Writes assets/<path>.node.json.
