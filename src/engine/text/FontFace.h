@@ -15,7 +15,7 @@ struct FontKey {
     int pixelSize = 28;  // the em size in pixels
     bool bold = false;
     bool italic = false;
-    auto operator<=>(const FontKey&) const = default;
+    auto operator<=>(const FontKey&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 struct FontMetrics {

@@ -45,7 +45,7 @@ GlyphImage Outline(const GlyphImage& glyph, int radius) {
             for (const Tap& tap : taps) {
                 std::uint8_t& target = out.alpha[static_cast<std::size_t>(y + radius + tap.dy) * out.width +
                                                  (x + radius + tap.dx)];
-                target = std::max(target, static_cast<std::uint8_t>(alpha * tap.weight + 0.5f));
+                target = std::max(target, static_cast<std::uint8_t>(std::lround(alpha * tap.weight)));
             }
         }
     }
