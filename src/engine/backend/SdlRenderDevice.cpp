@@ -1,6 +1,7 @@
 #include "engine/backend/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 Uint8 Byte(float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/Color.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -16,7 +18,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 std::uint32_t Color::ToRgba8() const {
     const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     return (byte(r) << 24) | (byte(g) << 16) | (byte(b) << 8) | byte(a);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/platform/DeviceInfo.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 // The output's size in pixels and the view that keeps the portrait canvas's proportions in it.
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine::Screen {
 
