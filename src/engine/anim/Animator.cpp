@@ -40,7 +40,7 @@ void ReadState(const std::string& name, const json& value, const std::string& pa
     AnimatorState state;
     state.name = name;
     for (const auto& [key, field] : value.items()) {
-        const std::string at = path + "/" + key;
+        const std::string at = fmt::format("{}/{}", path, key);
         if (key == "frames") {
             if (!field.is_array()) throw Problem(at, "expected a list of sprite names");
             for (const json& frame : field) {

@@ -63,10 +63,11 @@ void DataPaths::SetData(std::filesystem::path folder) {
     state.cache.reset();
 }
 
-const std::filesystem::path& DataPaths::Data() {
-    Folders& state = State();
-    const std::lock_guard lock(state.mutex);
-    if (!state.data) state.data = DefaultData();
+namespace {
+
+/// The data folder, chosen and made owner-only on first use; the caller holds the lock.
+const std::filesystem::path& ChosenData(Folders& state) {
+    if (!state.data) state.data = DataPaths::DefaultData();
     if (!state.dataPrivate) {
         // A folder made beforehand (a --data-dir made with the usual 0755) becomes owner-only too; once,
         // so that a player who opens it up on purpose is not overruled on every access.
@@ -79,12 +80,19 @@ const std::filesystem::path& DataPaths::Data() {
     return *state.data;
 }
 
+}  // namespace
+
+const std::filesystem::path& DataPaths::Data() {
+    Folders& state = State();
+    const std::lock_guard lock(state.mutex);
+    return ChosenData(state);
+}
+
 const std::filesystem::path& DataPaths::Cache() {
-    const std::filesystem::path data = Data();
     Folders& state = State();
     const std::lock_guard lock(state.mutex);
     if (!state.cache) {
-        state.cache = data / "cache";
+        state.cache = ChosenData(state) / "cache";
         MakePrivateFolder(*state.cache);
     }
     return *state.cache;

@@ -169,7 +169,7 @@ bool Prefs::Save() {
     if (!store.dirty) return true;
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, entry] : store.entries) {
-        std::visit([&](const auto& value) { root[key] = value; }, entry);
+        std::visit([&root, &name = key](const auto& value) { root[name] = value; }, entry);
     }
     std::string error;
     if (!WriteFileAtomically(*store.file,

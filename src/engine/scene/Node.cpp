@@ -261,6 +261,18 @@ void Node::DestroyComponent(Component& component) {
 
 // --- Anchored rectangle -------------------------------------------------------------------------------
 
+namespace {
+
+/// Sets a transform field; false when it held the value already, so that nothing need be redone.
+template <class T>
+bool Replace(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
 void Node::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin && max == anchorMax) return;
     anchorMin = min;
@@ -269,28 +281,27 @@ void Node::SetAnchors(glm::vec2 min, glm::vec2 max) {
     NotifyParent();
 }
 
-#define NODE_SETTER(Setter, field, Type) \
-    void Node::Setter(Type value) {      \
-        if (field == value) return;      \
-        field = value;                   \
-        MarkTransformDirty();            \
-    }
-NODE_SETTER(SetPosition, position, glm::vec2)
-NODE_SETTER(SetScale, scale, glm::vec2)
-NODE_SETTER(SetAngle, angle, float)
-#undef NODE_SETTER
+void Node::SetPosition(glm::vec2 value) {
+    if (Replace(position, value)) MarkTransformDirty();
+}
+
+void Node::SetScale(glm::vec2 value) {
+    if (Replace(scale, value)) MarkTransformDirty();
+}
+
+void Node::SetAngle(float value) {
+    if (Replace(angle, value)) MarkTransformDirty();
+}
 
 // Size and pivot decide where a layout puts a child, so the parent hears of them.
 void Node::SetSizeDelta(glm::vec2 value) {
-    if (sizeDelta == value) return;
-    sizeDelta = value;
+    if (!Replace(sizeDelta, value)) return;
     MarkTransformDirty();
     NotifyParent();
 }
 
 void Node::SetPivot(glm::vec2 value) {
-    if (pivot == value) return;
-    pivot = value;
+    if (!Replace(pivot, value)) return;
     MarkTransformDirty();
     NotifyParent();
 }

@@ -399,8 +399,8 @@ private:
             for (const auto& child : *children) {
                 const std::string childName = child.value("name", "Node");
                 const int count = seen[childName]++;
-                const std::string childPlace =
-                    place + "/" + childName + (count ? fmt::format("[{}]", count) : "");
+                const std::string childPlace = count ? fmt::format("{}/{}[{}]", place, childName, count)
+                                                     : fmt::format("{}/{}", place, childName);
                 node->Adopt(BuildNode(child, childName, childPlace));
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -39,8 +39,10 @@ std::vector<Node*> LayoutGroup::RectChildren() const {
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
+    // The alignments run row by row through a three by three grid: upper left, upper centre, ...
     const int index = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    const int column = index % 3, row = index / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {
