@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
@@ -108,6 +109,7 @@ std::string Driver::Open(const std::string& path) {
     const double first =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count() + DrawnFrame();
     std::vector<double> frames;
+    frames.reserve(ordinaryFrames);
     for (int i = 0; i < ordinaryFrames; ++i) frames.push_back(DrawnFrame());
     std::nth_element(frames.begin(), frames.begin() + ordinaryFrames / 2, frames.end());
     const double ordinary = frames[ordinaryFrames / 2];
