@@ -51,7 +51,11 @@ LaunchConfig::Read FromJson(const Json& merged) {
     if (!merged.is_object()) return {std::nullopt, "the launch record must be a JSON object"};
     GameConfig config;
     std::string error;
-    for (const auto& [key, value] : merged.items()) {
+    for (const auto& item : merged.items()) {
+        // Named, not bound: a structured binding cannot be captured by every compiler the tree is checked
+        // with.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         bool known = false;
         boost::mp11::mp_for_each<boost::describe::describe_members<GameConfig, boost::describe::mod_public>>(
             [&](auto member) {

@@ -17,7 +17,7 @@ void Timer::Awake() {
     SetEnabled(autoStart);
 }
 
-void Timer::start() {
+void Timer::start() {  // NOLINT(bugprone-virtual-near-miss): see the declaration
     autoStart = true;
     SetEnabled(true);
 }

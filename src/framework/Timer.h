@@ -25,7 +25,7 @@ public:
     std::function<void(Timer&)> onIntervalCall;
     std::function<void(Timer&)> onCompleteCall;
 
-    void start();
+    void start();  // NOLINT(bugprone-virtual-near-miss): the count's own start, beside the component's Start
     void stop();
     void reset();
     void restart();

@@ -202,15 +202,13 @@ Json Write(const T& value) {
         return WriteValue(value);
     } else if constexpr (IsOptional<T>::value) {
         return value ? Write(*value) : Json();
-    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+    } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string> ||
                          std::is_same_v<T, double>) {
-        return Json(value);
+        return Json(value);  // bool is integral too
     } else if constexpr (std::is_same_v<T, float>) {
         return WriteFloat(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-        return Json(value);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
         return Json::array({WriteFloat(value.x), WriteFloat(value.y), WriteFloat(value.z)});
     } else if constexpr (IsPresentList<T>::value) {

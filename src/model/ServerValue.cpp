@@ -49,12 +49,14 @@ std::string FloatingText(F number) {
         if (magnitude < 10) text += '0';
         text.append(mark, std::to_chars(mark, mark + sizeof mark, magnitude).ptr);
     } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (count <= exponent + 1) {
-        text += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        const int zeros = -exponent - 1;  // between the point and the first digit
+        text += "0." + std::string(static_cast<std::size_t>(zeros), '0') + digits;
+    } else if (const int whole = exponent + 1; count <= whole) {
+        const int zeros = whole - count;  // after the last digit
+        text += digits + std::string(static_cast<std::size_t>(zeros), '0');
     } else {
-        text += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.' +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
+        const auto point = static_cast<std::size_t>(whole);
+        text += digits.substr(0, point) + '.' + digits.substr(point);
     }
     return text;
 }

@@ -40,7 +40,7 @@ void MD5Test::PaseFile(const std::string& name) {
     const auto file = engine::DataPaths::Packaged() / name;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::ofstream(file, std::ios::binary);
+        const std::ofstream created(file, std::ios::binary);  // an empty file, to be measured next time
         return;
     }
     const std::string md5 = GetMd5FromStream(in);
@@ -49,7 +49,7 @@ void MD5Test::PaseFile(const std::string& name) {
 }
 
 std::string MD5Test::GetMd5FromBytes(Crypto::ByteView bytes) {
-    const std::string hex = Crypto::ToHex(Crypto::Md5(bytes), false);
+    std::string hex = Crypto::ToHex(Crypto::Md5(bytes), false);
     engine::LogInfo("{}", hex);
     return hex;
 }

@@ -74,7 +74,7 @@ Bytes Run(Block block, ByteView key, ByteView iv, ByteView input, bool encipher)
                     EVP_CipherFinal_ex(context, output.data() + written, &tail) == 1;
     EVP_CIPHER_CTX_reset(context);
     if (!ok) throw CipherError(encipher ? "enciphering failed" : "bad cipher text or padding");
-    output.resize(static_cast<std::size_t>(written + tail));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return output;
 }
 
