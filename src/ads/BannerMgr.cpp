@@ -160,6 +160,7 @@ void BannerMgr::MoveUI(engine::Node& panel, float y, int /*offset*/, BannerPos p
     routine = engine::EveryUpdate([this, target, y, pos] {
         if (!BannerIsShow) return;
         // Copies first: ending the subscription may free this handler and its captures.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the capture dies with the subscription
         const engine::Ref<engine::Node> panelRef = target;
         const float panelY = y;
         const BannerPos where = pos;

@@ -332,9 +332,8 @@ void GuideController::LateUpdate() {
     const glm::vec2 low = area.min + tipMargin, high = area.Max() - tipMargin;
     glm::vec2 shift{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        if (max[axis] - min[axis] > high[axis] - low[axis])
-            shift[axis] = low[axis] - min[axis];  // wider than the screen: keep its start in view
-        else if (min[axis] < low[axis])
+        // Wider than the screen, it keeps its start in view.
+        if (max[axis] - min[axis] > high[axis] - low[axis] || min[axis] < low[axis])
             shift[axis] = low[axis] - min[axis];
         else if (max[axis] > high[axis])
             shift[axis] = high[axis] - max[axis];

@@ -8,7 +8,7 @@
 namespace {
 
 std::string Prefixed(std::string_view path) {
-    const std::string prefixed = "resources/" + std::string(path);
+    std::string prefixed = "resources/" + std::string(path);
     Log::I("bundle asset " + prefixed);
     return prefixed;
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/platform/WebRequest.h"
 #include "engine/task/Waits.h"
 #include "framework/DebugExtend.h"
@@ -284,7 +286,7 @@ engine::Task<> OnDownloadResources(std::vector<std::string> list, Downloaded dow
         if (co_await download) {
             s.lDownloaded.push_back(name);
         } else {
-            Log::CI("865FC5", "Download " + name + " failed:" + error);
+            Log::CI("865FC5", fmt::format("Download {} failed:{}", name, error));
         }
     }
     s.totalCount = 0;

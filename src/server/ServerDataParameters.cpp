@@ -158,7 +158,7 @@ std::string AppendParameters(AppendParametersType type, const std::vector<std::s
     switch (type) {
         case AppendParametersType::Login_LocalData: return GetLoginLocalData();
         case AppendParametersType::Login_NoLocalData:
-            return GetLoginNoLocalData(arguments.size() > 0 ? arguments[0] : std::string(),
+            return GetLoginNoLocalData(!arguments.empty() ? arguments[0] : std::string(),
                                        arguments.size() > 1 ? arguments[1] : std::string());
         case AppendParametersType::GameConfig_NoLocalData: return GetGameConfigNoLocalData();
         case AppendParametersType::UserID_Normally: return GetUserID_Normally();

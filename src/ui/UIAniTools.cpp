@@ -136,10 +136,12 @@ void UIAniTools::ChangePosFly(const MsgArgs& args) {
         case CollectType::Diamond:
         case CollectType::Red: fly->SetPosition({0, 0}); break;
         case CollectType::Chip:
-        case CollectType::TJHC:
-            // The piece and gold-bar rewards sit lower on their screens.
-            fly->SetPosition({0, -static_cast<float>(engine::Screen::Size().y / 2)});
+        case CollectType::TJHC: {
+            // The piece and gold-bar rewards sit lower on their screens, by half the screen's whole pixels.
+            const int half = engine::Screen::Size().y / 2;
+            fly->SetPosition({0, -static_cast<float>(half)});
             break;
+        }
         default: break;
     }
 }

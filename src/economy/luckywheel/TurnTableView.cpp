@@ -107,8 +107,8 @@ void TurnTableView::RefreshLeftTimes() {
     DisEnableBtn();
 }
 
-void TurnTableView::ShowReward(const RewardVideoCheckBack& won) {
-    const RewardVideoCheckBack record = won;  // `won` may be the pending record itself
+void TurnTableView::ShowReward(RewardVideoCheckBack record) {
+    // A copy, because the caller may pass the pending record itself.
     pending.reset();
     if (closeBtn) closeBtn->SetInteractable(true);
     RewardUtil::ShowReward(record, RewardType::VideoRewardData);

@@ -34,7 +34,7 @@ public:
     /// The server confirmed the video: counts, spends a spin and turns the disc.
     void RewardVideoCheckBackFun(const RewardVideoCheckBack& record);
     /// The disc stopped: the reward screen.
-    void ShowReward(const RewardVideoCheckBack& record);
+    void ShowReward(RewardVideoCheckBack record);
     void RefreshLeftTimes();
     void ShowLuckyWheelCount();
     /// True, with the spin button disabled, when no spins are left.

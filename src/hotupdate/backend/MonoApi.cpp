@@ -19,7 +19,7 @@ bool MonoApi::Load(std::string& error) {
     }
 #define MILKTEA_MONO_LOOKUP(function)                                           \
     function = reinterpret_cast<decltype(function)>(dlsym(library, #function)); \
-    if (!function) {                                                            \
+    if (!(function)) {                                                          \
         error = "the interpreter runtime lacks " #function;                     \
         return false;                                                           \
     }

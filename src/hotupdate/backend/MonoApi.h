@@ -44,6 +44,7 @@
 // clang-format on
 
 struct MonoApi {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, declared as itself
 #define MILKTEA_MONO_POINTER(name) decltype(&::name) name = nullptr;
     MILKTEA_MONO_FUNCTIONS(MILKTEA_MONO_POINTER)
 #undef MILKTEA_MONO_POINTER
