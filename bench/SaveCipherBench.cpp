@@ -3,8 +3,10 @@
 // of SaveText/Ratio, which times the two interleaved on the same bytes.
 
 #include <chrono>
+#include <string>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/backend/BareSaveCipher.h"
 #include "persistence/Crypto.h"

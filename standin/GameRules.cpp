@@ -506,7 +506,7 @@ json GameRules::Handle(std::string_view code, Context& context) {
         return json{{"skey", skey}};
     }
     auto startKey = [&](bool mustBeUnpaid) {
-        const std::string skey = context.Require("skey");
+        std::string skey = context.Require("skey");
         const auto rows = store.Query("SELECT ad_id, paid FROM start_keys WHERE skey = ? AND user_id = ?",
                                       {skey, context.player->id});
         if (rows.empty()) Refuse(forbidden, "视频凭证无效");

@@ -16,7 +16,7 @@ std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* context, const EVP_CIPHER* cipher,
         EVP_CipherUpdate(context, out.data(), &written, data, static_cast<int>(size)) != 1 ||
         EVP_CipherFinal_ex(context, out.data() + written, &tail) != 1)
         throw std::runtime_error("cipher failed");
-    out.resize(static_cast<std::size_t>(written + tail));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return out;
 }
 

@@ -109,6 +109,7 @@ std::string BakeGroup(const ArtJob& job) {
     }
 
     std::vector<PackSize> sizes;
+    sizes.reserve(entries.size());
     for (const Entry& entry : entries) sizes.push_back({entry.width, entry.height});
     Packing packing;
     try {

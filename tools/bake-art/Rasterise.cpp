@@ -30,6 +30,7 @@ void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& st
                                      png.string(),
                                      svg.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 

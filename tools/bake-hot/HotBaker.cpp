@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -181,9 +182,9 @@ void Bake(const Options& o) {
     for (const Asset& asset : builtIn) {
         const std::string name = BundleName(asset.resource);
         const std::string bytes = BundleBytes(asset);
-        builtInEntries.emplace_back(platform + "/" + name, bytes);
+        builtInEntries.emplace_back(fmt::format("{}/{}", platform, name), bytes);
         Write(o.output / platform / name, bytes);
-        plainVersions += "/" + name + "|" + Md5(bytes) + "\n";
+        plainVersions += fmt::format("/{}|{}\n", name, Md5(bytes));
     }
     builtInEntries.emplace_back(platform + "/" + platform, baseManifest);
     const nlohmann::json baseSetting = {{"version", baseVersion}, {"name", platform}, {"size", "0"}};
