@@ -59,8 +59,10 @@ struct Figure {
 };
 
 std::vector<Figure> Figures() {
+    constexpr int skins = 15;
     std::vector<Figure> figures;
-    for (int skin = 0; skin < 15; ++skin)
+    figures.reserve(skins + 3);
+    for (int skin = 0; skin < skins; ++skin)
         figures.push_back({fmt::format("Figures/Customer{:02}", skin), {"walk", "stand", "stand2"}});
     figures.push_back({"Figures/Owner", {"DaZhaoHu", "CaoZuo", "CaoZuo2", "ZouDong"}});
     figures.push_back({"Figures/Cat", {"wave", "idle"}});

@@ -13,6 +13,7 @@ TEST(UtilsTest, RowsSortByTheirNumberAndEqualNeighboursChangePlaces) {
         {{"money", "30"}, {"id", 1}}, {{"money", 10}, {"id", 2}}, {{"money", 20.0}, {"id", 3}}};
     Utils::CompareTo(rows, "money");
     std::vector<int> ids;
+    ids.reserve(rows.size());
     for (const Row& row : rows) ids.push_back(ExtendUtil::ToInt(row.at("id")));
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 1}));
 

@@ -171,8 +171,10 @@ TEST(HotEventTest, HandlersComeAndGoFromOtherThreadsWhileTheEventIsRaised) {
     event.Raise(1);  // no handlers: nothing happens
     std::atomic<int> calls = 0;
     const int kept = event.Add([&](int) { ++calls; });
+    constexpr int writers = 4;
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
+    threads.reserve(writers);
+    for (int t = 0; t < writers; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 500; ++i) event.Remove(event.Add([](int) {}));
         });

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             return static_cast<int>(chance() % static_cast<unsigned>(below));
         };
         const auto run = [&](const std::string& line) {
-            const std::string answer = driver.Execute(line);
+            std::string answer = driver.Execute(line);
             if (answer.starts_with("error") && !line.starts_with("tap ")) {
                 std::cerr << "monkey: '" << line << "' failed: " << answer << '\n';
                 ++faults;

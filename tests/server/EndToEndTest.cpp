@@ -253,7 +253,7 @@ TEST_F(EndToEndTest, ARewardedVideoPaysOnceAndANewDayGivesTheVideosBack) {
 
 TEST_F(EndToEndTest, ARedPacketThePiecesAndAWithdrawalWithItsRecords) {
     // A nickname with the URL's and JSON's own characters arrives whole and comes back in the list.
-    const std::string nickname = R"(奶茶&Level=low?"{x}"\)";
+    std::string nickname = R"(奶茶&Level=low?"{x}"\)";
     ServerHooksUtil::Hooks().weChatNickname = [nickname] { return nickname; };
     Register();
     const int redBefore = ExtendUtil::ToInt(Login().Red);

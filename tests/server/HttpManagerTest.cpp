@@ -353,7 +353,7 @@ protected:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(resetSocket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(::bind(resetSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::listen(resetSocket, 8);
         socklen_t length = sizeof address;
         ::getsockname(resetSocket, reinterpret_cast<sockaddr*>(&address), &length);
@@ -377,7 +377,7 @@ protected:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         socklen_t length = sizeof address;
         ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
         ::close(s);

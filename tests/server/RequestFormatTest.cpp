@@ -57,7 +57,7 @@ TEST_F(RequestFormatTest, TheStandardBlockAndItsParametersBecomeOneJsonObject) {
 
 TEST_F(RequestFormatTest, ValuesHoldingSeparatorsQuotesAndBracesArriveIntactAndAddNoParameter) {
     PointAt("http://127.0.0.1:9/");
-    const std::string hostile = "A&B=C?D\"{x}\\y&Type=Cheat";
+    std::string hostile = "A&B=C?D\"{x}\\y&Type=Cheat";
     ClientStoredServerData::SetTokenID(hostile);
     ServerHooksUtil::Hooks().weChatNickname = [&] { return hostile; };
     ServerHooksUtil::Hooks().weChatHeadUrl = [] { return std::string("http://img.example/a?b=1&c=2"); };

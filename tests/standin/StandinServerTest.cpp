@@ -92,7 +92,7 @@ protected:
     json Register(const std::string& openid = "openid-1", const json& extra = json::object()) {
         json block = RegisterBlock(openid);
         block.update(extra);
-        const json record = Data(Call("DGG", block));
+        json record = Data(Call("DGG", block));
         storedId = record.value("UserID", "");
         user = {{"UserID", record["UserID"]},
                 {"TokenID", record["TokenID"]},
@@ -104,7 +104,7 @@ protected:
     /// A video's start key; unless told otherwise, its advert also reports the reward, as a video
     /// watched to its end does.
     std::string StartKey(const std::string& adId, bool rewarded = true) {
-        const std::string skey = Data(Call("5YH", user, {{"adId", adId}}))["skey"];
+        std::string skey = Data(Call("5YH", user, {{"adId", adId}}))["skey"];
         if (rewarded)
             Data(Call("QW1", user, {{"key", adId}, {"skey", skey}, {"ADSource", "sim"}, {"VideoID", "9"}}));
         return skey;

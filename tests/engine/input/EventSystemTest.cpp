@@ -101,7 +101,7 @@ TEST_F(EventSystemTest, DisabledButtonCatchesTheTapButDoesNothing) {
     EXPECT_EQ(EventSystem::HitTest(Screen({0, 0})), &button);
     Tap({0, 0});
     EXPECT_TRUE(clicked.empty());
-    EXPECT_EQ(button.GetComponent<Image>()->GetColor(), Color(0.62f, 0.62f, 0.62f, 1));
+    EXPECT_EQ(button.GetComponent<Image>()->GetColor(), (Color{0.62f, 0.62f, 0.62f, 1}));
 }
 
 TEST_F(EventSystemTest, MovingPastTheThresholdDragsTheScrollerAndCancelsTheClick) {

@@ -35,7 +35,7 @@ protected:
                                  "text/plain");
         });
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.body, request.get_header_value("Content-Type").c_str());
+            response.set_content(request.body, request.get_header_value("Content-Type"));
         });
         // A known length in slow pieces, so that progress can be watched.
         server.Get("/download", [this](const httplib::Request&, httplib::Response& response) {

@@ -181,6 +181,7 @@ TEST(SocketQueue, MessagesEnqueuedFromOtherThreadsAreEachDispatchedOnce) {
     manager.Center().AddHandler(Protocol::ChatCMD, [&](const std::string&) { ++chats; });
     constexpr int threads = 4, each = 500;
     std::vector<std::thread> producers;
+    producers.reserve(threads);
     for (int t = 0; t < threads; ++t)
         producers.emplace_back([&] {
             for (int i = 0; i < each; ++i) {

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "app/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"

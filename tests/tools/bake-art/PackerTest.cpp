@@ -21,8 +21,10 @@ std::vector<Cell> Cells(const std::vector<PackSize>& sizes, const Packing& packi
 
 // Padded cells never overlap, stay on their page, and start on even pixels for the half-size pages.
 TEST(PackerTest, PaddedCellsAreDisjointInsidePagesAndEven) {
+    constexpr int small = 60;
     std::vector<PackSize> sizes;
-    for (int i = 0; i < 60; ++i) sizes.push_back({17 + (i * 37) % 230, 9 + (i * 53) % 190});
+    sizes.reserve(small + 1);
+    for (int i = 0; i < small; ++i) sizes.push_back({17 + (i * 37) % 230, 9 + (i * 53) % 190});
     sizes.push_back({1080, 1920});
     const PackOptions options{.maxSize = 2048, .padding = 2};
     const Packing packing = Pack(sizes, options);
