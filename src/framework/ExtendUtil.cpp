@@ -1,11 +1,11 @@
 #include "framework/ExtendUtil.h"
 
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/TextNumber.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 
@@ -19,13 +19,9 @@ std::function<void(engine::Node&, bool)>& PressAnimationHook() {
 
 /// Parses a whole text as a number, whatever the locale; blanks around it are allowed.
 std::optional<double> ParseNumber(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = engine::TrimBlanks(text);
     if (text.starts_with('+')) text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseNumber<double>(text);
 }
 
 std::string TwoDigits(double value) {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/TextNumber.h"
 #include "engine/core/Time.h"
 #include "framework/Log.h"
 
@@ -26,11 +27,9 @@ std::tm Local(std::int64_t unixSeconds) {
 }
 
 std::int64_t ParseStamp(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(fmt::format("not a time stamp: \"{}\"", text));
-    return value;
+    const auto value = engine::ParseNumber<std::int64_t>(text);
+    if (!value) throw std::invalid_argument(fmt::format("not a time stamp: \"{}\"", text));
+    return *value;
 }
 
 std::string TwoDigits(std::int64_t value) {

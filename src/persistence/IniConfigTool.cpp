@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextNumber.h"
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -73,7 +67,7 @@ std::optional<std::string> IniConfigTool::Get(std::string_view key) const {
 bool IniConfigTool::GetBool(std::string_view key, bool defaultValue) const {
     const auto value = Get(key);
     if (!value || value->empty()) return defaultValue;
-    const std::string_view text = Trim(*value);
+    const std::string_view text = engine::TrimBlanks(*value);
     if (SameLetters(text, "true")) return true;
     if (SameLetters(text, "false")) return false;
     engine::LogError("IniConfigTool: {} is no bool: {}", key, *value);
@@ -83,15 +77,14 @@ bool IniConfigTool::GetBool(std::string_view key, bool defaultValue) const {
 int IniConfigTool::GetInt(std::string_view key, int defaultValue) const {
     const auto value = Get(key);
     if (!value || value->empty()) return defaultValue;
-    std::string_view text = Trim(*value);
+    std::string_view text = engine::TrimBlanks(*value);
     if (text.starts_with('+')) text.remove_prefix(1);
-    int number = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc() || end != text.data() + text.size() || text.empty()) {
+    const auto number = engine::ParseNumber<int>(text);
+    if (!number) {
         engine::LogError("IniConfigTool: {} is no whole number in range: {}", key, *value);
         return defaultValue;
     }
-    return number;
+    return *number;
 }
 
 std::string IniConfigTool::GetString(std::string_view key, std::string defaultValue) const {
