@@ -1,13 +1,13 @@
 #include "standin/GameRules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextNumber.h"
 #include "engine/core/Time.h"
 #include "model/AdEnums.h"
 #include "model/EnumNames.h"
@@ -54,10 +54,7 @@ std::string Text(const json& value) {
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return engine::ParseNumber<std::int64_t>(text);
 }
 
 std::int64_t Number(const json& object, const char* name, std::int64_t fallback = 0) {

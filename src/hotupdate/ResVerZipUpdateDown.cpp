@@ -1,24 +1,12 @@
 #include "hotupdate/ResVerZipUpdateDown.h"
 
-#include <charconv>
-
+#include "engine/core/TextNumber.h"
 #include "engine/task/Waits.h"
 #include "framework/DebugExtend.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "hotupdate/HotUtil.h"
 #include "server/FileDownLoad.h"
-
-namespace {
-
-std::optional<std::int64_t> Decimal(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 ResVerZipUpdateDown::ResVerZipUpdateDown(std::shared_ptr<FileDownLoad> fileDownLoad, Success success,
                                          Update update, Failure failure)
@@ -40,7 +28,7 @@ void ResVerZipUpdateDown::Fail(const std::string& reason) {
 engine::Task<> ResVerZipUpdateDown::DownFiles(ResUpdateZip resUpdateZip) {
     m_resUpdateZip = resUpdateZip;
     updateSize = 0;
-    const auto size = Decimal(resUpdateZip.size);
+    const auto size = engine::ParseNumber<std::int64_t>(resUpdateZip.size);
     if (!size) {
         Fail("the update package's size is not a decimal number: " + resUpdateZip.size);
         co_return;

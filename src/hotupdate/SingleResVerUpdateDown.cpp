@@ -1,7 +1,6 @@
 #include "hotupdate/SingleResVerUpdateDown.h"
 
-#include <charconv>
-
+#include "engine/core/TextNumber.h"
 #include "engine/task/Waits.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
@@ -12,12 +11,9 @@
 namespace {
 
 std::int64_t Length(const VerConfig& entry) {
-    std::int64_t value = 0;
-    const auto [end, fault] =
-        std::from_chars(entry.length.data(), entry.length.data() + entry.length.size(), value);
-    if (fault != std::errc() || end != entry.length.data() + entry.length.size() || entry.length.empty())
-        throw std::invalid_argument("the length of " + entry.name + " is not a decimal number");
-    return value;
+    const auto value = engine::ParseNumber<std::int64_t>(entry.length);
+    if (!value) throw std::invalid_argument("the length of " + entry.name + " is not a decimal number");
+    return *value;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "engine/core/TextNumber.h"
 
 CollectMoneyData CollectMoneyData::Of(const TXConfigSheetDatas& tier) {
     using ExtendUtil::ToSelfString;
@@ -16,13 +17,9 @@ CollectMoneyData CollectMoneyData::Of(const TXConfigSheetDatas& tier) {
 namespace Withdrawal {
 
 std::optional<int> WholeNumber(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    text = engine::TrimBlanks(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return engine::ParseNumber<int>(text);
 }
 
 bool Succeeded(const ServerValue& success) {

@@ -1,12 +1,12 @@
 #include "shop/queue/PathMgr.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "economy/currency/CurrencyManager.h"
 #include "economy/reward/RewardUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextNumber.h"
 #include "engine/scene/Node.h"
 #include "engine/task/Waits.h"
 #include "framework/Global.h"
@@ -22,17 +22,7 @@
 #include "shop/queue/PathNode.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-/// A whole number written in decimal, nothing else.
-std::optional<int> Parse(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PathMgr::Init(engine::Node& root, float level) {
     InitCharacterCount();
@@ -178,8 +168,8 @@ void PathMgr::InitPointCharacter() {
     // the customers behind it walk up.
     std::vector<std::pair<int, int>> entries;  // point, skin
     for (const auto& [key, value] : Global::userData.cUserData.gcharacterData) {
-        const std::optional<int> point = Parse(key);
-        const std::optional<int> skin = Parse(value);
+        const std::optional<int> point = engine::ParseNumber<int>(key);
+        const std::optional<int> skin = engine::ParseNumber<int>(value);
         if (!point || *point < 0 || *point >= static_cast<int>(pathNodes.size())) {
             engine::LogWarning("a saved customer stands at the unknown point \"{}\"; it is left out", key);
             continue;
