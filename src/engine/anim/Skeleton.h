@@ -46,7 +46,6 @@ public:
     /// The local pose; write it, then call UpdateWorldTransform.
     Pose& Local() { return local; }
     const Pose& Local() const { return local; }
-    void SetToSetupPose() { local = setup; }
     void UpdateWorldTransform();
 
     /// Bone to skeleton space (valid after UpdateWorldTransform).

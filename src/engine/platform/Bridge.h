@@ -56,7 +56,6 @@ public:
     BridgeObject(std::string className, std::shared_ptr<void> state)
         : className(std::move(className)), state(std::move(state)) {}
 
-    const std::string& ClassName() const { return className; }
     /// The class's own state for this instance.
     template <class T>
     T* State() const {

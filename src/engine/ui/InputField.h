@@ -32,12 +32,7 @@ public:
     const std::string& GetText() const { return text; }
     /// Sets the text, filtered and cut to the limit like typed text.
     void SetText(std::string_view value) { Replace(value, true); }
-    void SetTextWithoutNotify(std::string_view value) { Replace(value, false); }
-    /// Input-method text not yet committed.
-    const std::string& Composition() const { return composition; }
-    int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int codePoints);  // 0: no limit
-    ContentType GetContentType() const { return contentType; }
     void SetContentType(ContentType value);
     void SetTextComponent(Text* value);
     void SetPlaceholder(Graphic* value);

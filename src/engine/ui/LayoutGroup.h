@@ -28,9 +28,7 @@ class LayoutGroup : public LayoutController, public ILayoutElement {
 public:
     void Describe(Fields& f) override;
 
-    const Padding& GetPadding() const { return padding; }
     void SetPadding(Padding value);
-    ChildAlignment GetChildAlignment() const { return childAlignment; }
     void SetChildAlignment(ChildAlignment value);
 
     /// The children it places: active ones that do not ignore layout, in order.
@@ -69,7 +67,6 @@ public:
     LayoutSizes Calc(int axis) const override;
     void SetLayout(int axis) override;
 
-    float Spacing() const { return spacing; }
     void SetSpacing(float value);
     /// Whether the group sets its children's widths and heights (from their layout sizes).
     void SetChildControlSize(bool width, bool height);

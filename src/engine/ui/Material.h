@@ -27,7 +27,6 @@ public:
         const auto found = properties.find(name);
         return found == properties.end() ? glm::vec4(0) : found->second;
     }
-    bool HasProperty(const std::string& name) const { return properties.contains(name); }
     /// Counts changes, so that graphics rebuild only when a property moved.
     std::uint32_t Version() const { return version; }
 

@@ -32,7 +32,6 @@ public:
     void SetSpacing(float between, float start = 0, float end = 0);
     /// Sizes the content for `count` items and fills what is in view.
     void SetItemCount(int count);
-    int ItemCount() const { return count; }
     /// Fills the shown items again (their data changed).
     void Refresh();
     /// Scrolls so that the item starts at the top (or left) edge, as far as the content allows.

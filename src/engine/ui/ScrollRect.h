@@ -30,26 +30,22 @@ public:
     void SetContent(Node* value) { content = value; }
     /// The viewport; the scroll view's own node when none is set.
     Node& Viewport() const;
-    void SetViewport(Node* value) { viewport = value; }
     bool Horizontal() const { return horizontal; }
     bool Vertical() const { return vertical; }
     void SetDirections(bool canScrollHorizontally, bool canScrollVertically);
     ScrollMovement Movement() const { return movement; }
     void SetMovement(ScrollMovement value) { movement = value; }
     void SetInertia(bool on, float rate = 0.135f);
-    void SetElasticity(float seconds) { elasticity = seconds; }
     void SetScrollSensitivity(float unitsPerStep) { scrollSensitivity = unitsPerStep; }
 
     /// Canvas units a second that the content is moving by itself.
     glm::vec2 Velocity() const { return velocity; }
     void SetVelocity(glm::vec2 value) { velocity = value; }
     void StopMovement() { velocity = {0, 0}; }
-    bool Dragging() const { return dragging; }
 
     /// 0 to 1 on each axis: 0 shows the left or bottom end of the content, 1 the right or top end.
     glm::vec2 NormalizedPosition();
     void SetNormalizedPosition(glm::vec2 value);
-    float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedOn(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedOn(1, value); }

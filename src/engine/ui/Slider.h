@@ -25,8 +25,6 @@ public:
     float Value() const { return value; }
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
     void SetWholeNumbers(bool on);
     void SetDirection(SliderDirection value);
