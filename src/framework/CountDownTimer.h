@@ -8,7 +8,6 @@ public:
     explicit CountDownTimer(float duration, bool autocycle = false, bool autoStart = true);
 
     bool IsAutoCycle() const { return isAutoCycle; }
-    void SetIsAutoCycle(bool value) { isAutoCycle = value; }
     bool IsStoped() const { return isStoped; }
     float Duration() const { return duration; }
     void SetDuration(float value) { duration = value < 0 ? 0 : value; }

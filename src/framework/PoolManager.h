@@ -13,7 +13,6 @@
 
 class PoolManager : public AutoSingleton<PoolManager> {
 public:
-    ClassObjectPool& GetClassObjectPool() { return *classObjectPool; }
     NodePoolMgr& GetNodePool() { return *nodePool; }
 
     int ReleaseClassObjectInterval = 0;        // seconds between trims of the class pool
