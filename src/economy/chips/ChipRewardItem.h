@@ -30,9 +30,6 @@ public:
     /// Removes the item.
     virtual void Hide();
 
-    engine::Image* RewardImg() const { return rewardImg.Get(); }
-    engine::Text* RewardTex() const { return rewardTex.Get(); }
-
 protected:
     engine::Ref<engine::Image> rewardImg;
     engine::Ref<engine::Node> chipImg, updateImg;

@@ -56,7 +56,6 @@ public:
     int velocity = 1000;  // degrees per second at full speed
 
     float Time() const { return time; }
-    float Factor() const { return factor; }
 
 private:
     engine::Task<> Loop(int spin);

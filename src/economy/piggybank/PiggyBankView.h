@@ -23,8 +23,6 @@ public:
     /// The take button (the guide calls it too, after PiggyBankMgr::InitData).
     void GetPoxRed();
 
-    const PiggyBankUtil& BankUtil() const { return bankUtil; }
-
 protected:
     void InitChild() override;
     void Show(const std::any& data) override;

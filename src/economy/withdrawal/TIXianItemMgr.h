@@ -40,7 +40,6 @@ public:
     /// The first button of the first row (for the guide); null before a layout.
     TiXianBtnItem* GetTrans() const;
 
-    const std::vector<CollectMoneyData>& Datas() const { return collectMoneyDatas; }
     const std::vector<engine::Ref<TiXianItems>>& Rows() const { return m_TiXianItems; }
     bool HasConfig() const { return hasConfig; }
 

@@ -39,8 +39,6 @@ public:
     void SetAct();
 
     const std::string& Id() const { return id; }
-    int Amount() const { return amount; }
-    int TXCount() const { return m_TXCount; }
     engine::Button* RewardBtn() const { return rewardBtn.Get(); }
 
 private:
