@@ -30,8 +30,6 @@ public:
     void Stop();
     engine::Image* Image() const { return _image.Get(); }
 
-    float EndRadius() const { return _radius; }
-    float CurrentRadius() const { return _currentRadius; }
     glm::vec2 Center() const { return center; }
 
     float _shrinkVelocity = 0.8f;  // seconds of the shrink

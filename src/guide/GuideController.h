@@ -99,7 +99,6 @@ public:
     engine::Button* GOBtn() const { return goBtn.Get(); }
     /// The panel is shown ("Go" can be tapped).
     bool PanelShown() const;
-    GuidMaskType MaskType() const { return guidMaskType; }
 
     void Describe(engine::Fields& f) override;
 
