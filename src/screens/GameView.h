@@ -62,16 +62,11 @@ public:
     void OPenStrategies() {}
 
     bool IsTaskPanelOpen() const { return isShow; }
-    bool TreasureBowlShown() const { return chipShown; }
-    bool PiggyBankShown() const { return bankShown; }
-    float AdCoolDown() const { return time; }
     bool AdCoolingDown() const { return Starttime; }
 
     // Nodes the guide places its masks on.
     engine::Node* SpawnCharacter() const { return spawnCharacter.Get(); }
     engine::Node* TixianBtn() const { return tixianBtn.Get(); }
-    engine::Node* ChipPos() const { return chipPos.Get(); }
-    engine::Node* TjhcBtn() const { return tjhcBtn.Get(); }
     engine::Node* PiggyBankBtn() const { return piggyBankBtn.Get(); }
 
 protected:

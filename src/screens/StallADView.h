@@ -27,8 +27,6 @@ public:
 
     void ClickRecord();
     const std::optional<CommonActionADData>& Data() const { return data; }
-    /// The guide task a confirmed video counts.
-    std::optional<GuideTaskType> TaskType() const { return type1; }
 
 protected:
     void InitChild() override;

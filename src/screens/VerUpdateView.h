@@ -16,8 +16,6 @@ class VerUpdateView : public ViewBase {
 public:
     static constexpr std::string_view PATH = "UI/TOP_UI_UP/VerUpdateView";
 
-    VersionUpdateUtil* UpdateUtil() const { return updateUtil.get(); }
-
 protected:
     void InitChild() override;
     void Show(const std::any& data) override;

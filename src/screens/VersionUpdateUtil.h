@@ -55,8 +55,6 @@ public:
     /// The close tap: leaves the game, also during a download.
     static void ExitGame();
 
-    bool Downloading() const { return download.Running(); }
-
 private:
     bool CheckPath() const;
     engine::Task<> WatchDownload(engine::TaskHandle handle, std::shared_ptr<bool> done);
