@@ -41,9 +41,6 @@ public:
     /// Starts the exchange; dropped (false, no callback) while the routine is still busy.
     bool Post(HttpExchange exchange);
     bool IsBusy() const { return busy; }
-    /// Failed attempts so far in this exchange.
-    int CurrRetry() const { return m_CurrRetry; }
-    const HttpCallBackArgs& CallBackArgs() const { return m_CallBackArgs; }
 
 private:
     engine::Task<> Run();
