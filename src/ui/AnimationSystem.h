@@ -35,7 +35,6 @@ public:
     static void ClearAnimation();
     static const std::vector<AnimationSystem*>& All() { return s_animations; }
 
-    engine::Animator* GetAnimator() const { return m_Animator.Get(); }
     bool IsRunning = false;
 
 private:

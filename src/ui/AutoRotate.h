@@ -20,8 +20,6 @@ public:
     void Describe(engine::Fields& f) override {
         f("axisType", axisType)("Speed", Speed)("isRotate", isRotate);
     }
-    /// Degrees turned so far.
-    float Turned() const { return turned; }
 
 protected:
     void Start() override;

@@ -29,7 +29,6 @@ public:
     void CloseView();
 
     bool Init() const { return m_Init; }
-    int TotalCount() const { return totalCount; }
     /// The items made so far, in order (some may be hidden).
     std::vector<HyperLinkItem*> Items() const;
 

@@ -21,9 +21,6 @@ public:
     /// Unbinds and hides the buttons and drops the PopUpWin.
     void Hide();
 
-    PopUpWin* Pop() const { return pop.get(); }
-    HyperLinkView* LinkView() const { return linkView.Get(); }
-
 private:
     engine::Ref<engine::Node> titlebg;           // "bg/Title"
     engine::Ref<engine::Text> titleTex;          // "bg/Title/title"

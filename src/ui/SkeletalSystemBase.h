@@ -35,8 +35,6 @@ public:
     /// Sets the empty animation on track 0 at once.
     void Stop() override;
 
-    bool IsUI() const { return isUI; }
-
 protected:
     explicit SkeletalSystemBase(engine::SkeletonAnimation& skeleton);
     explicit SkeletalSystemBase(engine::SkeletonGraphic& graphic);

@@ -50,7 +50,6 @@ public:
     void SetClearBanner() { clearBanner = true; }
 
     bool HasInit() const { return hasInit; }
-    WebView* GetWebView() const { return webViewBehavior.Get(); }
     float Ratio() const { return ratio; }
 
 protected:
