@@ -4,7 +4,7 @@
 // with the bundles it depends on loaded first. Templates and texts are read from bundles; a missing
 // bundle or asset yields none. Folder loads (LoadAll) always yield none.
 
-#include "framework/LoadManager.h"
+#include "framework/ILoad.h"
 
 class HotBundleLoader final : public ILoad {
 public:
