@@ -6,23 +6,9 @@
 
 namespace engine {
 
-// One family to a line.
+// One family to a line; templates name an ease by its value name.
 // clang-format off
-enum class Ease {
-    Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
-// Templates name an ease by its value name.
-BOOST_DESCRIBE_ENUM(Ease,
+BOOST_DEFINE_ENUM_CLASS(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
