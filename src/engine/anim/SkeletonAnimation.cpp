@@ -25,15 +25,11 @@ bool SkeletonAnimation::Initialize() {
 }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    instance.SetData(std::move(data));
-    if (!instance.Valid()) return;
-    if (!animation.empty()) instance.State()->SetAnimation(0, animation, loop);
-    instance.Pose();
+    instance.Start(std::move(data), animation, loop);
 }
 
 void SkeletonAnimation::Update() {
-    if (AnimationState* state = instance.State()) state->timeScale = timeScale;
-    instance.Update(Time::DeltaTime());
+    instance.Update(Time::DeltaTime(), timeScale);
 }
 
 glm::mat3 SkeletonAnimation::SkeletonToWorld() const {

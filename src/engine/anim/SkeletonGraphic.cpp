@@ -23,15 +23,11 @@ bool SkeletonGraphic::Initialize() {
 }
 
 void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    instance.SetData(std::move(data));
-    if (!instance.Valid()) return;
-    if (!animation.empty()) instance.State()->SetAnimation(0, animation, loop);
-    instance.Pose();
+    instance.Start(std::move(data), animation, loop);
 }
 
 void SkeletonGraphic::Update() {
-    if (AnimationState* state = instance.State()) state->timeScale = timeScale;
-    instance.Update(Time::DeltaTime());
+    instance.Update(Time::DeltaTime(), timeScale);
 }
 
 void SkeletonGraphic::Render(DrawList& list, const glm::mat3& localToScreen, float alpha) {

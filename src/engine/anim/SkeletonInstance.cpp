@@ -32,6 +32,19 @@ void SkeletonInstance::SetData(std::shared_ptr<const SkeletonData> data) {
     state.emplace(data);
 }
 
+void SkeletonInstance::Start(std::shared_ptr<const SkeletonData> data, const std::string& animation,
+                             bool loop) {
+    SetData(std::move(data));
+    if (!Valid()) return;
+    if (!animation.empty()) State()->SetAnimation(0, animation, loop);
+    Pose();
+}
+
+void SkeletonInstance::Update(float seconds, float timeScale) {
+    if (state) state->timeScale = timeScale;
+    Update(seconds);
+}
+
 void SkeletonInstance::Update(float seconds) {
     if (!state) return;
     updating = true;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,14 @@ public:
     bool Valid() const { return skeleton.has_value(); }
     Skeleton* GetSkeleton() { return skeleton ? &*skeleton : nullptr; }
     AnimationState* State() { return state ? &*state : nullptr; }
+    /// Takes a skeleton, starts `animation` (none when empty) on track 0 and poses the bones: what both
+    /// skeleton components do when given their data.
+    void Start(std::shared_ptr<const SkeletonData> data, const std::string& animation, bool loop);
 
     /// Advances the animation state and poses the bones.
     void Update(float seconds);
+    /// Update at this speed: the state's time scale is set first.
+    void Update(float seconds, float timeScale);
     /// Poses the bones from the state without advancing time.
     void Pose();
     /// Draws the slots in order; `toScreen` takes skeleton units to window pixels.
