@@ -335,9 +335,12 @@ Driver::Game GameHost::DriverHooks() {
     game.draw = [] { engine::ScreenCapture::Draw(); };
     game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };
     if (window) {
-        // Shown, not played: the window's own input is let go.
+        // Shown, not played: the window's own input is let go, but a resize is followed, so that the
+        // pictures and the taps are those of the window at its present size.
         game.present = [this] {
-            window->PollEvents();
+            for (const engine::InputEvent& event : window->PollEvents())
+                if (const auto* resize = std::get_if<engine::Resize>(&event))
+                    engine::Screen::SetSize(resize->size);
             engine::RenderSystem::Draw(window->Device());
         };
     }
