@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -78,7 +79,8 @@ constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a s
 constexpr int hiddenWaitMs = 200;
 constexpr glm::ivec2 shotSize{540, 960};  // the driver's pictures, half the canvas
 const char* const firstScene = "Title";
-const char* const firstSceneArt = "Title";  // the sprite group its backdrop and logo come from
+// The sprite groups of the first frame: the title's backdrop and logo, and the kit of the widgets on it.
+const std::array<const char*, 2> firstFrameArt{"Title", "Kit"};
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -105,15 +107,16 @@ bool GameHost::Start() {
     }
     if (options.seed) engine::Random::Seed(*options.seed);
 
-    std::jthread titleArt;
+    std::jthread firstArt;
     if (mode == Mode::Windowed || options.window) {
         std::string reason;
         engine::WindowOptions windowOptions;
-        // The first scene's pictures decode while the window opens, which takes about as long. The
-        // window's size in points is the guess for its pixels (no high-DPI scaling).
+        // The first frame's pictures decode while the window opens, which takes longer. The window's
+        // size in points is the guess for its pixels (no high-DPI scaling).
         engine::Screen::SetSize(windowOptions.size);
-        titleArt = std::jthread(
-            [half = engine::Sprites::HalfPages()] { engine::Sprites::Preload(firstSceneArt, half); });
+        firstArt = std::jthread([half = engine::Sprites::HalfPages()] {
+            for (const char* group : firstFrameArt) engine::Sprites::Preload(group, half);
+        });
         windowOptions.title = "我的奶茶店";
         window = engine::Window::Open(windowOptions, reason);
         if (!window) {
