@@ -18,6 +18,12 @@ find_file(MILKTEA_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQU
 add_library(mono_headers INTERFACE)
 target_include_directories(mono_headers SYSTEM INTERFACE ${MONO_INCLUDE_DIRS})
 
+# libcurl is loaded at run time, by the first request, so that it and the libraries it brings are not
+# mapped before the first frame; only its headers are built against.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(curl_headers INTERFACE ${CMAKE_DL_LIBS})
+
 # What every row may use.
 add_library(common INTERFACE)
 target_link_libraries(common INTERFACE sanitizers Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)

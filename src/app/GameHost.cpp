@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <variant>
 
@@ -99,13 +100,25 @@ GameHost::~GameHost() {
 
 bool GameHost::Start() {
     // Everything that can refuse to start comes before anything is written: the launch record, the
-    // display, then the data folder's lock.
+    // stand-in's profile, the display, then the data folder's lock.
     const LaunchConfig::Read launch = LaunchConfig::Load(options.launchFile);
     if (!launch.config) {
         fmt::print(stderr, "milktea: {}\n", launch.error);
         return false;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
+    // The first request loads the web library, with the many it brings; here that overlaps opening
+    // the window.
+    const std::jthread webLibrary([] { engine::WebRequests::Prepare(); });
+    const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
+    if (embeddedServer && !options.profileFile.empty()) {
+        std::string error;
+        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
+                                  options.profileFile, error)) {
+            fmt::print(stderr, "milktea: {}\n", error);
+            return false;
+        }
+    }
 
     std::jthread firstArt;
     if (mode == Mode::Windowed || options.window) {
@@ -118,9 +131,16 @@ bool GameHost::Start() {
             for (const char* group : firstFrameArt) engine::Sprites::Preload(group, half);
         });
         windowOptions.title = "我的奶茶店";
+        // Once the display answers, the data folder is taken and the stand-in sets up its database
+        // while the window and its drawing device are made.
+        windowOptions.onDisplay = [this] { TakeDataFolder(); };
         window = engine::Window::Open(windowOptions, reason);
         if (!window) {
             fmt::print(stderr, "milktea: {}\n", reason);
+            // The display answered but no window could be made: let go of what was taken meanwhile.
+            if (serverStarting.valid()) serverStarting.wait();
+            server.reset();
+            lock.reset();
             return false;
         }
         engine::Screen::SetSize(window->PixelSize());
@@ -132,18 +152,7 @@ bool GameHost::Start() {
         if (!window) engine::Screen::SetSize(shotSize);
     }
 
-    const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
-    if (embeddedServer && !options.profileFile.empty()) {
-        std::string error;
-        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
-                                  options.profileFile, error)) {
-            fmt::print(stderr, "milktea: {}\n", error);
-            return false;
-        }
-    }
-
-    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
-    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock) TakeDataFolder();
     if (!lock->Held()) {
         fmt::print(stderr, "milktea: {}\n", lock->Error());
         return false;
@@ -189,11 +198,20 @@ void GameHost::InstallPhone() {
     ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 
+void GameHost::TakeDataFolder() {
+    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
+    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock->Held() || options.offline) return;
+    // The stand-in touches nothing of the game's while it starts: its answer is taken in StartServer.
+    serverStarting = std::async(std::launch::async, [this] { return SetServerUp(true); });
+}
+
 bool GameHost::StartServer() {
     if (options.offline) return true;
     // The stand-in plays the outside services (WeChat, the QR service, pictures) in any case, and the
     // game server too unless --server names another.
-    if (!SetServerUp(true)) {
+    const bool up = serverStarting.valid() ? serverStarting.get() : SetServerUp(true);
+    if (!up) {
         // A stand-in that cannot set up its database (a full or read-only data folder) is a server
         // that does not answer: the game goes on, its requests fail and offer their retries, and
         // the driver's `server up` can still bring it up on the port kept for it.
