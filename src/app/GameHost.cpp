@@ -107,9 +107,6 @@ bool GameHost::Start() {
         return false;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
-    // The first request loads the web library, with the many it brings; here that overlaps opening
-    // the window.
-    const std::jthread webLibrary([] { engine::WebRequests::Prepare(); });
     const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
     if (embeddedServer && !options.profileFile.empty()) {
         std::string error;
@@ -131,9 +128,13 @@ bool GameHost::Start() {
             for (const char* group : firstFrameArt) engine::Sprites::Preload(group, half);
         });
         windowOptions.title = "我的奶茶店";
-        // Once the display answers, the data folder is taken and the stand-in sets up its database
-        // while the window and its drawing device are made.
-        windowOptions.onDisplay = [this] { TakeDataFolder(); };
+        // Once the display answers, the data folder is taken, and the stand-in sets up its database and
+        // the web library (with the many libraries it brings) loads while the window and its drawing
+        // device are made, so that the first frame waits for neither.
+        windowOptions.onDisplay = [this] {
+            TakeDataFolder();
+            webLibrary = std::jthread([] { engine::WebRequests::Prepare(); });
+        };
         window = engine::Window::Open(windowOptions, reason);
         if (!window) {
             fmt::print(stderr, "milktea: {}\n", reason);
@@ -172,6 +173,12 @@ bool GameHost::Start() {
         return engine::SceneManager::Load(hotBootScene);
     }
     if (!engine::SceneManager::Load(firstScene)) return false;
+    // In the game's window the rest waits for the first frame, so as not to take the processor from it.
+    if (mode == Mode::Headless) LoadOtherArt();
+    return true;
+}
+
+void GameHost::LoadOtherArt() {
     // The other pictures decode while the player reads the title and logs in, so that no screen waits
     // for its pictures when it first opens.
     artLoader = std::jthread([half = engine::Sprites::HalfPages()](const std::stop_token& stop) {
@@ -182,7 +189,6 @@ bool GameHost::Start() {
         // Decoding leaves the page-sized scratch buffers in this thread's heap; give them back.
         malloc_trim(0);
     });
-    return true;
 }
 
 void GameHost::InstallPhone() {
@@ -318,6 +324,7 @@ void GameHost::RunWindow() {
             const auto since = std::chrono::system_clock::now().time_since_epoch();
             engine::LogInfo("Window: first frame presented at {} us",
                             std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+            LoadOtherArt();
         }
         // Pace at 60 frames a second whether or not the device waits for the screen.
         std::this_thread::sleep_until(frameStart + framePeriod);

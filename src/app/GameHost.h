@@ -42,6 +42,8 @@ public:
 private:
     bool Shot(const std::string& file);
     void InstallPhone();
+    /// Decodes every sprite group on a worker, ahead of the screens that show them.
+    void LoadOtherArt();
     /// The data folder's lock, and the stand-in's start on a worker once it is held.
     void TakeDataFolder();
     /// The game server: none offline, the --server address, or else the stand-in on a free loopback
@@ -58,7 +60,8 @@ private:
     std::unique_ptr<standin::StandinServer> server;
     std::future<bool> serverStarting;  // SetServerUp(true) under way on a worker
     int serverPort = 0;                // the stand-in's port, kept while it is down
-    std::jthread artLoader;            // decodes every sprite group in the background after the first scene
+    std::jthread webLibrary;           // loads the web library in the background
+    std::jthread artLoader;            // decodes every sprite group in the background after the first frame
     bool stopped = false;
 };
 

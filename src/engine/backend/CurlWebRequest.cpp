@@ -147,8 +147,10 @@ struct Transfers {
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<State>> running;
 
-    Transfers() {
-        if (Curl()) multi = Curl().multi_init();
+    /// The multi handle, made (and the library loaded) by the first transfer; null without libcurl.
+    CURLM* Multi() {
+        if (!multi && Curl()) multi = Curl().multi_init();
+        return multi;
     }
     ~Transfers() {
         if (!multi) return;
@@ -272,7 +274,8 @@ void FailNow(State& state, std::string error) {
 }
 
 bool Start(State& state) {
-    if (!Active().multi) return false;  // no libcurl
+    CURLM* multi = Active().Multi();
+    if (!multi) return false;  // no libcurl
     const CurlLibrary& curl = Curl();
     state.easy = curl.easy_init();
     if (!state.easy) return false;
@@ -309,7 +312,7 @@ bool Start(State& state) {
         state.headerList = grown;
     }
     curl.easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
-    return curl.multi_add_handle(Active().multi, easy) == CURLM_OK;
+    return curl.multi_add_handle(multi, easy) == CURLM_OK;
 }
 
 bool OpenDownloadFile(State& state) {
@@ -388,14 +391,11 @@ void WebRequest::Send(Owner owner, Done done) {
     state->owner = std::move(owner);
     state->done = std::move(done);
     state->lastActivity = SteadyClock::now();
-    Transfers& transfers = Active();
-    if (!state->saveTo.empty() && !OpenDownloadFile(*state)) {
-        state->finished = true;
-    } else if (!Start(*state)) {
-        FailNow(*state, "cannot start the request");
-    }
-    // Even a request that could not start reports through Poll, so callers see one path.
-    transfers.running.push_back(state);
+    if (!state->saveTo.empty() && !OpenDownloadFile(*state)) state->finished = true;
+    // The transfer itself starts in the next Poll, which is where requests move in any case: a request
+    // sent before the first frame does not make that frame wait for the library. Even a request that
+    // could not start reports through Poll, so callers see one path.
+    Active().running.push_back(state);
 }
 
 void WebRequest::Abort() {
@@ -469,6 +469,11 @@ void WebRequests::Prepare() {
 void WebRequests::Poll() {
     Transfers& transfers = Active();
     if (transfers.running.empty()) return;
+    for (const auto& request : transfers.running) {
+        State& state = *request;
+        if (state.finished || state.easy || !state.owner.Alive()) continue;
+        if (!Start(state)) FailNow(state, "cannot start the request");
+    }
     int stillRunning = 0;
     if (transfers.multi) Curl().multi_perform(transfers.multi, &stillRunning);
     int queued = 0;
