@@ -47,6 +47,7 @@
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
 #include "standin/android/AndroidStandIn.h"
+#include "standin/android/DeviceIdentity.h"
 #include "standin/android/PhoneOverlays.h"
 #include "ui/UIManager.h"
 
@@ -209,7 +210,12 @@ void GameHost::TakeDataFolder() {
     lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
     if (!lock->Held() || options.offline) return;
     // The stand-in touches nothing of the game's while it starts: its answer is taken in StartServer.
-    serverStarting = std::async(std::launch::async, [this] { return SetServerUp(true); });
+    // A fresh data folder's simulated phone is invented and written here too, so that InstallPhone
+    // only reads it.
+    serverStarting = std::async(std::launch::async, [this] {
+        standin::android::LoadOrInventIdentity(engine::DataPaths::Data());
+        return SetServerUp(true);
+    });
 }
 
 bool GameHost::StartServer() {
