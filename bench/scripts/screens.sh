@@ -2,7 +2,9 @@
 # The first opening of every screen, in the driver after a login past the guide: the frame that
 # builds and shows a view (drawn at 540 x 960, as a window would draw it) against the median drawn
 # frame with that view shown. Each first opening must cost at most three ordinary frames. The
-# driver's `counts` at the end gives the peak memory after every screen has been opened.
+# driver's `counts` at the end gives the peak memory after every screen has been opened. The driver's
+# `run` does not draw, so what stands on the screen before the first opening is drawn once first (a
+# window has drawn it long before); otherwise the first opening would pay for its first drawing too.
 # Usage: bench/scripts/screens.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,11 +20,13 @@ login='UI/TIP_UP_UI/PrivacyAgreementView|UI/TOP_UI_UP/APView|UI/BASE_UI/MainView
 opens() { while read -r path; do echo "open $path" && echo "run 0.5"; done; }
 {
     echo "run 0.1"
+    echo "shot $work/before.png"
     grep -E "^($login)$" "$work/paths" | opens
 } >"$work/before.drive"
 {
     cat "$here/login.drive"
     echo "run 1"
+    echo "shot $work/after.png"
     grep -vE "^($login|UI/BASE_UI/GameView)$" "$work/paths" | opens
     echo counts
 } >"$work/after.drive"

@@ -1,7 +1,9 @@
 #include "app/GameHost.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <variant>
 
@@ -45,6 +47,7 @@
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
 #include "standin/android/AndroidStandIn.h"
+#include "standin/android/DeviceIdentity.h"
 #include "standin/android/PhoneOverlays.h"
 #include "ui/UIManager.h"
 
@@ -78,7 +81,8 @@ constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 frames a s
 constexpr int hiddenWaitMs = 200;
 constexpr glm::ivec2 shotSize{540, 960};  // the driver's pictures, half the canvas
 const char* const firstScene = "Title";
-const char* const firstSceneArt = "Title";  // the sprite group its backdrop and logo come from
+// The sprite groups of the first frame: the title's backdrop and logo, and the kit of the widgets on it.
+const std::array<const char*, 2> firstFrameArt{"Title", "Kit"};
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -97,27 +101,48 @@ GameHost::~GameHost() {
 
 bool GameHost::Start() {
     // Everything that can refuse to start comes before anything is written: the launch record, the
-    // display, then the data folder's lock.
+    // stand-in's profile, the display, then the data folder's lock.
     const LaunchConfig::Read launch = LaunchConfig::Load(options.launchFile);
     if (!launch.config) {
         fmt::print(stderr, "milktea: {}\n", launch.error);
         return false;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
+    const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
+    if (embeddedServer && !options.profileFile.empty()) {
+        std::string error;
+        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
+                                  options.profileFile, error)) {
+            fmt::print(stderr, "milktea: {}\n", error);
+            return false;
+        }
+    }
 
-    std::jthread titleArt;
+    std::jthread firstArt;
     if (mode == Mode::Windowed || options.window) {
         std::string reason;
         engine::WindowOptions windowOptions;
-        // The first scene's pictures decode while the window opens, which takes about as long. The
-        // window's size in points is the guess for its pixels (no high-DPI scaling).
+        // The first frame's pictures decode while the window opens, which takes longer. The window's
+        // size in points is the guess for its pixels (no high-DPI scaling).
         engine::Screen::SetSize(windowOptions.size);
-        titleArt = std::jthread(
-            [half = engine::Sprites::HalfPages()] { engine::Sprites::Preload(firstSceneArt, half); });
+        firstArt = std::jthread([half = engine::Sprites::HalfPages()] {
+            for (const char* group : firstFrameArt) engine::Sprites::Preload(group, half);
+        });
         windowOptions.title = "我的奶茶店";
+        // Once the display answers, the data folder is taken, and the stand-in sets up its database and
+        // the web library (with the many libraries it brings) loads while the window and its drawing
+        // device are made, so that the first frame waits for neither.
+        windowOptions.onDisplay = [this] {
+            TakeDataFolder();
+            webLibrary = std::jthread([] { engine::WebRequests::Prepare(); });
+        };
         window = engine::Window::Open(windowOptions, reason);
         if (!window) {
             fmt::print(stderr, "milktea: {}\n", reason);
+            // The display answered but no window could be made: let go of what was taken meanwhile.
+            if (serverStarting.valid()) serverStarting.wait();
+            server.reset();
+            lock.reset();
             return false;
         }
         engine::Screen::SetSize(window->PixelSize());
@@ -129,18 +154,7 @@ bool GameHost::Start() {
         if (!window) engine::Screen::SetSize(shotSize);
     }
 
-    const bool embeddedServer = !options.offline;  // it also plays the outside services with --server
-    if (embeddedServer && !options.profileFile.empty()) {
-        std::string error;
-        if (!standin::LoadProfile(engine::DataPaths::Packaged() / "config" / "standin.json",
-                                  options.profileFile, error)) {
-            fmt::print(stderr, "milktea: {}\n", error);
-            return false;
-        }
-    }
-
-    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
-    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock) TakeDataFolder();
     if (!lock->Held()) {
         fmt::print(stderr, "milktea: {}\n", lock->Error());
         return false;
@@ -160,6 +174,12 @@ bool GameHost::Start() {
         return engine::SceneManager::Load(hotBootScene);
     }
     if (!engine::SceneManager::Load(firstScene)) return false;
+    // In the game's window the rest waits for the first frame, so as not to take the processor from it.
+    if (mode == Mode::Headless) LoadOtherArt();
+    return true;
+}
+
+void GameHost::LoadOtherArt() {
     // The other pictures decode while the player reads the title and logs in, so that no screen waits
     // for its pictures when it first opens.
     artLoader = std::jthread([half = engine::Sprites::HalfPages()](const std::stop_token& stop) {
@@ -170,7 +190,6 @@ bool GameHost::Start() {
         // Decoding leaves the page-sized scratch buffers in this thread's heap; give them back.
         malloc_trim(0);
     });
-    return true;
 }
 
 void GameHost::InstallPhone() {
@@ -186,11 +205,25 @@ void GameHost::InstallPhone() {
     ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 
+void GameHost::TakeDataFolder() {
+    if (!options.dataDir.empty()) engine::DataPaths::SetData(options.dataDir);
+    lock = std::make_unique<engine::DataFolderLock>(engine::DataPaths::Data());
+    if (!lock->Held() || options.offline) return;
+    // The stand-in touches nothing of the game's while it starts: its answer is taken in StartServer.
+    // A fresh data folder's simulated phone is invented and written here too, so that InstallPhone
+    // only reads it.
+    serverStarting = std::async(std::launch::async, [this] {
+        standin::android::LoadOrInventIdentity(engine::DataPaths::Data());
+        return SetServerUp(true);
+    });
+}
+
 bool GameHost::StartServer() {
     if (options.offline) return true;
     // The stand-in plays the outside services (WeChat, the QR service, pictures) in any case, and the
     // game server too unless --server names another.
-    if (!SetServerUp(true)) {
+    const bool up = serverStarting.valid() ? serverStarting.get() : SetServerUp(true);
+    if (!up) {
         // A stand-in that cannot set up its database (a full or read-only data folder) is a server
         // that does not answer: the game goes on, its requests fail and offer their retries, and
         // the driver's `server up` can still bring it up on the port kept for it.
@@ -297,6 +330,7 @@ void GameHost::RunWindow() {
             const auto since = std::chrono::system_clock::now().time_since_epoch();
             engine::LogInfo("Window: first frame presented at {} us",
                             std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+            LoadOtherArt();
         }
         // Pace at 60 frames a second whether or not the device waits for the screen.
         std::this_thread::sleep_until(frameStart + framePeriod);
@@ -335,9 +369,12 @@ Driver::Game GameHost::DriverHooks() {
     game.draw = [] { engine::ScreenCapture::Draw(); };
     game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };
     if (window) {
-        // Shown, not played: the window's own input is let go.
+        // Shown, not played: the window's own input is let go, but a resize is followed, so that the
+        // pictures and the taps are those of the window at its present size.
         game.present = [this] {
-            window->PollEvents();
+            for (const engine::InputEvent& event : window->PollEvents())
+                if (const auto* resize = std::get_if<engine::Resize>(&event))
+                    engine::Screen::SetSize(resize->size);
             engine::RenderSystem::Draw(window->Device());
         };
     }

@@ -2,6 +2,7 @@
 // Starts and runs the game for both programs: the data folder and its lock, preferences, sound, the
 // first scene, and then either the window's frame loop or the driver's simulated frames.
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -41,6 +42,10 @@ public:
 private:
     bool Shot(const std::string& file);
     void InstallPhone();
+    /// Decodes every sprite group on a worker, ahead of the screens that show them.
+    void LoadOtherArt();
+    /// The data folder's lock, and the stand-in's start on a worker once it is held.
+    void TakeDataFolder();
     /// The game server: none offline, the --server address, or else the stand-in on a free loopback
     /// port, whose address replaces the project record's.
     bool StartServer();
@@ -53,8 +58,10 @@ private:
     std::unique_ptr<engine::DataFolderLock> lock;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<standin::StandinServer> server;
-    int serverPort = 0;      // the stand-in's port, kept while it is down
-    std::jthread artLoader;  // decodes every sprite group in the background after the first scene
+    std::future<bool> serverStarting;  // SetServerUp(true) under way on a worker
+    int serverPort = 0;                // the stand-in's port, kept while it is down
+    std::jthread webLibrary;           // loads the web library in the background
+    std::jthread artLoader;            // decodes every sprite group in the background after the first frame
     bool stopped = false;
 };
 

@@ -11,15 +11,20 @@
 #include "model/ServerValue.h"
 #include "persistence/ConfigTableJson.h"
 #include "persistence/DataManager.h"
+#include "screens/GameView.h"
+#include "screens/LoadView.h"
 #include "server/ClientStoredServerData.h"
 #include "server/HttpCallBackArgs.h"
 #include "server/RequestWeb.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
+#include "ui/ViewWarmUp.h"
 
 namespace app {
 
 engine::Task<> GameInit::Init() {
+    // The glyphs of the screens are made while the configuration comes, the login view's first.
+    ViewWarmUp::Start({loginViewPath, std::string(LoadView::PATH), std::string(GameView::PATH)});
     RequestConfig();
     // Named first: g++ 12 destroys a temporary written inside a co_await expression twice.
     std::function<bool()> ready = [this] { return getGameConfigTrue; };

@@ -1,7 +1,9 @@
 #include "platform/ShareUtil.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -98,7 +100,17 @@ engine::Task<bool> getScreenTexture(engine::Ref<engine::Node> panel, std::string
     co_await engine::EndOfFrame();
     if (!panel) co_return false;
     const engine::PixelRect rect = PanelPixels(*panel);
-    co_return SaveFrame(engine::ScreenCapture::Frame(), rect, screenName);
+    // The frame is drawn here; the picture is cut out and written (its encoding is most of the cost)
+    // on a worker, so that the frame that shows the card does not wait for the file.
+    std::future<bool> saved =
+        std::async(std::launch::async, [frame = engine::ScreenCapture::Frame(), rect, screenName] {
+            return SaveFrame(frame, rect, screenName);
+        });
+    std::function<bool()> written = [&saved] {
+        return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    co_await engine::Until(written);
+    co_return saved.get();
 }
 
 void OpenShareCard(const std::function<void(ShareData)>& show, const std::function<void()>& prepareQr) {

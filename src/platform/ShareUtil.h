@@ -45,7 +45,8 @@ bool getScreenTexture(glm::vec2 localPos, glm::vec2 size,
 
 /// The window pixels that `panel` covers, through the UI camera.
 engine::PixelRect PanelPixels(const engine::Node& panel);
-/// After this frame is drawn, writes the part of it that `panel` covers as `screenName` + ".png".
+/// After this frame is drawn, writes the part of it that `panel` covers as `screenName` + ".png" (the
+/// file is written in the background; the task ends when it is).
 engine::Task<bool> getScreenTexture(engine::Ref<engine::Node> panel,
                                     std::string screenName = "onMobileSavedScreen");
 

@@ -70,7 +70,19 @@ void ViewBase::Reacquire() {
 
 engine::Task<> ViewBase::WaitShowAnimation(float seconds) {
     co_await DelayUtil::WaitForTaskDailyTime(seconds);
+    Opened();
+}
+
+void ViewBase::Opened() {
     isUIAnimationComplete = true;
+    // A line that whoever plays the game from outside (the real-window test) can wait for: from now
+    // on the view's buttons are where they are drawn.
+    Log::I(fmt::format("{}: open", GetNode().Name()));
+}
+
+void ViewBase::Closed() {
+    GetNode().SetActive(false);
+    Log::I(fmt::format("{}: closed", GetNode().Name()));
 }
 
 void ViewBase::BaseShow(const std::any& data) {
@@ -82,7 +94,7 @@ void ViewBase::BaseShow(const std::any& data) {
         showAni->PlayAnimation();
         showWait = engine::Forget(WaitShowAnimation(showAni->AnimationDuration), AsOwner());
     } else {
-        isUIAnimationComplete = true;
+        Opened();
     }
     for (std::size_t i = 0; i < _viewShows.size(); ++i)
         if (IViewShow* view = _viewShows[i].Get()) view->BaseShow(data);
@@ -106,7 +118,7 @@ void ViewBase::BaseHide(const std::any& data) {
 void ViewBase::PlayHideAnimation() {
     UIAnimation* hideAni = uIAnimationMgr ? uIAnimationMgr->HideAni() : nullptr;
     if (!hideAni || !HideTweener) {
-        GetNode().SetActive(false);
+        Closed();
         return;
     }
     hideDailyTime = hideAni->AnimationDuration;
@@ -122,9 +134,10 @@ void ViewBase::HideAnimationDone() {
     engine::Node* parent = hideAni->GetNode().Parent();
     if (parent && !IsLayerName(parent->Name())) {
         parent->SetActive(false);
+        Log::I(fmt::format("{}: closed", GetNode().Name()));
     } else {
         Log::E(fmt::format("动画组件设置错误 ！！！！！，请检查{}", GetNode().Name()));
-        GetNode().SetActive(false);
+        Closed();
     }
     hideAni->GetNode().SetPosition(uIAnimationMgr->InitPos());
 }

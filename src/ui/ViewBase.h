@@ -84,6 +84,10 @@ private:
     void PlayHideAnimation();
     void HideAnimationDone();
     engine::Task<> WaitShowAnimation(float seconds);
+    /// The opening has finished (or there was none): taps now reach the view's buttons.
+    void Opened();
+    /// Gone from the screen, after any closing animation.
+    void Closed();
 
     std::unique_ptr<UIAnimationMgr> uIAnimationMgr;
     /// A sub-view by its contract, with its component so that a destroyed one is skipped.

@@ -20,10 +20,17 @@ constexpr const char* failedPage =
     R"(<html><body style="margin:0;padding:80px 40px;text-align:center;color:#6B3E26;font-size:36px">)"
     R"(<p>页面加载失败</p><p style="font-size:30px;color:#9A6A45">请检查网络后再试一次。</p></body></html>)";
 
-const std::regex scrollToScript(
-    R"(^\s*window\.scrollTo\(\s*(-?\d+(?:\.\d+)?)\s*,\s*(-?\d+(?:\.\d+)?)\s*\)\s*;?\s*$)");
-const std::regex scrollIntoViewScript(
-    R"(^\s*document\.getElementsByTagName\(\s*['"]([A-Za-z][A-Za-z0-9]*)['"]\s*\)\s*\[\s*(\d+)\s*\]\s*\.scrollIntoView\(\s*\)\s*;?\s*$)");
+// The two scripts a page host runs, compiled on first use rather than before the game's first frame.
+const std::regex& ScrollToScript() {
+    static const std::regex script(
+        R"(^\s*window\.scrollTo\(\s*(-?\d+(?:\.\d+)?)\s*,\s*(-?\d+(?:\.\d+)?)\s*\)\s*;?\s*$)");
+    return script;
+}
+const std::regex& ScrollIntoViewScript() {
+    static const std::regex script(
+        R"(^\s*document\.getElementsByTagName\(\s*['"]([A-Za-z][A-Za-z0-9]*)['"]\s*\)\s*\[\s*(\d+)\s*\]\s*\.scrollIntoView\(\s*\)\s*;?\s*$)");
+    return script;
+}
 
 }  // namespace
 
@@ -141,7 +148,7 @@ void WebView::ScrollTo(float y) {
 }
 
 bool WebView::EvaluateJS(const std::string& script) {
-    if (!std::regex_match(script, scrollToScript) && !std::regex_match(script, scrollIntoViewScript)) {
+    if (!std::regex_match(script, ScrollToScript()) && !std::regex_match(script, ScrollIntoViewScript())) {
         engine::LogWarning("Web view: unsupported page script: {}", script);
         return false;
     }
@@ -154,11 +161,11 @@ bool WebView::EvaluateJS(const std::string& script) {
 
 bool WebView::RunScript(const std::string& script) {
     std::smatch match;
-    if (std::regex_match(script, match, scrollToScript)) {
+    if (std::regex_match(script, match, ScrollToScript())) {
         ScrollTo(std::strtof(match[2].str().c_str(), nullptr));
         return true;
     }
-    if (std::regex_match(script, match, scrollIntoViewScript)) {
+    if (std::regex_match(script, match, ScrollIntoViewScript())) {
         LayoutPage();
         WebPageGraphic* graphic = Graphic();
         int index = 0;

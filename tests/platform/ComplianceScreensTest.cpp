@@ -1,5 +1,6 @@
 // The privacy, real-name and invite screens from their real templates, driven by their buttons.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,17 @@ protected:
         InitCustomAttributes().Init();
         UILayerMgr::Inst()->Init();
         ServerHooksUtil::Hooks().showTip = [this](std::string_view text, float) { tips.emplace_back(text); };
+    }
+
+    /// Runs frames until the card's picture, drawn in its first frame and written in the background, is
+    /// in its file; false after 2,000 frames.
+    static bool Written(const ShareView& card) {
+        Run(0.1f);
+        for (int i = 0; i < 2000 && card.Capture().Running(); ++i) {
+            Run(frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return !card.Capture().Running();
     }
 
     static engine::Button& ButtonAt(engine::Node& view, const char* path) {
@@ -151,8 +163,7 @@ TEST_F(ComplianceScreensTest, TheInviteCardIsFilledCapturedAndShared) {
     ASSERT_TRUE(view);
     auto* card = view->GetComponent<ShareView>();
     ASSERT_TRUE(card);
-    Run(0.1f);
-    EXPECT_FALSE(card->Capture().Running());
+    ASSERT_TRUE(Written(*card));
     const engine::Texture picture =
         engine::Texture::Load((engine::DataPaths::Data() / WXLogin::sharePicFile).string());
     ASSERT_TRUE(picture);
@@ -195,8 +206,7 @@ TEST_F(ComplianceScreensTest, TheCapturedCardsQrCodeReadsAsTheShareAddress) {
 
     engine::Node* view = ui.ShowView(ShareView::PATH, ShareData{{}, qr, "小明"});
     ASSERT_TRUE(view);
-    Run(0.1f);
-    ASSERT_FALSE(view->GetComponent<ShareView>()->Capture().Running());
+    ASSERT_TRUE(Written(*view->GetComponent<ShareView>()));
     const std::filesystem::path card = engine::DataPaths::Data() / WXLogin::sharePicFile;
     const std::filesystem::path decoded = root / "decoded.txt";
     ASSERT_EQ(

@@ -26,19 +26,25 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $window ]] || { echo "no game window appeared" >&2; cat "$log" >&2; exit 1; }
-sleep 1
-# Clicks at a point, or at each of several points in turn ("x,y x,y"), until the log holds a line
-# with the text (a screen may still be opening when the first click comes, on a busy machine); fails
-# the test with the log after ten rounds of 3 s.
+# Each view writes "<Name>: open" once its opening has finished and its buttons are where they are
+# drawn, and "<Name>: closed" once it has gone. A click waits for the line that says its screen is
+# ready, and then for the line its answer writes: the game's own time runs slower than the wall's on
+# a loaded machine, so no fixed sleep would fit. A click that the game did not take (the window not
+# yet focused, say) is repeated, on the same screen, after 10 s without the answer.
+seen() { grep -qF "$1" "$log"; }
+wait_for() {
+    local text=$1 failure=$2
+    for _ in $(seq 1200); do seen "$text" && return 0; sleep 0.05; done
+    echo "$failure" >&2
+    cat "$log" >&2
+    exit 1
+}
 click_until() {
-    local points=$1 text=$2 failure=$3
-    for _ in $(seq 10); do
-        grep -qF "$text" "$log" && return 0
-        for point in $points; do
-            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
-            sleep 1
-        done
-        for _ in $(seq 30); do grep -qF "$text" "$log" && return 0; sleep 0.1; done
+    local point=$1 text=$2 failure=$3
+    for _ in $(seq 6); do
+        seen "$text" && return 0
+        xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+        for _ in $(seq 200); do seen "$text" && return 0; sleep 0.05; done
     done
     echo "$failure" >&2
     cat "$log" >&2
@@ -49,9 +55,12 @@ click_until() {
 # the login screen; the note's "我知道了" at (0, -360) closes it, and "微信登录" at (0, -660) asks the
 # stand-in WeChat for consent, whose "允许" sits at (200, -300); the new player is registered and the
 # shop loads.
-click_until "380,750" "UI/TOP_UI_UP/APView" "the click did not reach the agreement's button"
-click_until "270,660 270,810" "WeChat: authorising" "the clicks did not reach the note's and the login's buttons"
-click_until "370,630" "UI/BASE_UI/GameView" "the consent did not lead into the shop"
+wait_for "PrivacyAgreementView: open" "the privacy agreement did not open"
+click_until "380,750" "APView: open" "the click did not reach the agreement's button"
+click_until "270,660" "APView: closed" "the click did not reach the note's button"
+wait_for "MainView: open" "the login screen did not open"
+click_until "270,810" "WeChat: authorising" "the click did not reach the login's button"
+click_until "370,630" "GameView: open" "the consent did not lead into the shop"
 # The guide's owner welcomes the player; "出发" at (0, -356) starts the guide, whose hand then points
 # at the service button at (0, -840): the first customer is called.
 click_until "270,658" "小人出现" "the click did not reach the guide's welcome"

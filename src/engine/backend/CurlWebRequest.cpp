@@ -1,5 +1,7 @@
 // Web requests on libcurl's multi interface: every transfer is moved on from WebRequests::Poll on the
-// main thread, so no callback of the game ever runs on another thread.
+// main thread, so no callback of the game ever runs on another thread. libcurl is loaded when first
+// needed rather than linked: with the two dozen libraries it brings it took longer to map at start
+// than everything else the game links, before anything could be shown.
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +11,7 @@
 #include <optional>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +19,78 @@
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
+
+namespace {
+
+/// The libcurl functions used here, looked up in the library once; all null when it cannot be loaded.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_easy_escape) easy_escape = nullptr;
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+
+    explicit operator bool() const { return handle != nullptr; }
+
+    CurlLibrary() {
+        void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            LogError("Web requests: libcurl cannot be loaded: {}", ::dlerror());
+            return;
+        }
+        bool found = true;
+        const auto look = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
+            found = found && function;
+        };
+        look(global_init, "curl_global_init");
+        look(multi_init, "curl_multi_init");
+        look(multi_remove_handle, "curl_multi_remove_handle");
+        look(easy_cleanup, "curl_easy_cleanup");
+        look(slist_free_all, "curl_slist_free_all");
+        look(multi_cleanup, "curl_multi_cleanup");
+        look(easy_escape, "curl_easy_escape");
+        look(free, "curl_free");
+        look(easy_getinfo, "curl_easy_getinfo");
+        look(easy_strerror, "curl_easy_strerror");
+        look(easy_init, "curl_easy_init");
+        look(easy_setopt, "curl_easy_setopt");
+        look(slist_append, "curl_slist_append");
+        look(multi_add_handle, "curl_multi_add_handle");
+        look(multi_perform, "curl_multi_perform");
+        look(multi_info_read, "curl_multi_info_read");
+        if (!found) {
+            LogError("Web requests: the libcurl found lacks a function it needs");
+            *this = CurlLibrary(nullptr);
+            return;
+        }
+        handle = library;  // kept to the end: transfers may run until the process exits
+        global_init(CURL_GLOBAL_DEFAULT);
+    }
+
+private:
+    explicit CurlLibrary(std::nullptr_t) {}
+    void* handle = nullptr;
+};
+
+/// The library, loaded by the first call from any thread; later calls wait for that one.
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
+}  // namespace
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -72,17 +147,19 @@ struct Transfers {
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<State>> running;
 
-    Transfers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    /// The multi handle, made (and the library loaded) by the first transfer; null without libcurl.
+    CURLM* Multi() {
+        if (!multi && Curl()) multi = Curl().multi_init();
+        return multi;
     }
     ~Transfers() {
+        if (!multi) return;
         for (const auto& request : running) {
-            curl_multi_remove_handle(multi, request->easy);
-            curl_easy_cleanup(request->easy);
-            curl_slist_free_all(request->headerList);
+            Curl().multi_remove_handle(multi, request->easy);
+            Curl().easy_cleanup(request->easy);
+            if (request->headerList) Curl().slist_free_all(request->headerList);
         }
-        curl_multi_cleanup(multi);
+        Curl().multi_cleanup(multi);
     }
 };
 
@@ -136,20 +213,21 @@ int OnTransferInfo(void* user, curl_off_t downTotal, curl_off_t downNow, curl_of
 }
 
 std::string Escape(CURL* easy, const std::string& text) {
-    char* escaped = curl_easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
+    if (!Curl()) return text;  // nothing can be sent anyway
+    char* escaped = Curl().easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
-    curl_free(escaped);
+    Curl().free(escaped);
     return result;
 }
 
 /// Releases the transfer's curl handles and its temporary file. Not the answer.
 void Release(State& state) {
     if (state.easy) {
-        curl_multi_remove_handle(Active().multi, state.easy);
-        curl_easy_cleanup(state.easy);
+        Curl().multi_remove_handle(Active().multi, state.easy);
+        Curl().easy_cleanup(state.easy);
         state.easy = nullptr;
     }
-    curl_slist_free_all(state.headerList);
+    if (state.headerList) Curl().slist_free_all(state.headerList);
     state.headerList = nullptr;
     if (state.file >= 0) {
         ::close(state.file);
@@ -175,9 +253,9 @@ void FinishFile(State& state) {
 }
 
 void Finish(State& state, CURLcode result) {
-    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &state.code);
+    Curl().easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &state.code);
     if (result != CURLE_OK) {
-        state.error = state.errorBuffer[0] ? state.errorBuffer : curl_easy_strerror(result);
+        state.error = state.errorBuffer[0] ? state.errorBuffer : Curl().easy_strerror(result);
         if (state.writeFailed)
             state.error = fmt::format("cannot write {}: {}", state.Temporary().string(), state.error);
     } else if (state.code >= 400) {
@@ -196,42 +274,45 @@ void FailNow(State& state, std::string error) {
 }
 
 bool Start(State& state) {
-    state.easy = curl_easy_init();
+    CURLM* multi = Active().Multi();
+    if (!multi) return false;  // no libcurl
+    const CurlLibrary& curl = Curl();
+    state.easy = curl.easy_init();
     if (!state.easy) return false;
     CURL* easy = state.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, state.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "milktea");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_URL, state.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "milktea");
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnData);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, &state);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     if (state.timeoutSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(state.timeoutSeconds * 1000));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(state.timeoutSeconds * 1000));
     }
     if (state.method == State::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, state.body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state.body.size()));
+        curl.easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, state.body.data());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state.body.size()));
     }
     for (const std::string& header : state.headers) {
-        curl_slist* grown = curl_slist_append(state.headerList, header.c_str());
+        curl_slist* grown = curl.slist_append(state.headerList, header.c_str());
         if (!grown) return false;
         state.headerList = grown;
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
-    return curl_multi_add_handle(Active().multi, easy) == CURLM_OK;
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
+    return curl.multi_add_handle(multi, easy) == CURLM_OK;
 }
 
 bool OpenDownloadFile(State& state) {
@@ -265,13 +346,13 @@ WebRequest WebRequest::Post(std::string url, std::string body, std::string conte
 }
 
 WebRequest WebRequest::PostForm(std::string url, const WebForm& fields) {
-    CURL* escaper = curl_easy_init();
+    CURL* escaper = Curl() ? Curl().easy_init() : nullptr;
     std::string body;
     for (const auto& [name, value] : fields) {
         if (!body.empty()) body += '&';
         body += Escape(escaper, name) + '=' + Escape(escaper, value);
     }
-    curl_easy_cleanup(escaper);
+    if (escaper) Curl().easy_cleanup(escaper);
     return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
 }
 
@@ -310,14 +391,11 @@ void WebRequest::Send(Owner owner, Done done) {
     state->owner = std::move(owner);
     state->done = std::move(done);
     state->lastActivity = SteadyClock::now();
-    Transfers& transfers = Active();
-    if (!state->saveTo.empty() && !OpenDownloadFile(*state)) {
-        state->finished = true;
-    } else if (!Start(*state)) {
-        FailNow(*state, "cannot start the request");
-    }
-    // Even a request that could not start reports through Poll, so callers see one path.
-    transfers.running.push_back(state);
+    if (!state->saveTo.empty() && !OpenDownloadFile(*state)) state->finished = true;
+    // The transfer itself starts in the next Poll, which is where requests move in any case: a request
+    // sent before the first frame does not make that frame wait for the library. Even a request that
+    // could not start reports through Poll, so callers see one path.
+    Active().running.push_back(state);
 }
 
 void WebRequest::Abort() {
@@ -384,13 +462,22 @@ std::string WebRequest::ResponseHeader(std::string_view name) const {
     return {};
 }
 
+void WebRequests::Prepare() {
+    Curl();
+}
+
 void WebRequests::Poll() {
     Transfers& transfers = Active();
     if (transfers.running.empty()) return;
+    for (const auto& request : transfers.running) {
+        State& state = *request;
+        if (state.finished || state.easy || !state.owner.Alive()) continue;
+        if (!Start(state)) FailNow(state, "cannot start the request");
+    }
     int stillRunning = 0;
-    curl_multi_perform(transfers.multi, &stillRunning);
+    if (transfers.multi) Curl().multi_perform(transfers.multi, &stillRunning);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfers.multi, &queued)) {
+    while (CURLMsg* message = transfers.multi ? Curl().multi_info_read(transfers.multi, &queued) : nullptr) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto found =
             std::find_if(transfers.running.begin(), transfers.running.end(),

@@ -1,14 +1,21 @@
-// Sound on SDL_mixer. SDL_mixer opens the device and loads the clips; the voices are mixed here, in
-// SDL_mixer's music hook, so that every play is independent, looping can be switched off mid-play and
-// music loops without a gap. Without a device, voices only keep time.
+// Sound on SDL's own audio device. The voices are mixed here, in the device's callback, so that every
+// play is independent, looping can be switched off mid-play and music loops without a gap. Loading a
+// clip reads only its file's header, for its length; its samples are converted to the device's format
+// on a worker, so that the sound folder loaded at start-up costs the first frame next to nothing.
+// Without a device, voices only keep time.
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fstream>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -18,16 +25,18 @@
 namespace engine {
 
 struct AudioClip::Data {
+    enum class SampleState { NotLoaded, Queued, Ready, Failed };
+
     std::string name;
     std::filesystem::path file;
     float length = 0;  // seconds
-    // Samples in the device's format; loaded when a device is open.
-    Mix_Chunk* chunk = nullptr;
-    bool chunkFailed = false;
+    // Samples in the device's format, converted when a device is open. Guarded by the converter's lock
+    // until `state` is Ready; read-only after that.
+    SampleState state = SampleState::NotLoaded;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
 
-    ~Data() {
-        if (chunk) Mix_FreeChunk(chunk);
-    }
+    ~Data() { SDL_free(samples); }
 };
 
 struct VoiceAccess {
@@ -81,6 +90,7 @@ struct VoiceState {
 struct Mixer {
     std::mutex mutex;
     bool open = false;
+    SDL_AudioDeviceID device = 0;
     std::vector<VoiceState> voices;
     std::uint64_t nextId = 1;
     std::uint64_t musicId = 0;
@@ -91,7 +101,7 @@ Mixer& State() {
     return mixer;
 }
 
-/// Adds every playing voice into the device's buffer; runs on the audio thread.
+/// Fills the device's buffer with every playing voice; runs on the audio thread.
 void MixVoices(void*, Uint8* stream, int length) {
     static thread_local std::vector<std::int32_t> sum;
     const auto samples = static_cast<std::size_t>(length) / 2;
@@ -101,9 +111,9 @@ void MixVoices(void*, Uint8* stream, int length) {
         const std::lock_guard lock(mixer.mutex);
         for (VoiceState& voice : mixer.voices) {
             if (!voice.onDevice || voice.paused || voice.ended) continue;
-            const Mix_Chunk& chunk = *voice.clip->chunk;
-            const auto* source = reinterpret_cast<const std::int16_t*>(chunk.abuf);
-            const std::uint32_t end = chunk.alen / 2 * 2;
+            const AudioClip::Data& clip = *voice.clip;
+            const auto* source = reinterpret_cast<const std::int16_t*>(clip.samples);
+            const std::uint32_t end = clip.bytes / 2 * 2;
             const auto gain = static_cast<std::int32_t>(std::clamp(voice.volume, 0.0f, 1.0f) * 256);
             for (std::size_t i = 0; i < samples;) {
                 if (voice.position >= end) {
@@ -123,7 +133,7 @@ void MixVoices(void*, Uint8* stream, int length) {
     }
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     for (std::size_t i = 0; i < samples; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(sum[i] + out[i], -32768, 32767));
+        out[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
 }
 
 VoiceState* Find(Mixer& mixer, const Voice& voice) {
@@ -134,8 +144,8 @@ VoiceState* Find(Mixer& mixer, const Voice& voice) {
     return found == mixer.voices.end() ? nullptr : &*found;
 }
 
-/// Takes ended voices out of the table. The caller destroys the result after unlocking: freeing a
-/// chunk takes the device's lock, which the audio thread may hold while it waits for ours.
+/// Takes ended voices out of the table. The caller destroys the result after unlocking, so that freeing
+/// a clip's samples never holds the audio thread up.
 std::vector<VoiceState> TakeEnded(Mixer& mixer) {
     std::vector<VoiceState> ended;
     auto keep = std::stable_partition(mixer.voices.begin(), mixer.voices.end(),
@@ -161,13 +171,177 @@ Result ReadVoice(const Voice& voice, Read&& read, Result fallback) {
     return state && !state->Ended() ? read(*state) : fallback;
 }
 
-void LoadChunk(AudioClip::Data& clip) {
-    if (clip.chunk || clip.chunkFailed) return;
-    clip.chunk = Mix_LoadWAV(clip.file.c_str());
-    if (!clip.chunk) {
-        clip.chunkFailed = true;
-        LogError("Cannot load the sound {}: {}", clip.file.string(), Mix_GetError());
+/// What a wave file's header says; `bytes` is clamped to what the file holds.
+struct WaveHeader {
+    int channels = 0;
+    int rate = 0;
+    int bitsPerSample = 0;
+    std::uint32_t bytes = 0;
+
+    float Seconds() const {
+        const int frameBytes = channels * bitsPerSample / 8;
+        return frameBytes > 0 && rate > 0 ? static_cast<float>(bytes) / frameBytes / rate : 0.0f;
     }
+};
+
+/// Reads a RIFF wave file's format and the size of its samples, without reading the samples.
+bool ReadWaveHeader(const std::filesystem::path& file, WaveHeader& header, std::string& reason) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        reason = "the file cannot be opened";
+        return false;
+    }
+    const auto u32 = [](const char* at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(at[2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(at[3])) << 24;
+    };
+    const auto u16 = [](const char* at) {
+        return static_cast<int>(static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[1]) << 8);
+    };
+    char riff[12];
+    if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        reason = "not a RIFF wave file";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
+    std::uint64_t at = 12;
+    bool format = false;
+    while (at + 8 <= fileSize) {
+        char chunk[16];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(chunk, 8)) break;
+        const std::uint32_t size = u32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || !in.read(chunk, 16)) break;
+            header.channels = u16(chunk + 2);
+            header.rate = static_cast<int>(u32(chunk + 4));
+            header.bitsPerSample = u16(chunk + 14);
+            format = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!format) break;
+            header.bytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, fileSize - at - 8));
+            if (header.Seconds() > 0 || header.bytes == 0) return true;
+            break;
+        }
+        at += 8 + static_cast<std::uint64_t>(size) + (size & 1);  // chunks are padded to even sizes
+    }
+    reason = format ? "no samples in a format it can play" : "no format chunk";
+    return false;
+}
+
+/// Converts a clip's file to the device's format; false, with SDL's error set, when it cannot.
+bool ConvertSamples(const std::filesystem::path& file, Uint8*& samples, Uint32& bytes) {
+    SDL_AudioSpec format{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) return false;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, channelCount,
+                          sampleRate) < 0) {
+        SDL_FreeWAV(buffer);
+        return false;
+    }
+    cvt.len = static_cast<int>(length);
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
+    if (!cvt.buf) {
+        SDL_FreeWAV(buffer);
+        SDL_OutOfMemory();
+        return false;
+    }
+    std::memcpy(cvt.buf, buffer, length);
+    SDL_FreeWAV(buffer);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        SDL_free(cvt.buf);
+        return false;
+    }
+    samples = cvt.buf;
+    bytes = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+    return true;
+}
+
+/// Converts clips to the device's format, in the order they were loaded, on a thread of its own.
+class Converter {
+public:
+    ~Converter() { Stop(); }
+
+    void Queue(const std::shared_ptr<AudioClip::Data>& clip) {
+        const std::lock_guard lock(mutex);
+        if (clip->state != AudioClip::Data::SampleState::NotLoaded) return;
+        clip->state = AudioClip::Data::SampleState::Queued;
+        queue.push_back(clip);
+        if (!worker.joinable()) worker = std::thread([this] { Run(); });
+        wake.notify_one();
+    }
+
+    /// Whether the clip's samples are there, waiting for them if they are on their way and converting
+    /// them here if they are not.
+    bool Ready(AudioClip::Data& clip) {
+        std::unique_lock lock(mutex);
+        if (clip.state == AudioClip::Data::SampleState::NotLoaded) {
+            clip.state = AudioClip::Data::SampleState::Queued;
+            lock.unlock();
+            Convert(clip);
+            lock.lock();
+        }
+        done.wait(lock, [&clip] { return clip.state != AudioClip::Data::SampleState::Queued; });
+        return clip.state == AudioClip::Data::SampleState::Ready;
+    }
+
+    /// Ends the thread after the clip in hand; clips still waiting are converted when first played.
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            for (const auto& waiting : queue)
+                if (const auto clip = waiting.lock()) clip->state = AudioClip::Data::SampleState::NotLoaded;
+            queue.clear();
+        }
+        wake.notify_all();
+        if (worker.joinable()) worker.join();
+        const std::lock_guard lock(mutex);
+        stopping = false;
+        worker = {};
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            const auto clip = queue.front().lock();
+            queue.pop_front();
+            lock.unlock();
+            if (clip) Convert(*clip);
+        }
+    }
+
+    void Convert(AudioClip::Data& clip) {
+        Uint8* samples = nullptr;
+        Uint32 bytes = 0;
+        const bool converted = ConvertSamples(clip.file, samples, bytes);
+        if (!converted) LogError("Cannot load the sound {}: {}", clip.file.string(), SDL_GetError());
+        const std::lock_guard lock(mutex);
+        clip.samples = samples;
+        clip.bytes = bytes;
+        clip.state = converted ? AudioClip::Data::SampleState::Ready : AudioClip::Data::SampleState::Failed;
+        done.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;  // work for the thread, or time to stop
+    std::condition_variable done;  // a clip's samples are there, or failed
+    std::deque<std::weak_ptr<AudioClip::Data>> queue;
+    std::thread worker;
+    bool stopping = false;
+};
+
+Converter& Conversions() {
+    static Converter converter;
+    return converter;
 }
 
 const std::string noName;
@@ -175,28 +349,17 @@ const std::string noName;
 }  // namespace
 
 AudioClip AudioClip::Load(const std::filesystem::path& file) {
+    WaveHeader header;
+    std::string reason;
+    if (!ReadWaveHeader(file, header, reason)) {
+        LogError("Cannot load the sound {}: {}", file.string(), reason);
+        return {};
+    }
     auto data = std::make_shared<Data>();
     data->file = file;
     data->name = file.stem().string();
-    if (!SoundPlayer::Silent()) {
-        LoadChunk(*data);
-        if (!data->chunk) return {};
-        data->length = static_cast<float>(data->chunk->alen) / (sampleRate * bytesPerFrame);
-    } else {
-        // No device to convert for: read the file only for its length.
-        SDL_AudioSpec wavFormat{};
-        Uint8* buffer = nullptr;
-        Uint32 bytes = 0;
-        if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &bytes)) {
-            LogError("Cannot load the sound {}: {}", file.string(), SDL_GetError());
-            return {};
-        }
-        SDL_FreeWAV(buffer);
-        const int frameBytes = wavFormat.channels * SDL_AUDIO_BITSIZE(wavFormat.format) / 8;
-        data->length = frameBytes > 0 && wavFormat.freq > 0
-                           ? static_cast<float>(bytes) / frameBytes / wavFormat.freq
-                           : 0.0f;
-    }
+    data->length = header.Seconds();
+    if (!SoundPlayer::Silent()) Conversions().Queue(data);
     AudioClip clip;
     clip.data = std::move(data);
     return clip;
@@ -286,16 +449,25 @@ bool SoundPlayer::Open() {
         LogInfo("No sound device ({}): the game runs silently", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, bufferFrames, nullptr, 0) != 0) {
-        LogInfo("No sound device ({}): the game runs silently", Mix_GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = channelCount;
+    wanted.samples = bufferFrames;
+    wanted.callback = MixVoices;
+    // No changes allowed: SDL converts to whatever the hardware plays, and the voices mix in one format.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
+        LogInfo("No sound device ({}): the game runs silently", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     {
         const std::lock_guard lock(mixer.mutex);
         mixer.open = true;
+        mixer.device = device;
     }
-    Mix_HookMusic(MixVoices, nullptr);
+    SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
@@ -303,11 +475,15 @@ void SoundPlayer::Close() {
     StopAll();
     Mixer& mixer = State();
     if (Silent()) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    Conversions().Stop();
+    SDL_AudioDeviceID device = 0;
+    {
+        const std::lock_guard lock(mixer.mutex);
+        mixer.open = false;
+        device = std::exchange(mixer.device, 0);
+    }
+    SDL_CloseAudioDevice(device);  // waits for the callback to return
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const std::lock_guard lock(mixer.mutex);
-    mixer.open = false;
 }
 
 bool SoundPlayer::Silent() {
@@ -318,8 +494,7 @@ bool SoundPlayer::Silent() {
 
 Voice SoundPlayer::Play(const AudioClip& clip, PlayOptions options) {
     if (!clip) return {};
-    const bool device = !Silent();
-    if (device) LoadChunk(*clip.Internal());
+    const bool device = !Silent() && Conversions().Ready(*clip.Internal());
     Mixer& mixer = State();
     std::vector<VoiceState> ended;
     const std::lock_guard lock(mixer.mutex);
@@ -329,7 +504,7 @@ Voice SoundPlayer::Play(const AudioClip& clip, PlayOptions options) {
     voice.clip = clip.Internal();
     voice.volume = options.volume;
     voice.loop = options.loop;
-    voice.onDevice = device && voice.clip->chunk;
+    voice.onDevice = device;
     voice.resumedAt = Time::UnscaledTime();
     mixer.voices.push_back(std::move(voice));
     return VoiceAccess::Make(mixer.voices.back().id);

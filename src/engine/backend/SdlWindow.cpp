@@ -266,6 +266,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         reason = fmt::format("no display: {}", SDL_GetError());
         return nullptr;
     }
+    if (options.onDisplay) options.onDisplay();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -3,6 +3,7 @@
 // It is high-DPI aware: the drawing surface may have more pixels than the window has screen points, and
 // positions in events are in drawing pixels, so that drawing and hit testing share one space.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct WindowOptions {
     bool vsync = true;
     /// Draw in software even when a GPU is there (tests, machines whose driver misbehaves).
     bool software = false;
+    /// Called once the display has answered, before the window and its drawing device are made (the
+    /// longest part of opening): work that needs a display to be worth starting can overlap that.
+    std::function<void()> onDisplay;
 };
 
 class Window {

@@ -85,6 +85,9 @@ private:
 /// The set of running requests.
 namespace WebRequests {
 
+/// Loads the library that requests are made with, if it is not loaded yet; safe from any thread. The
+/// first request does it otherwise: a worker that calls this early spares that request the wait.
+void Prepare();
 /// Moves every running request on, reports progress, finishes the done ones and calls back. Called
 /// by the engine loop once a frame (tests call it in a loop).
 void Poll();

@@ -88,10 +88,21 @@ float GlyphCache::Advance(char32_t code, const FontKey& key) {
 char32_t GlyphCache::Resolve(char32_t code) {
     if (code < 0x7F && code >= 0x20) return code;
     if (const auto found = resolved.find(code); found != resolved.end()) return found->second;
-    char32_t shown = code;
-    if (face && !face->Provides(code) && face->Provides(Utf8::replacement)) shown = Utf8::replacement;
+    const char32_t shown = face ? Resolve(*face, code) : code;
     resolved.emplace(code, shown);
     return shown;
+}
+
+char32_t GlyphCache::Resolve(FontFace& face, char32_t code) {
+    if (code < 0x7F && code >= 0x20) return code;
+    return !face.Provides(code) && face.Provides(Utf8::replacement) ? Utf8::replacement : code;
+}
+
+GlyphImage GlyphCache::Make(FontFace& face, char32_t code, const FontKey& key, int outline) {
+    GlyphImage image = face.Rasterise(code, key);
+    outline = std::clamp(outline, 0, 255);
+    if (outline > 0 && image.width > 0) image = Outline(image, outline);
+    return image;
 }
 
 const AtlasGlyph& GlyphCache::Glyph(char32_t code, const FontKey& key, int outline) {
@@ -100,12 +111,21 @@ const AtlasGlyph& GlyphCache::Glyph(char32_t code, const FontKey& key, int outli
     if (const auto found = glyphs.find(packed); found != glyphs.end()) return found->second;
     AtlasGlyph glyph;
     if (face) {
-        GlyphImage image = face->Rasterise(code, key);
+        const GlyphImage image = Make(*face, code, key, outline);
         ++rasterised;
-        if (outline > 0 && image.width > 0) image = Outline(image, outline);
         if (image.width > 0) glyph = Pack(image);
     }
     return glyphs.emplace(packed, std::move(glyph)).first->second;
+}
+
+void GlyphCache::Adopt(char32_t code, const FontKey& key, int outline, const GlyphImage& image) {
+    const std::uint64_t packed = ::engine::Pack(key, std::clamp(outline, 0, 255), code);
+    if (glyphs.contains(packed)) return;
+    glyphs.emplace(packed, image.width > 0 ? Pack(image) : AtlasGlyph{});
+}
+
+void GlyphCache::AdoptAdvance(char32_t code, const FontKey& key, float advance) {
+    advances.emplace(::engine::Pack(key, 0, code), advance);
 }
 
 AtlasGlyph GlyphCache::Pack(const GlyphImage& image) {

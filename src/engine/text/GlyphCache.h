@@ -2,7 +2,8 @@
 // Glyphs drawn once and kept: each (code point, size, bold, italic, outline) is rasterised the first time
 // it is asked for and packed into an atlas page; later layouts reuse it. Pages are white with the glyph's
 // coverage as alpha, so a vertex colour tints them. Also keeps advances and line metrics, which layout
-// asks for far more often than glyphs are made. Main thread only.
+// asks for far more often than glyphs are made. Main thread only; glyphs made ahead elsewhere (see
+// GlyphWarmer) are taken in through Adopt.
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +41,16 @@ public:
     /// font's own box for missing glyphs).
     char32_t Resolve(char32_t code);
 
-    /// Glyph images made so far.
+    /// What Resolve gives, asked of `face` directly (for a face of its own on another thread).
+    static char32_t Resolve(FontFace& face, char32_t code);
+    /// The glyph's image as Glyph makes it, outline included; from any thread that has `face` to itself.
+    static GlyphImage Make(FontFace& face, char32_t code, const FontKey& key, int outline);
+
+    /// Takes in a glyph made ahead by Make; one made already is kept as it is.
+    void Adopt(char32_t code, const FontKey& key, int outline, const GlyphImage& image);
+    void AdoptAdvance(char32_t code, const FontKey& key, float advance);
+
+    /// Glyph images made on demand so far, by Glyph (those taken in through Adopt are not counted).
     int RasterisedCount() const { return rasterised; }
     int PageCount() const { return static_cast<int>(pages.size()); }
 

@@ -20,22 +20,35 @@ int Row(TextAlignment alignment) {
     return static_cast<int>(alignment) / 3;
 }
 
-/// What takes a place in the line: tabs count as spaces, other control characters as nothing.
-char32_t Shown(char32_t code) {
+}  // namespace
+
+char32_t TextLayout::Shown(char32_t code) {
     if (code == U'\t') return U' ';
     if (code == U'\r' || code == 0x200B || (code < 0x20 && code != U'\n')) return 0;
     return code;
 }
 
-}  // namespace
+TextKeys TextKeys::Of(const TextStyle& style, float pixelScale) {
+    TextKeys keys;
+    const float fontSize = std::max(style.fontSize, 1.0f);
+    keys.metric = {std::max(1, static_cast<int>(std::lround(fontSize))), style.bold, style.italic};
+    keys.metricScale = fontSize / static_cast<float>(keys.metric.pixelSize);
+    keys.raster = {std::max(1, static_cast<int>(std::lround(fontSize * std::max(pixelScale, 0.01f)))),
+                   style.bold, style.italic};
+    keys.rasterScale = fontSize / static_cast<float>(keys.raster.pixelSize);
+    keys.outline = style.outlineWidth > 0
+                       ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / keys.rasterScale)))
+                       : 0;
+    return keys;
+}
 
 TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, float pixelScale,
                              GlyphCache* cache) {
     if (!cache) cache = &GlyphCache::Default();
     TextLayout layout;
-    const float fontSize = std::max(style.fontSize, 1.0f);
-    const FontKey metricKey{std::max(1, static_cast<int>(std::lround(fontSize))), style.bold, style.italic};
-    const float metricScale = fontSize / static_cast<float>(metricKey.pixelSize);  // canvas units per pixel
+    const TextKeys keys = TextKeys::Of(style, pixelScale);
+    const FontKey& metricKey = keys.metric;
+    const float metricScale = keys.metricScale;  // canvas units per pixel
 
     const std::vector<Utf8::CodePoint> decoded = Utf8::Decode(text);
     const int count = static_cast<int>(decoded.size());
@@ -96,13 +109,9 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, floa
     layout.size.y = layout.lines.empty() ? 0 : textHeight;
 
     // Glyph images come from the font at the drawn size; their placement is scaled back to canvas units.
-    const FontKey rasterKey{
-        std::max(1, static_cast<int>(std::lround(fontSize * std::max(pixelScale, 0.01f)))), style.bold,
-        style.italic};
-    const float rasterScale = fontSize / static_cast<float>(rasterKey.pixelSize);
-    const int outline = style.outlineWidth > 0
-                            ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / rasterScale)))
-                            : 0;
+    const FontKey& rasterKey = keys.raster;
+    const float rasterScale = keys.rasterScale;
+    const int outline = keys.outline;
     const auto emit = [&](int outlinePixels, Color color) {
         for (std::size_t index = 0; index < layout.lines.size(); ++index) {
             const LineMetrics& line = layout.lines[index];

@@ -14,6 +14,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ struct CharPlace {
     int line = 0;
 };
 
+/// The font sizes a text is set in: line breaks and metrics at the canvas size (`metric`, scaled by
+/// `metricScale` into canvas units), glyph images at the drawn size (`raster`, by `rasterScale`), with
+/// `outline` pixels of outline at that size (0 for none).
+struct TextKeys {
+    FontKey metric;
+    float metricScale = 1;
+    FontKey raster;
+    float rasterScale = 1;
+    int outline = 0;
+
+    static TextKeys Of(const TextStyle& style, float pixelScale);
+};
+
 struct TextLayout {
     std::vector<GlyphQuad> quads;  // outline quads first, then fill, so outlines sit behind
     std::vector<LineMetrics> lines;
@@ -59,6 +73,9 @@ struct TextLayout {
     /// font when null).
     static TextLayout Build(std::string_view text, const TextStyle& style, float pixelScale = 1,
                             GlyphCache* cache = nullptr);
+    /// What a code point takes a place in a line as: tabs count as spaces, line feeds stay, other
+    /// control characters and zero-width spaces are nothing (0).
+    static char32_t Shown(char32_t code);
 };
 
 }  // namespace engine

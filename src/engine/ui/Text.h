@@ -38,6 +38,9 @@ public:
     /// The size the text wants: its widest line without wrapping, and its height at the current width.
     glm::vec2 PreferredSize();
 
+    /// How the text is set now, in its node's rectangle.
+    TextStyle Style() const;
+
     void Render(DrawList& list, const glm::mat3& localToScreen, float alpha) override;
     // What layouts and size fitters ask: the unwrapped width, and the height at the current width.
     float PreferredWidth() override { return PreferredSize().x; }
@@ -47,7 +50,6 @@ protected:
     void OnFieldsLoaded() override;
 
 private:
-    TextStyle Style() const;
     void Invalidate();
 
     std::string text;

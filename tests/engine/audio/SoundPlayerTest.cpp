@@ -34,6 +34,27 @@ void WriteWave(const std::filesystem::path& file, float seconds, int rate = 2205
     for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i % 50) * 200));
 }
 
+/// Bytes of a wave file: a stereo 16-bit format at 8000 Hz, an odd-sized chunk the player does not
+/// know, then a data chunk that claims `claimed` bytes and holds `held`.
+std::string WaveBytes(std::uint32_t claimed, std::uint32_t held) {
+    std::string bytes;
+    const auto u32 = [&](std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    bytes += "RIFF";
+    u32(0);  // the whole's size is not read
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1), u16(2), u32(8000), u32(8000 * 4), u16(4), u16(16);
+    bytes += "LIST";
+    u32(3);
+    bytes += "abc";
+    bytes += '\0';  // padding to an even size
+    bytes += "data";
+    u32(claimed);
+    bytes.append(held, '\0');
+    return bytes;
+}
+
 /// Advances unscaled time, in whole frames, while real time passes too (for a real mixer).
 void Pass(float seconds) {
     for (float left = seconds; left > 0; left -= Time::maxDeltaTime) {
@@ -77,6 +98,44 @@ TEST_P(SoundPlayerTest, ClipsKnowTheirLengthAndAMissingFileIsNamed) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Nope.wav"), std::string::npos) << errors[0];
     EXPECT_FALSE(SoundPlayer::Play(missing));
+}
+
+TEST_P(SoundPlayerTest, ALengthIsReadFromTheHeaderAndABrokenFileIsNamed) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        float seconds;  // below 0: no clip
+    };
+    const Case cases[] = {
+        {"Whole", WaveBytes(16000, 16000), 0.5f},
+        {"CutOff", WaveBytes(32000, 8000), 0.25f},  // counts what the file holds
+        {"NoWave", "RIFF\0\0\0\0AVI LIST", -1},
+        {"NoFormat", std::string("RIFF\0\0\0\0WAVEdata\4\0\0\0abcd", 24), -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto file = folder / (std::string(test.name) + ".wav");
+        std::ofstream(file, std::ios::binary) << test.bytes;
+        std::vector<std::string> errors;
+        EngineLog::SetCallback([&](LogType type, const std::string& message, const std::string&) {
+            if (type == LogType::Error) errors.push_back(message);
+        });
+        const AudioClip clip = AudioClip::Load(file);
+        const Voice voice = SoundPlayer::Play(clip);
+        EngineLog::Flush();
+        EngineLog::SetCallback({});
+        if (test.seconds < 0) {
+            EXPECT_FALSE(clip);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(test.name), std::string::npos) << errors[0];
+            continue;
+        }
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip.Length(), test.seconds, 0.001f);
+        EXPECT_TRUE(voice.IsPlaying());
+        EXPECT_TRUE(errors.empty()) << errors[0];
+        SoundPlayer::StopAll();
+    }
 }
 
 TEST_P(SoundPlayerTest, OverlappingPlaysAreIndependent) {
