@@ -108,8 +108,8 @@ TEST_P(SoundPlayerTest, ALengthIsReadFromTheHeaderAndABrokenFileIsNamed) {
     };
     const Case cases[] = {
         {"Whole", WaveBytes(16000, 16000), 0.5f},
-        {"CutOff", WaveBytes(32000, 8000), 0.25f},  // counts what the file holds
-        {"NoWave", "RIFF\0\0\0\0AVI LIST", -1},
+        {"CutOff", WaveBytes(32000, 8000), 0.25f},                // counts what the file holds
+        {"NoWave", std::string("RIFF\0\0\0\0AVI LIST", 16), -1},  // a RIFF file of another kind
         {"NoFormat", std::string("RIFF\0\0\0\0WAVEdata\4\0\0\0abcd", 24), -1},
     };
     for (const Case& test : cases) {
