@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "framework/LoadManager.h"
 
 using engine::Node;
 using engine::Ref;
@@ -53,8 +54,7 @@ Node& NodePoolMgr::Get(const std::string& poolName, Node* parent, Node* template
     if (templateNode && templateNode->Alive()) {
         CreatePool(poolName, templateNode);
     } else {
-        std::unique_ptr<Node> loaded =
-            templateLoader ? templateLoader(poolName) : engine::Templates::Build(poolName);
+        std::unique_ptr<Node> loaded = LoadManager::Inst()->LoadTemplate(poolName);
         CreatePool(poolName, nullptr, std::move(loaded));
     }
     return Find(poolName)->Get(parent);

@@ -42,10 +42,9 @@ private:
 /// The pools by name, with their shared home node.
 class NodePoolMgr {
 public:
-    using TemplateLoader = std::function<std::unique_ptr<engine::Node>(std::string_view path)>;
-
     /// A node from the pool `poolName`; a new pool takes `templateNode` when it is alive, else the
-    /// template loaded by that path. A path that loads nothing makes a pool that cannot give nodes.
+    /// template loaded by that path through LoadManager (from the bundles once the hot update runs). A path
+    /// that loads nothing makes a pool that cannot give nodes.
     engine::Node& Get(const std::string& poolName, engine::Node* parent,
                       engine::Node* templateNode = nullptr);
     void CreatePool(const std::string& poolName, engine::Node* templateNode,
@@ -61,11 +60,8 @@ public:
 
     /// Where parked nodes go (the pool manager's node).
     void SetHome(engine::Node& node) { home = &node; }
-    /// How templates are loaded by path (the resource loader; template files by default).
-    void SetTemplateLoader(TemplateLoader loader) { templateLoader = std::move(loader); }
 
 private:
     std::map<std::string, ObjectPool, std::less<>> poolDic;
     engine::Ref<engine::Node> home;
-    TemplateLoader templateLoader;
 };
