@@ -80,8 +80,9 @@ Texture::Data::~Data() {
 }
 
 std::vector<std::weak_ptr<RendererToken>>& RendererToken::Live() {
-    static std::vector<std::weak_ptr<RendererToken>> live;
-    return live;
+    // Never destroyed: a device kept in a static (the off-screen capture's) goes at exit, after it.
+    static auto* const live = new std::vector<std::weak_ptr<RendererToken>>();
+    return *live;
 }
 
 SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
