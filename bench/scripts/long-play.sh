@@ -40,17 +40,18 @@ trap 'rm -rf "$work"' EXIT
 start=$(date +%s)
 "$bin/milktea-drive" --seed 1 --data-dir "$work/game" --profile "$here/../../tests/scenarios/guide-done.json" \
     <"$work/play.drive" 2>"$work/log" >"$work/answers" || true
-grep '^ok {"listeners"' "$work/answers" | sed 's/^ok //' >"$work/counts"
+grep '^ok {.*"listeners"' "$work/answers" | sed 's/^ok //' >"$work/counts"
 # Which videos went through: a round whose button was not there (auto-serve still running) fails.
 videos=$(paste -d' ' <(grep -v '^#' "$work/play.drive" | grep -v '^$') "$work/answers" | grep -c '^tap StandIn/Video/Ok ok' || true)
 seconds=$(($(date +%s) - start))
-echo "hour rssKB peakKB nodes tasks tweens listeners"
+echo "hour rssKB peakKB heapKB nodes tasks tweens listeners"
 awk -F'[:,}]' '{ for (i = 1; i < NF; i += 2) { gsub(/[{" ]/, "", $i); v[$i] = $(i + 1) }
-    printf "%d %s %s %s %s %s %s\n", NR - 1, v["rssKB"], v["peakKB"], v["nodes"], v["tasks"], v["tweens"], v["listeners"] }' \
+    printf "%d %s %s %s %s %s %s %s\n", NR - 1, v["rssKB"], v["peakKB"], v["heapKB"], v["nodes"], v["tasks"],
+        v["tweens"], v["listeners"] }' \
     "$work/counts" | tee "$work/table"
 echo "$hours simulated hours in $seconds s of real time; $videos auto-serve videos watched"
 [[ -n ${KEEP_LOG:-} ]] && cp "$work/log" "$work/answers" "$work/play.drive" "$KEEP_LOG/"
-awk 'NR == 2 { r = $2; n = $4; t = $5; w = $6; l = $7 } END {
-    printf "after the first hour: memory %+d kB (limit +2048), nodes %+d, tasks %+d, tweens %+d, listeners %+d\n",
-        $2 - r, $4 - n, $5 - t, $6 - w, $7 - l
+awk 'NR == 2 { r = $2; h = $4; n = $5; t = $6; w = $7; l = $8 } END {
+    printf "after the first hour: memory %+d kB (limit +2048; allocated %+d kB), nodes %+d, tasks %+d, tweens %+d, listeners %+d\n",
+        $2 - r, $4 - h, $5 - n, $6 - t, $7 - w, $8 - l
     exit !($2 - r < 2048) }' "$work/table"

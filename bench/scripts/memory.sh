@@ -23,7 +23,7 @@ export SDL_RENDER_DRIVER=software
 "$bin/milktea-drive" --window --seed 1 --data-dir "$work/game" --profile "$root/tests/scenarios/guide-done.json" \
     <"$work/memory.drive" 2>"$work/log" >"$work/answers" || true
 grep -o "drawing with [a-z]*" "$work/log" | head -1
-counts=$(grep '^ok {"listeners"' "$work/answers" | tail -1)
+counts=$(grep '^ok {.*"listeners"' "$work/answers" | tail -1)
 [[ -n $counts ]] || { echo "the driver gave no counts" >&2; tail -20 "$work/log" >&2; exit 1; }
 peak=$(sed 's/.*"peakKB":\([0-9]*\).*/\1/' <<<"$counts")
 opened=$(paste -d' ' <(grep -v '^#' "$work/memory.drive" | grep -v '^$') "$work/answers" | grep -c '^open [^ ]* ok' || true)

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
@@ -131,8 +132,13 @@ std::string Driver::Counts() {
         if (line.starts_with("VmRSS:")) rss = std::stol(line.substr(6));
         if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
     }
+    // What the allocator hands out now, all arenas: beside rssKB it tells live growth from freed
+    // memory that is not given back.
+    const struct mallinfo2 heap = mallinfo2();
+    const auto heapKB = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
     return "ok " + json{{"rssKB", rss},
                         {"peakKB", peak},
+                        {"heapKB", heapKB},
                         {"nodes", nodes},
                         {"tasks", engine::TaskScheduler::Count()},
                         {"tweens", engine::TweenManager::ActiveCount()},

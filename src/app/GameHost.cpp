@@ -100,6 +100,11 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Start() {
+    // By default every thread that allocates gets a malloc arena of its own (up to eight a core), and
+    // each keeps what it freed: the stand-in server's workers, the picture decoders and the sound
+    // thread held about 10 MB more at the first hour of play, and crept on for hours. Two arenas do
+    // for a game whose other threads mostly wait. Before the first thread starts.
+    mallopt(M_ARENA_MAX, 2);
     // Everything that can refuse to start comes before anything is written: the launch record, the
     // stand-in's profile, the display, then the data folder's lock.
     const LaunchConfig::Read launch = LaunchConfig::Load(options.launchFile);

@@ -72,13 +72,16 @@ private:
     std::thread worker;  // last: it starts once the rest is ready
 };
 
+// The call log is for tests and diagnostics; a game played for hours makes calls without end.
+constexpr std::size_t maxKeptCalls = 2048;
+
 struct Layer {
     AndroidOptions options;
     DeviceIdentity identity;
     std::mutex mutex;
     std::map<std::string, Overlay, std::less<>> overlays;
     std::map<std::string, std::shared_ptr<engine::BridgeProxy>, std::less<>> listeners;
-    std::vector<std::string> calls;
+    std::deque<std::string> calls;  // the latest maxKeptCalls
     std::shared_ptr<BridgeObject> activity;
     bool rewardLoaded = false;
     std::string rewardPlacement;  // the placement of the last rewarded load
@@ -125,6 +128,7 @@ std::function<BridgeValue(const BridgeArgs&)> Answer(const std::shared_ptr<Layer
         {
             const std::lock_guard lock(held->mutex);
             held->calls.push_back(name + "." + method);
+            if (held->calls.size() > maxKeptCalls) held->calls.pop_front();
             const auto found = held->overlays.find(method);
             if (found != held->overlays.end()) overlay = found->second;
         }
@@ -515,7 +519,7 @@ std::vector<std::string> Calls() {
     const auto layer = Current();
     if (!layer) return {};
     const std::lock_guard lock(layer->mutex);
-    return layer->calls;
+    return {layer->calls.begin(), layer->calls.end()};
 }
 
 bool NetworkAvailable() {

@@ -65,7 +65,7 @@ void CallListener(const std::string& slot, std::string method, engine::BridgeArg
 /// Waits until the listener thread has made every call queued so far (tests).
 void WaitForListeners();
 
-/// "Class.method" of every call the layer has taken, in order (tests, diagnostics).
+/// "Class.method" of the calls the layer has taken, in order, the latest 2048 (tests, diagnostics).
 std::vector<std::string> Calls();
 /// False when the profile switches the network off (the game's reachability).
 bool NetworkAvailable();

@@ -19,6 +19,7 @@ namespace standin {
 namespace {
 
 const char* const databaseName = "standin.sqlite";
+constexpr std::size_t workerThreads = 4;  // requests handled at once
 
 std::string PercentEncode(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -217,6 +218,9 @@ std::unique_ptr<StandinServer> StandinServer::Start(const StandinOptions& option
     impl->Routes();
     // One request a connection, so that stopping never waits out an idle kept-alive one.
     impl->http.set_keep_alive_max_count(1);
+    // One game asks a few things at a time, none held open; a worker for each processor would only
+    // add threads, each with its own share of freed memory.
+    impl->http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     impl->listener = std::thread([server = &impl->http] { server->listen_after_bind(); });
     while (!impl->http.is_running()) std::this_thread::yield();
     engine::LogInfo("stand-in server (simulated) listening on {}", impl->Base());

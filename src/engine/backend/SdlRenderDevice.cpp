@@ -18,6 +18,7 @@ Uint8 Byte(float value) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     : token(std::make_shared<RendererToken>(RendererToken{renderer})), surface(surface) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    RendererToken::Live().push_back(token);
     vertices.reserve(4096);
     indices.reserve(6144);
 }
@@ -27,6 +28,8 @@ SdlRenderDevice::~SdlRenderDevice() {
     // SDL frees this renderer's textures with it; the token going first tells every Texture so.
     SDL_Renderer* renderer = token->renderer;
     token.reset();
+    retired.clear();
+    std::erase_if(RendererToken::Live(), [](const auto& live) { return live.expired(); });
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
@@ -84,6 +87,15 @@ void SdlRenderDevice::Draw(const Texture& texture, std::span<const Vertex> sourc
 
 SDL_Texture* SdlRenderDevice::DeviceTexture(const Texture& texture) {
     return texture ? texture.Internal()->On(token) : nullptr;
+}
+
+void SdlRenderDevice::Renew() {
+    Flush();
+    batchTexture = {};
+    retired.push_back(std::move(token));
+    token = std::make_shared<RendererToken>(RendererToken{retired.back()->renderer});
+    RendererToken::Live().push_back(token);
+    std::erase_if(RendererToken::Live(), [this](const auto& live) { return live.lock() == retired.back(); });
 }
 
 void SdlRenderDevice::Flush() {

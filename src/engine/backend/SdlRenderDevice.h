@@ -35,10 +35,14 @@ public:
     SDL_Renderer* Renderer() const { return token->renderer; }
     /// The device copy of `texture`, made or refreshed as needed; null for an empty texture.
     SDL_Texture* DeviceTexture(const Texture& texture);
+    /// After SDL reports the device reset (its textures' contents lost): every picture makes its copy
+    /// again on the next draw.
+    void Renew();
 
 private:
     std::shared_ptr<RendererToken> token;
-    SDL_Surface* surface = nullptr;  // owned; the target of an off-screen device
+    std::vector<std::shared_ptr<RendererToken>> retired;  // before resets; their copies are still SDL's
+    SDL_Surface* surface = nullptr;                       // owned; the target of an off-screen device
     Texture batchTexture;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

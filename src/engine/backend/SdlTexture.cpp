@@ -79,13 +79,25 @@ Texture::Data::~Data() {
     }
 }
 
+std::vector<std::weak_ptr<RendererToken>>& RendererToken::Live() {
+    // Never destroyed: a device kept in a static (the off-screen capture's) goes at exit, after it.
+    static auto* const live = new std::vector<std::weak_ptr<RendererToken>>();
+    return *live;
+}
+
 SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
-    DeviceCopy* copy = nullptr;
-    for (DeviceCopy& each : copies) {
-        if (each.device.lock() == device) copy = &each;
-    }
-    if (!copy) {
-        std::erase_if(copies, [](const DeviceCopy& each) { return each.device.expired(); });
+    auto copy = std::find_if(copies.begin(), copies.end(),
+                             [&device](const DeviceCopy& each) { return each.device.lock() == device; });
+    if (copy == copies.end()) {
+        // Copies on devices that are gone are let go, and so are this renderer's from before a reset
+        // of its device, whose contents are lost.
+        std::erase_if(copies, [&device](const DeviceCopy& each) {
+            const auto owner = each.device.lock();
+            const bool reset = owner && owner->renderer == device->renderer;
+            if (reset) SDL_DestroyTexture(each.texture);
+            return !owner || reset;
+        });
+        if (!HasPixels()) return nullptr;
         SDL_Texture* texture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) {
@@ -95,15 +107,43 @@ SDL_Texture* Texture::Data::On(const std::shared_ptr<RendererToken>& device) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         copies.push_back({device, texture, SDL_Rect{0, 0, width, height}});
-        copy = &copies.back();
+        copy = copies.end() - 1;
     }
     if (copy->dirty.w > 0 && copy->dirty.h > 0) {
+        // Pixels are let go only when every copy is clean, so a dirty copy has them to read.
         const SDL_Rect& rect = copy->dirty;
         const std::uint8_t* first = rgba.data() + (static_cast<std::size_t>(rect.y) * width + rect.x) * 4;
         SDL_UpdateTexture(copy->texture, &rect, first, width * 4);
         copy->dirty = {0, 0, 0, 0};
     }
-    return copy->texture;
+    SDL_Texture* texture = copy->texture;
+    ReleaseIfHeld();
+    return texture;
+}
+
+bool Texture::Data::HasPixels() {
+    if (!rgba.empty()) return true;
+    if (source.empty()) return false;
+    Texture again = Texture::Load(source);
+    if (!again || again.Width() != width || again.Height() != height) {
+        LogError("{}: the picture is no longer the one that was drawn; it cannot be drawn again", source);
+        return false;
+    }
+    rgba = std::move(again.data->rgba);
+    return true;
+}
+
+void Texture::Data::ReleaseIfHeld() {
+    if (rgba.empty() || source.empty()) return;  // the usual case, once a frame for each batch
+    for (const auto& live : RendererToken::Live()) {
+        const auto device = live.lock();
+        if (!device) continue;
+        const bool held = std::any_of(copies.begin(), copies.end(), [&device](const DeviceCopy& each) {
+            return each.dirty.w <= 0 && each.device.lock() == device;
+        });
+        if (!held) return;
+    }
+    std::vector<std::uint8_t>().swap(rgba);
 }
 
 Texture Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
@@ -146,7 +186,9 @@ Texture Texture::Load(const std::string& path) {
         LogError("{}: not an image: {}", path, IMG_GetError());
         return {};
     }
-    return FromSurface(surface, path);
+    Texture texture = FromSurface(surface, path);
+    if (texture) texture.data->source = path;
+    return texture;
 }
 
 int Texture::Width() const {
@@ -159,7 +201,12 @@ const std::string& Texture::Name() const {
     return data ? data->name : noName;
 }
 std::span<const std::uint8_t> Texture::Pixels() const {
-    return data ? std::span<const std::uint8_t>(data->rgba) : std::span<const std::uint8_t>();
+    if (!data || !data->HasPixels()) return {};
+    return data->rgba;
+}
+
+bool Texture::HoldsPixels() const {
+    return data && !data->rgba.empty();
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> rgba) {
@@ -170,6 +217,8 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
                  data->width, data->height);
         return;
     }
+    if (!data->HasPixels()) return;
+    if (!data->source.empty()) data->source.clear();  // the pixels are no longer the file's
     for (int row = 0; row < height; ++row) {
         std::memcpy(data->rgba.data() + (static_cast<std::size_t>(y + row) * data->width + x) * 4,
                     rgba.data() + static_cast<std::size_t>(row) * width * 4,

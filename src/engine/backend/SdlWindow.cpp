@@ -211,7 +211,10 @@ private:
                 minimised = false;
                 break;
             case SDL_WINDOWEVENT: TranslateWindow(event.window, events); break;
-            case SDL_RENDER_DEVICE_RESET: LogWarning("Window: the drawing device was reset"); break;
+            case SDL_RENDER_DEVICE_RESET:
+                LogWarning("Window: the drawing device was reset; pictures are sent to it again");
+                device->Renew();
+                break;
             default: break;
         }
     }

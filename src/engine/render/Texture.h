@@ -1,6 +1,8 @@
 #pragma once
 // A picture that the drawing device can sample. Made from RGBA pixels or an image file; the back end
-// keeps the device copy. Copies share one picture.
+// keeps the device copy. Copies share one picture. A picture loaded from a file keeps its pixels on
+// the CPU side only until every drawing device holds it (an atlas page is megabytes) and reads the file
+// again when they are needed; such a picture is drawn, read and updated on the main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +30,11 @@ public:
     int Height() const;
     glm::vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     const std::string& Name() const;
-    /// The pixels, as given (kept on the CPU side so that a texture can be re-uploaded or read back).
+    /// The pixels, as given; a loaded picture whose CPU copy was let go reads its file again. Empty when
+    /// that file cannot be read any more.
     std::span<const std::uint8_t> Pixels() const;
+    /// Whether the CPU copy of the pixels is held now (a loaded picture lets it go once drawn).
+    bool HoldsPixels() const;
     /// Replaces a rectangle of pixels (used by the glyph cache).
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
     /// Identity for batching; stable for the life of the picture.

@@ -38,6 +38,11 @@ void World::GoIdle(Component& component) {
 void World::Schedule(Component& component) {
     for (int m = 0; m < static_cast<int>(Moment::Count); ++m) {
         if (!(component.moments & (1u << m)) || component.slots[m] >= 0) continue;
+        // A list that is not walked (the drawing moment while nothing is drawn: headless, minimised)
+        // is never compacted after a walk, and would keep a hole for every component that ever went
+        // idle; it is compacted here once holes are half of it.
+        if (walking[m] == 0 && holes[m] > 0 && holes[m] * 2 >= lists[m].size())
+            Compact(static_cast<Moment>(m));
         component.slots[m] = static_cast<int>(lists[m].size());
         lists[m].push_back(&component);
     }
@@ -111,6 +116,10 @@ void World::RunGUI() {
 std::size_t World::Scheduled(Moment moment) const {
     const int m = static_cast<int>(moment);
     return lists[m].size() - holes[m];
+}
+
+std::size_t World::Slots(Moment moment) const {
+    return lists[static_cast<int>(moment)].size();
 }
 
 void World::QueueDestroy(Node& node) {

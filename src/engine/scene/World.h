@@ -30,6 +30,8 @@ public:
 
     /// Number of components waiting in each moment list (for tests and the FPS overlay).
     std::size_t Scheduled(Moment moment) const;
+    /// Length of a moment's list, holes left by idle components included (they are compacted away).
+    std::size_t Slots(Moment moment) const;
 
 private:
     friend class Node;

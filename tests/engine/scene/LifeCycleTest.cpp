@@ -86,6 +86,22 @@ TEST_F(LifeCycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(World::Get().Scheduled(Moment::Update), 2u);  // the idle one is not scheduled
 }
 
+TEST_F(LifeCycleTest, MomentListsStayBoundedWhenFramesAreNotDrawn) {
+    // Frames without drawing never walk the drawing moment; components made and destroyed frame after
+    // frame must not leave their slots in its list.
+    Node& root = SceneManager::Active().AddRoot("root");
+    for (int frame = 0; frame < 300; ++frame) {
+        root.AddChild("short-lived").AddComponent<Recorder>();
+        Engine::Frame(0.005f, false);
+        Node* child = root.Find("short-lived");
+        ASSERT_NE(child, nullptr);
+        child->Destroy();
+        Engine::Frame(0.005f, false);
+    }
+    for (const Moment moment : {Moment::Update, Moment::LateUpdate, Moment::GUI})
+        EXPECT_LE(World::Get().Slots(moment), 8u) << static_cast<int>(moment);
+}
+
 TEST_F(LifeCycleTest, DestroyInsideUpdateIsDeferredToTheEndOfTheFrame) {
     Node& root = SceneManager::Active().AddRoot("root");
     Node& victim = root.AddChild("victim");
