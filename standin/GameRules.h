@@ -1,8 +1,8 @@
 #pragma once
-// What the stand-in game server answers: one handler per endpoint code, over the player records of the
-// store. A request is deciphered, its user, token, "authorization" header, sign and start key are
-// checked, and its handler runs inside one transaction; a refused request is rolled back and answered
-// with an error envelope, so it changes nothing. The day moves on by the engine's wall clock.
+// What the stand-in game server answers: one handler per endpoint code (in standin/rules/), over the
+// player records of the store. A request is deciphered, its user, token, "authorization" header, sign and
+// start key are checked, and its handler runs inside one transaction; a refused request is rolled back and
+// answered with an error envelope, so it changes nothing. The day moves on by the engine's wall clock.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,8 @@
 #include "standin/Store.h"
 
 namespace standin {
+
+struct Call;
 
 /// Where the server keeps the simulated application package that an announced update points to.
 inline constexpr const char* updatePackagePath = "update/milktea.apk";
@@ -43,17 +45,9 @@ public:
     /// The local calendar day of a Unix time, as yyyymmdd.
     static int LocalDay(std::int64_t unixSeconds);
 
-    struct Context;
-
 private:
-    nlohmann::json Handle(std::string_view code, Context& context);
-    nlohmann::json UserRecord(Context& context);
-    /// The treasure bowl, renewing buckets whose time is up. For a video, its pieces (`grant`) go to
-    /// one bucket and the answer lists only that prize, with the pieces won (nothing when none were);
-    /// otherwise it lists all four prizes with the pieces held.
-    nlohmann::json PieceAnswer(Context& context, bool video, int grant = 0);
-    void NewDay(Context& context);
-    std::string RandomHex(int digits);
+    /// Finds the endpoint's handler (standin/rules/), checks the login that it needs, and runs it.
+    nlohmann::json Handle(Call& call);
 
     Store& store;
     nlohmann::json profile;
