@@ -358,6 +358,10 @@ TEST_F(StandinServerTest, MalformedOrUnauthorisedRequestsChangeNothing) {
          },
          200, 4000},
         {"unknown endpoint", [&] { return Call("zzz", user); }, 200, 4040},
+        // The login check comes before the look-up of the code, and covers a configuration request
+        // that names its user.
+        {"unknown endpoint of a wrong token", [&] { return Call("zzz", wrongToken); }, 200, 4010},
+        {"configuration with a wrong token", [&] { return Call("vxd", wrongToken); }, 200, 4010},
     };
     for (const Case& c : cases) {
         const Reply reply = c.send();
