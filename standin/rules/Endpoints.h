@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in game server's endpoint handlers, one for each endpoint code, grouped by feature in the
-// files named below. Each takes the authenticated request and answers the "data" of a success envelope,
-// or refuses; `GameRules::Handle` finds them by code in its table and does the checks they share.
+// files named below. Each takes the request, its login already checked as far as the endpoint needs,
+// and answers the "data" of a success envelope, or refuses; `GameRules::Handle` finds them by code in
+// its table and does the checks they share.
 
 #include <nlohmann/json.hpp>
 
