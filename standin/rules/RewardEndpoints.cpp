@@ -33,9 +33,9 @@ json RedPacket(Call& call) {
     const json& grant = levels[level];
     // Red packets bring TJHC money only once the guide is over.
     const std::int64_t tjhc = call.Get("NewUserCount") >= guideFinished ? Number(grant, "TJHC") : 0;
-    call.Add("Red", Number(grant, "RedMoney"));
-    call.Add("Exp", Number(grant, "Exp"));
-    call.Add("TJHC", tjhc);
+    call.Pay("redPacket", "Red", Number(grant, "RedMoney"));
+    call.Pay("redPacket", "Exp", Number(grant, "Exp"));
+    call.Pay("redPacket", "TJHC", tjhc);
     return json{{"RedMoney", Number(grant, "RedMoney")}, {"Exp", Number(grant, "Exp")}, {"TJHC", tjhc}};
 }
 

@@ -33,7 +33,7 @@ json SignIn(Call& call) {
     state["ContinueSignDay"] = streak;
     state["lastSignDay"] = call.today;
     state["IsGetFirstDayReward"] = 1;
-    call.Add("Red", red);
+    call.Pay("signIn", "Red", red);
     return json{{"ContinueSignDay", streak}, {"RedMoney", red}};
 }
 
@@ -67,8 +67,8 @@ json GuideReward(Call& call) {
     if (call.EventType(call.Require("Type")) != sEventType::GameGuide) Refuse(badRequest, "事件无效");
     if (state.value("guidePaid", false)) Refuse(alreadyPaid, "新手奖励已领取");
     const json& guide = call.profile["guide"];
-    call.Add("Red", Number(guide, "firstRed"));
-    call.Add("TxPotRed", Number(guide, "firstTxPotRed"));
+    call.Pay("guideReward", "Red", Number(guide, "firstRed"));
+    call.Pay("guideReward", "TxPotRed", Number(guide, "firstTxPotRed"));
     state["guidePaid"] = true;
     call.GuideReached(1);
     return json{{"Red", Number(guide, "firstRed")}, {"TxPotRed", Number(guide, "firstTxPotRed")}};
@@ -81,7 +81,7 @@ json GuideSkip(Call& call) {
     if (skips >= 2) Refuse(alreadyPaid, "跳过奖励已领取");
     state["guideSkips"] = skips + 1;
     const std::int64_t red = Number(call.profile["guide"], "skipRed");
-    call.Add("Red", red);
+    call.Pay("guideSkip", "Red", red);
     // Which offer was skipped follows from how far the player got, not from how many skips came
     // before: the piece video's offer comes only after the first withdrawal (3).
     call.GuideReached(call.Get("NewUserCount") >= 3 ? 4 : 2);

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -8,6 +10,7 @@
 #include "persistence/Ciphers.h"
 #include "persistence/GlobalGameData.h"
 #include "standin/StandinServer.h"
+#include "standin/Store.h"
 #include "standin/Wire.h"
 #include "tests/support/TempFolder.h"
 
@@ -454,6 +457,60 @@ TEST_F(StandinServerTest, ThePiggyBankMovesOnlyWhatYesterdayCollected) {
     EXPECT_EQ(after["Red"], red + 300);
     EXPECT_EQ(after["TxPotRed"], 0);
     EXPECT_EQ(after["PotRed"], 0);
+}
+
+TEST_F(StandinServerTest, EveryBalanceChangeIsInTheLedger) {
+    // Each paying endpoint, in turn: what the player's balances moved by is what the ledger gained.
+    Register();
+    const std::string sign = GlobalGameData::Settings().sign;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"guide reward",
+         [&] {
+             Data(Call(
+                 "OIU", user,
+                 {{"Time", "1"}, {"Key", sign}, {"VideoID", "9"}, {"sign", sign}, {"Type", "GameGuide"}}));
+         }},
+        {"guide skip", [&] { Data(Call("VEQ", user)); }},
+        {"red packet",
+         [&] {
+             Data(Call("fas", user, {{"Level", "high"}}));
+         }},
+        {"sign-in", [&] { Data(Call("gn5", user)); }},
+        {"video", [&] { Data(Video(StartKey("a"), "a")); }},
+        {"diamonds spent",
+         [&] {
+             Data(Call("bfc", user, {{"Opt", "1"}, {"ResType", "1"}, {"Num", "10"}}));
+         }},
+        {"withdrawal",
+         [&] {
+             Data(Call("DDV", user, {{"WithDrawalType", "1"}, {"WithDrawalID", "1"}}));
+         }},
+    };
+    const std::vector<std::string> kinds{"Red", "Exp", "TJHC", "TxPotRed", "PotRed", "Diamond"};
+    const auto balances = [&] {
+        const json record = Login();
+        std::map<std::string, std::int64_t> values;
+        for (const std::string& kind : kinds) values[kind] = record.value(kind, std::int64_t{0});
+        return values;
+    };
+    const auto ledger = [&] {
+        Store store(folder.Path() / "standin.sqlite");
+        std::map<std::string, std::int64_t> sums;
+        for (const std::string& kind : kinds)
+            sums[kind] = Store::Integer(
+                store.Query("SELECT COALESCE(SUM(amount), 0) FROM ledger WHERE kind = ?", {kind})[0][0]);
+        return sums;
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        const auto before = balances();
+        const auto booked = ledger();
+        step();
+        const auto after = balances();
+        const auto bookedAfter = ledger();
+        for (const std::string& kind : kinds)
+            EXPECT_EQ(after.at(kind) - before.at(kind), bookedAfter.at(kind) - booked.at(kind)) << kind;
+    }
 }
 
 }  // namespace
