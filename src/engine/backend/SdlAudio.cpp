@@ -216,6 +216,13 @@ bool ReadWaveHeader(const std::filesystem::path& file, WaveHeader& header, std::
         const std::uint32_t size = u32(chunk + 4);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16 || !in.read(chunk, 16)) break;
+            // The encodings SDL's wave reader takes: PCM, ADPCM (Microsoft, IMA), float, A-law, mu-law
+            // and the extensible form; any other is refused here rather than at the first play.
+            static constexpr int decodable[] = {0x0001, 0x0002, 0x0003, 0x0006, 0x0007, 0x0011, 0xFFFE};
+            if (std::find(std::begin(decodable), std::end(decodable), u16(chunk)) == std::end(decodable)) {
+                reason = "an encoding it cannot play";
+                return false;
+            }
             header.channels = u16(chunk + 2);
             header.rate = static_cast<int>(u32(chunk + 4));
             header.bitsPerSample = u16(chunk + 14);
@@ -276,11 +283,16 @@ public:
         wake.notify_one();
     }
 
-    /// Whether the clip's samples are there, waiting for them if they are on their way and converting
-    /// them here if they are not.
+    /// Whether the clip's samples are there: converted here when the worker has not taken them up yet
+    /// (a first play waits for its own clip, not for every clip queued before it), else waited for while
+    /// the worker converts them.
     bool Ready(AudioClip::Data& clip) {
         std::unique_lock lock(mutex);
-        if (clip.state == AudioClip::Data::SampleState::NotLoaded) {
+        const auto waiting = std::find_if(queue.begin(), queue.end(),
+                                          [&clip](const auto& entry) { return entry.lock().get() == &clip; });
+        const bool untaken = waiting != queue.end();
+        if (untaken) queue.erase(waiting);
+        if (clip.state == AudioClip::Data::SampleState::NotLoaded || untaken) {
             clip.state = AudioClip::Data::SampleState::Queued;
             lock.unlock();
             Convert(clip);

@@ -106,11 +106,14 @@ TEST_P(SoundPlayerTest, ALengthIsReadFromTheHeaderAndABrokenFileIsNamed) {
         std::string bytes;
         float seconds;  // below 0: no clip
     };
+    std::string mp3 = WaveBytes(16000, 16000);
+    mp3[20] = '\x55';  // the format chunk's encoding tag: MPEG layer 3, which the wave reader cannot play
     const Case cases[] = {
         {"Whole", WaveBytes(16000, 16000), 0.5f},
         {"CutOff", WaveBytes(32000, 8000), 0.25f},                // counts what the file holds
         {"NoWave", std::string("RIFF\0\0\0\0AVI LIST", 16), -1},  // a RIFF file of another kind
         {"NoFormat", std::string("RIFF\0\0\0\0WAVEdata\4\0\0\0abcd", 24), -1},
+        {"OtherEncoding", mp3, -1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
