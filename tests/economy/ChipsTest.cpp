@@ -175,7 +175,7 @@ TEST_F(ChipsTest, ThePiecesScreenListsTheFourPrizesWithOneRedrawEach) {
     EXPECT_EQ(TextAt(first, "right/des"), "集齐碎片可兑换");
     EXPECT_EQ(TextAt(first, "left/bg/MoneyBg/money"), "5元");
     EXPECT_EQ(TextAt(first, "right/SliderNum/sliderProgressNum"), "3/10");
-    EXPECT_FLOAT_EQ(At<engine::Image>(first, "right/SliderNum/numProgress")->FillAmount(), 0.3f);
+    EXPECT_FLOAT_EQ(first.FindComponent<engine::Image>("right/SliderNum/numProgress")->FillAmount(), 0.3f);
     Frames(70);
     EXPECT_EQ(TextAt(first, "right/timeHours/time"), "剩余 3天");
     EXPECT_EQ(TextAt(*list.Rows()[3], "right/timeHours/time"), "剩余 30天");
@@ -243,7 +243,7 @@ TEST_F(ChipsTest, ThePromptRunsItsFollowUpOnceWhenItCloses) {
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(TextAt(*prompt, "bg/msg"),
               "3天的奖励已更新，历史奖励碎片自动兑换为2个初始碎片奖励。集齐碎片，获得大奖");
-    At<engine::Button>(*prompt, "bg/rightBtn")->onClick.Invoke();
+    prompt->FindComponent<engine::Button>("bg/rightBtn")->onClick.Invoke();
     Frames(30);
     EXPECT_EQ(followed, 1);
     // Opened by message 117 without a follow-up, closing runs nothing.

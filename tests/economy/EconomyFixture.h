@@ -27,6 +27,7 @@
 #include "standin/Store.h"
 #include "tests/support/StandinGame.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ViewChecks.h"
 #include "ui/BindUtil.h"
 #include "ui/TipMsgItem.h"
 #include "ui/UILayerMgr.h"
@@ -101,15 +102,6 @@ protected:
     }
     static engine::Button* ButtonAt(engine::Node& root, std::string_view path) {
         return root.FindComponent<engine::Button>(path);
-    }
-    static std::string TextAt(engine::Node& root, std::string_view path) {
-        auto* text = root.FindComponent<engine::Text>(path);
-        return text ? text->GetText() : "<none>";
-    }
-    static void Shot(const std::string& name) {
-        const char* shots = std::getenv("MILKTEA_SHOT_DIR");
-        if (!shots) return;
-        EXPECT_TRUE(engine::ScreenCapture::ToFile((std::filesystem::path(shots) / (name + ".png")).string()));
     }
 
     /// The texts of the tips on the tip layer, oldest first.

@@ -14,6 +14,7 @@
 #include "persistence/DataSaveUtil.h"
 #include "server/HttpManager.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/ViewChecks.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
@@ -43,21 +44,6 @@ protected:
             engine::Clock::Advance(step);
             engine::Engine::Frame(step, false);
         }
-    }
-    template <class T>
-    static T* At(engine::Node& root, std::string_view path) {
-        engine::Node* node = root.Find(path);
-        return node ? node->GetComponent<T>() : nullptr;
-    }
-    static std::string TextAt(engine::Node& root, std::string_view path) {
-        auto* text = At<engine::Text>(root, path);
-        return text ? text->GetText() : "<none>";
-    }
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("MILKTEA_SHOT_DIR");
-        if (!folder) return;
-        EXPECT_TRUE(
-            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string()));
     }
 
     bool guideDone = true;

@@ -104,8 +104,8 @@ TEST_F(LuckyWheelTest, ASpinSpendsATurnAndShowsThePrizeWhenTheDiscStops) {
     engine::Node* view = Show(TurnTableView::PATH);
     ASSERT_NE(view, nullptr);
     auto* screen = view->GetComponent<TurnTableView>();
-    auto* spin = At<engine::Button>(*view, "parent/StartRotate");
-    auto* close = At<engine::Button>(*view, "parent/Close");
+    auto* spin = view->FindComponent<engine::Button>("parent/StartRotate");
+    auto* close = view->FindComponent<engine::Button>("parent/Close");
     EXPECT_EQ(TextAt(*view, "parent/StartRotate/Text"), "今日剩余次数: 1");
     EXPECT_TRUE(spin->Interactable());
     Shot("TurnTableView");
@@ -163,8 +163,8 @@ TEST_F(LuckyWheelTest, ClosingMidSpinStillShowsTheConfirmedPrizeOnce) {
     // Shown again, the wheel is idle and spins as before.
     Show(TurnTableView::PATH);
     EXPECT_EQ(TextAt(*view, "parent/StartRotate/Text"), "今日剩余次数: 2");
-    EXPECT_TRUE(At<engine::Button>(*view, "parent/StartRotate")->Interactable());
-    EXPECT_TRUE(At<engine::Button>(*view, "parent/Close")->Interactable());
+    EXPECT_TRUE(view->FindComponent<engine::Button>("parent/StartRotate")->Interactable());
+    EXPECT_TRUE(view->FindComponent<engine::Button>("parent/Close")->Interactable());
     screen->RewardVideoCheckBackFun(Prize(300, 0));
     Frames(60 * 12);
     ASSERT_EQ(Shown(), 2);

@@ -40,7 +40,7 @@ TEST_F(PiggyBankTest, TakingMovesTheMovableAmountOnceTheServerAgrees) {
     EXPECT_EQ(TextAt(*view, "parent/lastdayredTx"), "200");
     Shot("PiggyBankView");
 
-    At<engine::Button>(*view, "parent/recordBtn")->onClick.Invoke();
+    view->FindComponent<engine::Button>("parent/recordBtn")->onClick.Invoke();
     EXPECT_FALSE(UIManager::Inst()->IsShow(PiggyBankView::PATH));  // closed at once
     EXPECT_EQ(currency.Get(CurrType::Red), 1000);                  // until the server answers
     Run([&] { return currency.Get(CurrType::Red) != 1000; });
@@ -53,7 +53,7 @@ TEST_F(PiggyBankTest, TakingMovesTheMovableAmountOnceTheServerAgrees) {
     Show(PiggyBankView::PATH);
     EXPECT_EQ(TextAt(*view, "parent/todayredTx"), "300");
     EXPECT_EQ(TextAt(*view, "parent/lastdayredTx"), "0");
-    At<engine::Button>(*view, "parent/recordBtn")->onClick.Invoke();
+    view->FindComponent<engine::Button>("parent/recordBtn")->onClick.Invoke();
     Frames(10);
     EXPECT_TRUE(UIManager::Inst()->IsShow(PiggyBankView::PATH));
     EXPECT_TRUE(ShowsText(*UILayerMgr::Inst()->GetLayerTrans(UILayer::TIP_UI), "红包券数量不足以提现"));
@@ -79,7 +79,7 @@ TEST_F(PiggyBankTest, TheTjhcBarFillsTowardTwoHundredYuanAndStopsShortOfFull) {
         view = Show(TJHCView::PATH);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(TextAt(*view, "bg/Sliderbg/moneyText"), c.text);
-        EXPECT_NEAR(At<engine::Image>(*view, "bg/Sliderbg/full")->FillAmount(), c.fill, 1e-4);
+        EXPECT_NEAR(view->FindComponent<engine::Image>("bg/Sliderbg/full")->FillAmount(), c.fill, 1e-4);
         if (c.fen == 12345) Shot("TJHCView");
         if (c.fen == 0) Shot("TJHCView-empty");
         UIManager::Inst()->HideView(TJHCView::PATH);

@@ -26,6 +26,7 @@
 #include "model/Json.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/ProjectID.h"
+#include "tests/support/ViewChecks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UIEventAction.h"
@@ -103,10 +104,6 @@ protected:
         Run(0.2f);
     }
     static std::int64_t Balance(CurrType type) { return CurrencyManager::Inst()->Whole(type); }
-    static void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("MILKTEA_SHOT_DIR"))
-            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string());
-    }
 
     UIManager& ui = *UIManager::Inst();
 };

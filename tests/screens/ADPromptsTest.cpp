@@ -30,6 +30,7 @@
 #include "screens/StallADView.h"
 #include "screens/TipsClickAdView.h"
 #include "server/ServerHooks.h"
+#include "tests/support/ViewChecks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UIAnimation.h"
@@ -90,13 +91,6 @@ protected:
     }
     static std::string TextOf(engine::Node& view, const char* path) {
         return view.Find(path)->GetComponent<engine::Text>()->GetText();
-    }
-    /// A picture of the screen to look at, when MILKTEA_SHOT_DIR names a folder.
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("MILKTEA_SHOT_DIR");
-        if (!folder) return;
-        EXPECT_TRUE(
-            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string()));
     }
     static bool Active(engine::Node& view, const char* path) { return view.Find(path)->ActiveSelf(); }
     static std::string Layer(engine::Node& view) { return view.Parent()->Name(); }

@@ -26,6 +26,7 @@
 #include "screens/UserInfoView.h"
 #include "screens/VerUpdateView.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/ViewChecks.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
@@ -61,21 +62,6 @@ protected:
         engine::Node* view = UIManager::Inst()->ShowView(path, data);
         for (int i = 0; i < 30; ++i) engine::Engine::Frame(1.0f / 60, false);
         return view;
-    }
-    template <class T>
-    static T* At(engine::Node& root, std::string_view path) {
-        engine::Node* node = root.Find(path);
-        return node ? node->GetComponent<T>() : nullptr;
-    }
-    static std::string TextAt(engine::Node& root, std::string_view path) {
-        auto* text = At<engine::Text>(root, path);
-        return text ? text->GetText() : "<none>";
-    }
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("MILKTEA_SHOT_DIR");
-        if (!folder) return;
-        EXPECT_TRUE(
-            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string()));
     }
 
     int loads = 0;
@@ -113,7 +99,7 @@ TEST_F(ScreensTest, EachScreenOpensOnItsLayerWithItsTexts) {
         EXPECT_EQ(TextAt(*view, c.textPath), c.text);
         if (c.path == LoadView::PATH) {
             MessageManager::Inst()->DispatchMsg(EventMsgID::UPDATE_LOADING_SCENE, {0.5f});
-            EXPECT_FLOAT_EQ(At<engine::Image>(*view, "bg/loadimg/full")->FillAmount(), 0.5f);
+            EXPECT_FLOAT_EQ(view->FindComponent<engine::Image>("bg/loadimg/full")->FillAmount(), 0.5f);
             EXPECT_FLOAT_EQ(view->Find("bg/loadimg/full/cups")->Position().x, 0);
         }
         if (c.path == "UI/MIDDLE_UI/UserInfoView") {
@@ -133,8 +119,8 @@ TEST_F(ScreensTest, FreeLoginRegistersTheTypedIdsOncePerLock) {
     Serve();
     engine::Node* view = Show(MainView::PATH, true);
     ASSERT_NE(view, nullptr);
-    auto* openid = At<engine::InputField>(*view, "openid");
-    auto* unionid = At<engine::InputField>(*view, "unionid");
+    auto* openid = view->FindComponent<engine::InputField>("openid");
+    auto* unionid = view->FindComponent<engine::InputField>("unionid");
     ASSERT_TRUE(openid && unionid);
     EXPECT_TRUE(openid->GetNode().ActiveSelf());
     EXPECT_TRUE(unionid->GetNode().ActiveSelf());
@@ -142,7 +128,7 @@ TEST_F(ScreensTest, FreeLoginRegistersTheTypedIdsOncePerLock) {
     unionid->SetText("typed-union");
     Shot("MainViewFreeLogin");
 
-    auto* login = At<engine::Button>(*view, "WeiXInLogin");
+    auto* login = view->FindComponent<engine::Button>("WeiXInLogin");
     login->onClick.Invoke();
     login->onClick.Invoke();  // inside the lock: ignored
     EXPECT_FALSE(login->Interactable());
@@ -176,7 +162,7 @@ TEST_F(ScreensTest, AReturningPlayersFailedLoginOffersARetryThatLogsIn) {
         replies.clear();
         replies.push_back({200, Enciphered(userRecord)});
     }
-    At<engine::Button>(*view, "retry/panel/RetryBtn")->onClick.Invoke();
+    view->FindComponent<engine::Button>("retry/panel/RetryBtn")->onClick.Invoke();
     EXPECT_FALSE(view->Find("retry")->ActiveSelf());
     Run([&] { return loads > 0; });
     EXPECT_EQ(loads, 1);
@@ -209,7 +195,7 @@ TEST_F(ScreensTest, AFailedDownloadUnlocksTheUpdateButtonAndATapStartsOneDownloa
     update.url = baseUrl + "app.apk";
     engine::Node* view = Show(VerUpdateView::PATH, update);
     ASSERT_NE(view, nullptr);
-    auto* button = At<engine::Button>(*view, "bg/updateBtn");
+    auto* button = view->FindComponent<engine::Button>("bg/updateBtn");
 
     button->onClick.Invoke();
     EXPECT_FALSE(button->Interactable());
@@ -226,7 +212,7 @@ TEST_F(ScreensTest, AFailedDownloadUnlocksTheUpdateButtonAndATapStartsOneDownloa
     EXPECT_EQ(gets.load(), 2);
     EXPECT_TRUE(std::filesystem::exists(update.apkPath));
 
-    At<engine::Button>(*view, "bg/close")->onClick.Invoke();
+    view->FindComponent<engine::Button>("bg/close")->onClick.Invoke();
     EXPECT_EQ(quits, 1);
 }
 
@@ -304,13 +290,13 @@ TEST_F(ScreensTest, TheMusicSwitchStopsTheMusicAndRemembersIt) {
     ASSERT_NE(view, nullptr);
     engine::Node* img = view->Find("parent/MusicAbout/MusicBtn/Img");
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOn);
-    At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
+    view->FindComponent<engine::Button>("parent/MusicAbout/MusicBtn")->onClick.Invoke();
     EXPECT_FALSE(Global::musicOn);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 0);
     EXPECT_FLOAT_EQ(img->Position().x, UserInfoView::xOff);
     EXPECT_EQ(img->GetComponent<engine::Image>()->GetSprite().Name(), "Kit/GUAN");
     EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 0);
-    At<engine::Button>(*view, "parent/MusicAbout/MusicBtn")->onClick.Invoke();
+    view->FindComponent<engine::Button>("parent/MusicAbout/MusicBtn")->onClick.Invoke();
     EXPECT_TRUE(Global::musicOn);
     EXPECT_FLOAT_EQ(AudioManager::Inst()->GetMusicVolumeValue(), 1);
     EXPECT_EQ(DataManager::GetIntValue("musicOn", -1), 1);

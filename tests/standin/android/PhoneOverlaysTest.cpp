@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "standin/android/PhoneOverlays.h"
 #include "tests/platform/AndroidFixture.h"
+#include "tests/support/ViewChecks.h"
 
 namespace {
 
@@ -69,13 +70,6 @@ protected:
                                                 std::string("placement")}));
     }
     std::string Drive(const std::string& line) { return driver.Execute(line); }
-    /// A picture of the overlays for a look, when MILKTEA_SHOT_DIR names a folder.
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("MILKTEA_SHOT_DIR");
-        if (!folder) return;
-        EXPECT_TRUE(
-            engine::ScreenCapture::ToFile((std::filesystem::path(folder) / (name + ".png")).string()));
-    }
 
     std::shared_ptr<engine::BridgeObject> activity;
     app::Driver driver{{}};
