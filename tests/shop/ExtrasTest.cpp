@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "flow/GameViewTool.h"
 #include "persistence/ProjectID.h"
-#include "screens/ADPromptHooks.h"
 #include "shop/extras/BubbleItem.h"
 #include "shop/extras/Cat.h"
 #include "shop/extras/Naica.h"
@@ -22,18 +21,10 @@ class ExtrasTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ADPrompt::Hooks().playAD = [this](sEventType type, VideoRewardCallBackType, RewardCallBack done) {
-            videos.push_back(type);
-            done(RewardVideoCheckBack{});
-            return true;
-        };
+        WatchVideosAtOnce();
         OpenShop(false);
         cat = shop->FindComponent<Cat>("GameBg/Cat");
         bubbles = shop->Find("GameBg/Pools/BubblePoor");
-    }
-    void TearDown() override {
-        ADPrompt::Hooks() = {};
-        ShopFixture::TearDown();
     }
     static void Press(std::string_view view, const char* path) {
         engine::Node* root = UIManager::Inst()->GetViweTemplate(view);
@@ -50,7 +41,6 @@ protected:
 
     Cat* cat = nullptr;
     engine::Node* bubbles = nullptr;
-    std::vector<sEventType> videos;
 };
 
 TEST_F(ExtrasTest, TheCatBlowsBubblesAndCoolsDownAfterItsReward) {

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "screens/ADPromptHooks.h"
 #include "screens/AD_TipView.h"
 #include "shop/service/AutoBtn.h"
 #include "tests/shop/ShopFixture.h"
@@ -16,15 +15,7 @@ class ServiceTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ADPrompt::Hooks().playAD = [this](sEventType type, VideoRewardCallBackType, RewardCallBack done) {
-            videos.push_back(type);
-            done(RewardVideoCheckBack{});
-            return true;
-        };
-    }
-    void TearDown() override {
-        ADPrompt::Hooks() = {};
-        ShopFixture::TearDown();
+        WatchVideosAtOnce();
     }
     void Tap() { button->SpawnBtn->onClick.Invoke(); }
     /// Calls a customer and runs until it is served: the button in state Over.
@@ -38,8 +29,6 @@ protected:
         return who;
     }
     bool PromptOpen() const { return UIManager::Inst()->IsShow(AD_TipView::PATH); }
-
-    std::vector<sEventType> videos;
 };
 
 TEST_F(ServiceTest, ACustomerIsCalledSentServedPaidAndLeaves) {

@@ -26,6 +26,7 @@
 #include "framework/Global.h"
 #include "framework/MessageManager.h"
 #include "persistence/DataSaveUtil.h"
+#include "screens/ADPromptHooks.h"
 #include "shop/ShopHooks.h"
 #include "shop/customer/Character.h"
 #include "shop/queue/GameController.h"
@@ -67,11 +68,21 @@ protected:
         SetDiamonds(100);
     }
     void TearDown() override {
+        ADPrompt::Hooks() = {};
         ShopHooks::Hooks() = {};
         DataSaveUtil::SetGuideCheck({});
         engine::EngineLog::SetCallback({});
         engine::SceneManager::Reset();
         engine::Clock::Release();
+    }
+
+    /// Every video plays to its end at once; the kinds played are kept in `videos`.
+    void WatchVideosAtOnce() {
+        ADPrompt::Hooks().playAD = [this](sEventType type, VideoRewardCallBackType, RewardCallBack done) {
+            videos.push_back(type);
+            done(RewardVideoCheckBack{});
+            return true;
+        };
     }
 
     /// Loads the tables and builds the shop with the save record as it stands; `withButton` adds the
@@ -150,6 +161,7 @@ protected:
     TempFolder folder;
     bool guideDone = true;
     std::vector<std::string> lines;
+    std::vector<sEventType> videos;  // the kinds of video played, with WatchVideosAtOnce
     std::map<GuideTaskType, int> guideTasks;
     std::map<int, int> dailyTasks;
     std::vector<SpBtn> states;
