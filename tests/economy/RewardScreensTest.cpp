@@ -26,6 +26,7 @@
 #include "model/Json.h"
 #include "persistence/DataSaveUtil.h"
 #include "persistence/ProjectID.h"
+#include "tests/support/QuietScreens.h"
 #include "tests/support/ViewChecks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
@@ -40,13 +41,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         LinkBaked({"UI/TOP_UI", "UI/TOP_UI_UP", "UI/TIP_UI", "UI/Fly", "Audio"});
-        ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
-        engine::SoundPlayer::Open();
-        AudioManager::Inst()->Init();
-        ProjectIDUtil::SetLoader([](std::string_view, std::string_view) -> std::optional<std::string> {
-            return R"({"channel":"test","bannerInfo":[]})";
-        });
-        ProjectIDUtil::SetReadIDType(ReadIDType::ASSET);
+        OpenQuietScreens();
         DataSaveUtil::SetGuideCheck([] { return false; });  // no adverts get in the way
         ADMgr::Reset();
         ADRuler::Reset();

@@ -30,6 +30,7 @@
 #include "screens/StallADView.h"
 #include "screens/TipsClickAdView.h"
 #include "server/ServerHooks.h"
+#include "tests/support/QuietScreens.h"
 #include "tests/support/ViewChecks.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
@@ -51,14 +52,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         LinkBaked({"UI/TOP_UI", "UI/TOP_UI_UP", "UI/TIP_UP_UI", "Audio"});
-        ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
-        engine::SoundPlayer::Open();
-        AudioManager::Inst()->Init();
-        // A project record without placements: the banners stay quiet and need no phone layer.
-        ProjectIDUtil::SetLoader([](std::string_view, std::string_view) -> std::optional<std::string> {
-            return R"({"channel":"test","bannerInfo":[]})";
-        });
-        ProjectIDUtil::SetReadIDType(ReadIDType::ASSET);
+        OpenQuietScreens();
         ServerHooksUtil::Hooks().guideFinished = [] { return false; };
         ADMgr::Reset();
         InitCustomAttributes().Init();

@@ -26,6 +26,7 @@
 #include "screens/ScreenHooks.h"
 #include "screens/StallADView.h"
 #include "server/ServerHooks.h"
+#include "tests/support/QuietScreens.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
@@ -38,13 +39,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         LinkBaked({"UI/BASE_UI", "UI/TOP_UI", "UI/TOP_UI_UP", "UI/Fly", "Audio"});
-        ::setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
-        engine::SoundPlayer::Open();
-        AudioManager::Inst()->Init();
-        ProjectIDUtil::SetLoader([](std::string_view, std::string_view) -> std::optional<std::string> {
-            return R"({"channel":"test","bannerInfo":[]})";
-        });
-        ProjectIDUtil::SetReadIDType(ReadIDType::ASSET);
+        OpenQuietScreens();
         DataSaveUtil::SetGuideCheck([this] { return guideDone; });
         ADMgr::Reset();
         InitCustomAttributes().Init();
