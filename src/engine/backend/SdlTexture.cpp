@@ -218,7 +218,7 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
         return;
     }
     if (!data->HasPixels()) return;
-    if (!data->source.empty()) data->source.clear();  // the pixels are no longer the file's
+    data->source.clear();  // the pixels are no longer the file's
     for (int row = 0; row < height; ++row) {
         std::memcpy(data->rgba.data() + (static_cast<std::size_t>(y + row) * data->width + x) * 4,
                     rgba.data() + static_cast<std::size_t>(row) * width * 4,
