@@ -9,6 +9,7 @@
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,9 @@ std::unique_ptr<SdlRenderDevice> Device() {
 
 class DeviceCopyTest : public testing::Test {
 protected:
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "device-copy.png";
+    // A folder of the test's own: the tests run side by side, and one deletes its file.
+    TempFolder folder;
+    std::filesystem::path file = folder / "device-copy.png";
 
     void SetUp() override {
         Capture picture{4, 4, {}};
