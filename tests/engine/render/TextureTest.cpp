@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,8 @@ TEST(Texture, PngRoundTripKeepsEveryByte) {
     EXPECT_EQ(decoded.Height(), 2);
     EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), capture.rgba));
 
-    const auto path = std::filesystem::path(testing::TempDir()) / "shot.png";
+    const TempFolder folder;
+    const auto path = folder / "shot.png";
     ASSERT_TRUE(SavePng(path.string(), capture));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
     const Texture loaded = Texture::Load(path.string());
@@ -52,7 +54,8 @@ TEST(Texture, PngRoundTripKeepsEveryByte) {
 }
 
 TEST(Texture, BadImagesGiveAnEmptyTextureAndAnErrorNamingTheFile) {
-    const auto path = std::filesystem::path(testing::TempDir()) / "broken.png";
+    const TempFolder folder;
+    const auto path = folder / "broken.png";
     std::ofstream(path) << "\x89PNG but not really";
     struct Case {
         std::string name;
