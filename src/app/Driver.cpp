@@ -164,12 +164,13 @@ std::string Driver::Query(const std::string& query, std::string& error) {
         }
         return json(engine::TextEntry::TextOf(*node)).dump();
     }
-    if (what == "state") {
-        if (!game.state) {
-            error = "no game state";
+    if (what == "state" || what == "ledger") {
+        const auto& source = what == "state" ? game.state : game.ledger;
+        if (!source) {
+            error = "no " + what;
             return {};
         }
-        const json state = json::parse(game.state());
+        const json state = json::parse(source());
         const std::string pointer = argument.empty() ? "" : argument;
         try {
             return state.at(json::json_pointer(pointer)).dump();
@@ -269,6 +270,10 @@ std::string Driver::Command(const std::string& verb, std::string rest) {
     if (verb == "state") {
         if (!game.state) return "error no game state";
         return "ok " + game.state();
+    }
+    if (verb == "ledger") {
+        if (!game.ledger) return "error no ledger";
+        return "ok " + game.ledger();
     }
     if (verb == "expect") {
         const auto equals = rest.find(" = ");

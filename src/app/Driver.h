@@ -28,6 +28,8 @@ public:
         /// Takes the embedded game server away (false) or brings it back (true) on the same port and
         /// data folder, as a server that vanishes in mid-play and returns; false when it cannot.
         std::function<bool(bool up)> server;
+        /// The stand-in server's record of the player as JSON text: balances and ledger lines.
+        std::function<std::string()> ledger;
         std::function<bool(const std::string& path)> open;  // shows a view by its path
         std::function<void()> draw;                         // draws the frame without reading it
         std::function<std::size_t()> listeners;             // live message listeners

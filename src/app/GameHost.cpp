@@ -44,6 +44,7 @@
 #include "model/Json.h"
 #include "persistence/ProjectID.h"
 #include "server/ServerHooks.h"
+#include "standin/LedgerReport.h"
 #include "standin/StandinProfile.h"
 #include "standin/StandinServer.h"
 #include "standin/android/AndroidStandIn.h"
@@ -370,6 +371,7 @@ Driver::Game GameHost::DriverHooks() {
     game.busy = [] { return HotUpdateBusy(); };
     game.settle = [] { standin::android::WaitForListeners(); };
     game.server = [this](bool up) { return SetServerUp(up); };
+    game.ledger = [] { return standin::LedgerReport(engine::DataPaths::Data()); };
     game.open = [](const std::string& path) { return UIManager::Inst()->ShowView(path) != nullptr; };
     game.draw = [] { engine::ScreenCapture::Draw(); };
     game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };

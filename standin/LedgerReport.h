@@ -1,0 +1,18 @@
+#pragma once
+// What the stand-in server holds of its first player, read back for the driver's `ledger` query and
+// the whole-game scenarios: the balances and every ledger line in order, with their sums by endpoint
+// and kind, so that a script can check that a tap moved the server's side by the right amount.
+
+#include <filesystem>
+#include <string>
+
+namespace standin {
+
+/// The report as JSON text:
+///   {"balances": {...player state...}, "count": N, "last": {line}, "lines": [{line}, ...],
+///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}}
+/// where a line is {"code", "event", "kind", "amount"}. Without a database or a player the balances
+/// are empty and there are no lines.
+std::string LedgerReport(const std::filesystem::path& dataFolder);
+
+}  // namespace standin
