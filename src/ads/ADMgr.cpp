@@ -9,6 +9,7 @@
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/TimeUtil.h"
+#include "framework/Wiring.h"
 #include "model/ServerValue.h"
 #include "persistence/ConfigTableJson.h"
 #include "persistence/GlobalGameData.h"
@@ -52,16 +53,6 @@ State& S() {
     return state;
 }
 
-/// The request layer reads the video's ids and shows it through these.
-void WireServerHooks() {
-    ServerHooks& hooks = ServerHooksUtil::Hooks();
-    hooks.videoRequestId = [] { return RewardAd::Current().id; };
-    hooks.videoSource = [] { return RewardAd::Current().adSource; };
-    hooks.videoId = [] { return RewardAd::Current().videoID; };
-    hooks.loadRewardVideo = RewardAd::loadVideo;
-    hooks.showRewardVideo = RewardAd::Show;
-}
-
 std::string ArgText(const engine::BridgeArgs& args, std::size_t index) {
     if (index >= args.size()) return {};
     if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
@@ -100,7 +91,6 @@ void InstallListenerHandlers() {
 void MakeObjects() {
     State& state = S();
     if (state.banners) return;
-    WireServerHooks();
     InstallListenerHandlers();
     state.interstitial = std::make_unique<InterstitialAd>();
     state.quanpin = std::make_unique<QuanpinAD>();
@@ -133,6 +123,10 @@ const GromoreID& Ids() {
 
 Hooks& Hook() {
     return S().hooks;
+}
+
+namespace {
+const bool wired = Wiring::Declare("ADMgr.Hooks", Hook);
 }
 
 bool& thisAdGetReward() {

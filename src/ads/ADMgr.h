@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "ads/ADBase.h"
 #include "ads/BannerMgr.h"
 #include "ads/RewardAd.h"
@@ -44,6 +46,8 @@ struct Hooks {
     /// Presents a confirmed video's reward by who presents it.
     std::function<void(const RewardVideoCheckBack& answer, VideoRewardCallBackType type)> presentReward;
 };
+
+BOOST_DESCRIBE_STRUCT(Hooks, (), (presentReward))
 Hooks& Hook();
 
 /// False when a play starts, true once the video has closed.

@@ -10,6 +10,7 @@
 #include <BuildInfo.h>
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -41,6 +42,7 @@
 #include "framework/Global.h"
 #include "framework/LaunchConfig.h"
 #include "framework/MessageManager.h"
+#include "framework/Wiring.h"
 #include "model/Json.h"
 #include "persistence/ProjectID.h"
 #include "server/ServerHooks.h"
@@ -172,6 +174,11 @@ bool GameHost::Start() {
     if (!StartServer()) return false;
     if (options.offline) InstallHooks({});
     InstallPhone();
+    // A call into a later row that nothing serves would fail in mid-play: refuse to start instead.
+    if (const std::vector<std::string> missing = Wiring::Missing(); !missing.empty()) {
+        fmt::print(stderr, "milktea: the game is not wired: nothing serves {}\n", fmt::join(missing, ", "));
+        return false;
+    }
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (options.hotUpdate) {
@@ -208,7 +215,6 @@ void GameHost::InstallPhone() {
     // What the phone would show over the game is on screen here, to be tapped; the layer alone
     // answers at once.
     standin::android::InstallOverlays();
-    ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 
 void GameHost::TakeDataFolder() {
@@ -314,10 +320,15 @@ void GameHost::RunWindow() {
                                hidden = false;
                                engine::Engine::SetPaused(false);
                            },
-                           [](const engine::FocusGained&) { engine::Engine::SetFocus(true); },
+                           [&hidden](const engine::FocusGained&) {
+                               engine::Engine::SetFocus(true);
+                               if (!engine::Engine::RunInBackground() && !hidden)
+                                   engine::Engine::SetPaused(false);
+                           },
                            [](const engine::FocusLost&) {
                                engine::EventSystem::Cancel();
                                engine::Engine::SetFocus(false);
+                               if (!engine::Engine::RunInBackground()) engine::Engine::SetPaused(true);
                            },
                            [&quit](const engine::Quit&) { quit = true; },
                        },

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 namespace engine {
 class Node;
 }
@@ -45,6 +47,11 @@ struct LaunchHooks {
     std::function<void()> showPermissionNote;
     std::function<void(const std::string& apkPath)> installApk;
 };
+
+BOOST_DESCRIBE_STRUCT(LaunchHooks, (),
+                      (keepRunningInBackground, channel, fatherChannel, requestUmOaid, macAddress,
+                       registerProxies, initAds, addReceivers, showUpdate, initRiskSdk, showPrivacy,
+                       hasPermission, requestPermission, showPermissionNote, installApk))
 
 LaunchHooks& Launch();
 

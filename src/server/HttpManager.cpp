@@ -176,7 +176,7 @@ void HttpManager::GetServerData(const std::string& url, const AnswerReader& read
 
     if (protectedOpen == 1 && needHead) {
         riskSlot = std::move(exchange);
-        if (const auto& sign = ServerHooksUtil::Hooks().riskSign) sign("C=" + payload);
+        ServerHooksUtil::Hooks().riskSign("C=" + payload);
         return;
     }
     PostArgs(std::move(exchange));

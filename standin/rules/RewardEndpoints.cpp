@@ -116,7 +116,12 @@ json VideoReward(Call& call) {
 }
 
 json RecordEvent(Call& call) {
-    const sEventType type = call.EventType(call.Require("Type"));
+    const std::string name = call.Require("Type");
+    const sEventType type = call.EventType(name);
+    // Kept so that what the player did can be read back: the statistics a real server would count.
+    if (call.player)
+        call.store.Execute("INSERT INTO events (user_id, time, type) VALUES (?, ?, ?)",
+                           {call.player->id, call.now, name});
     switch (type) {
         case sEventType::OnBannerAdClick:
         case sEventType::OnBannerAdShow:

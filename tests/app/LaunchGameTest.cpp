@@ -10,6 +10,7 @@
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Templates.h"
 #include "framework/LifeCycle.h"
+#include "framework/Wiring.h"
 #include "model/GameConfigSheet.h"
 #include "persistence/DataManager.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -38,6 +39,7 @@ protected:
         engine::DataPaths::SetData(folder / "data");
         std::filesystem::create_directories(folder / "data");
         app::Launch() = {};
+        Wiring::IdleAll();
     }
     void TearDown() override {
         LifeCycleAddConfig::Unregister(StartupSlot::WXLogin);
@@ -71,6 +73,7 @@ TEST_F(LaunchGameTest, TheLaunchAsksThePhoneWiresItThenStartsTheLifeCycleAndTheC
     hooks.initAds = [&](const std::string& channel) { order.push_back("adverts " + channel); };
     hooks.addReceivers = [&](engine::Node& node) { order.push_back("receivers on " + node.Name()); };
     hooks.hasPermission = [&](const std::string&) { return order.emplace_back("permission"), true; };
+    hooks.showPrivacy = [](const std::function<void()>& accept) { accept(); };
     LifeCycleAddConfig::Register(StartupSlot::WXLogin, [&]() -> std::optional<LifeObject> {
         order.emplace_back("life cycle");
         return std::nullopt;
@@ -222,6 +225,7 @@ protected:
         AndroidProxies::ClearHandlers();
         ADMgr::Reset();
         app::Launch() = {};
+        Wiring::IdleAll();
         ServerHooksUtil::Hooks() = {};
         engine::Bridge::SetMessageSink({});
         LaunchGameTest::TearDown();
