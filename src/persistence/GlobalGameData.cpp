@@ -47,7 +47,8 @@ std::string Problem(const GameSettings& settings) {
                              return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                          });
     if (!hexSign) return "sign must be 32 hexadecimal digits";
-    if (!settings.testVideoKey.empty() && (settings.testVideoKey.size() != 12 || !IsAscii(settings.testVideoKey)))
+    if (!settings.testVideoKey.empty() &&
+        (settings.testVideoKey.size() != 12 || !IsAscii(settings.testVideoKey)))
         return "testVideoKey must be 12 ASCII characters";
     const bool slotDigits =
         settings.testVideoSlot.size() == 9 && std::ranges::all_of(settings.testVideoSlot, [](char c) {

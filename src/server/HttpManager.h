@@ -50,8 +50,8 @@ public:
     /// A GET of the address as it is, through a pooled routine, as a task that ends with the exchange
     /// (true on success). None with `loadingCircle`, which only the form posts know.
     template <class T>
-    std::optional<engine::Task<bool>> GetIE(std::string url, HttpSendDataCallBack callBack, bool needHead = false,
-                                            bool loadingCircle = false) {
+    std::optional<engine::Task<bool>> GetIE(std::string url, HttpSendDataCallBack callBack,
+                                            bool needHead = false, bool loadingCircle = false) {
         if (loadingCircle) return std::nullopt;
         return PooledGet(std::move(url), &ReaderOf<T>(), std::move(callBack), needHead);
     }

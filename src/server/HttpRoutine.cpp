@@ -82,7 +82,8 @@ engine::Task<bool> HttpRoutine::GetIE(std::string url, const AnswerReader* reade
     co_return **outcome;
 }
 
-engine::Task<std::optional<HttpCallBackArgs>> HttpRoutine::GetUrlIE(std::string url, const AnswerReader* reader,
+engine::Task<std::optional<HttpCallBackArgs>> HttpRoutine::GetUrlIE(std::string url,
+                                                                    const AnswerReader* reader,
                                                                     bool needHead) {
     auto answer = std::make_shared<std::optional<HttpCallBackArgs>>();
     HttpSendDataCallBack keep = [answer](HttpCallBackArgs& args) { *answer = args; };
@@ -95,7 +96,9 @@ engine::WebRequest HttpRoutine::Build() const {
     engine::WebRequest request;
     switch (exchange.method) {
         case HttpExchange::Method::Get: request = engine::WebRequest::Get(exchange.url); break;
-        case HttpExchange::Method::Post: request = engine::WebRequest::PostForm(exchange.url, exchange.form); break;
+        case HttpExchange::Method::Post:
+            request = engine::WebRequest::PostForm(exchange.url, exchange.form);
+            break;
         case HttpExchange::Method::Json: {
             const bool blank = std::all_of(exchange.json.begin(), exchange.json.end(),
                                            [](unsigned char c) { return std::isspace(c) != 0; });

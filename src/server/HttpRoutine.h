@@ -29,7 +29,7 @@ struct HttpExchange {
     std::string url;
     engine::WebForm form;
     std::string json;  // the body of a JSON post; a blank one is not attached
-    std::string key;  // the request key its payload was enciphered with; its answer is deciphered so
+    std::string key;   // the request key its payload was enciphered with; its answer is deciphered so
     const AnswerReader* reader = nullptr;
     HttpSendDataCallBack callBack;
     HttpFailCallBack onFail;
@@ -57,8 +57,8 @@ public:
     /// A GET of the address as it is, the answer read as a T envelope; dropped while busy.
     template <class T>
     bool Get(std::string url, HttpSendDataCallBack callBack, bool needHead = false) {
-        return Post(Direct(HttpExchange::Method::Get, std::move(url), ReaderOf<T>(), std::move(callBack),
-                           needHead));
+        return Post(
+            Direct(HttpExchange::Method::Get, std::move(url), ReaderOf<T>(), std::move(callBack), needHead));
     }
     /// The GET as a task that ends with its exchange: true on success (after the callback has run).
     /// While the routine is still busy with another exchange it waits a frame at a time for it to end,

@@ -25,8 +25,8 @@ void BindTable::Bind(const BindTemplate& data, const engine::ComponentType& type
     if (std::ranges::find(list, &type) != list.end()) return;
     list.push_back(&type);
     _prioritysMap[type.id] = data.Priority;
-    std::ranges::stable_sort(
-        list, [this](const auto* a, const auto* b) { return BindPriorityComparer(a, b); });
+    std::ranges::stable_sort(list,
+                             [this](const auto* a, const auto* b) { return BindPriorityComparer(a, b); });
 }
 
 const BindTable::ClassList* BindTable::GetType(std::string_view path) const {

@@ -205,8 +205,9 @@ TEST_F(RewardVideoTest, TheTestCheckWaitsThenReportsAndNamesTheOperatorsTestVide
     RewardUtil::AddCheckTaskListener([&] { listeners.push_back("task"); });
     RewardUtil::AddRewardClearCountListener([&] { listeners.push_back("clear"); });
     std::optional<RewardVideoCheckBack> paid;
-    engine::Forget(ADMgr::CommonVideoRewardTTTASYNC(sEventType::UIRewardVideo, VideoRewardCallBackType::Stall_Up,
-                                                    [&](const RewardVideoCheckBack& answer) { paid = answer; }));
+    engine::Forget(
+        ADMgr::CommonVideoRewardTTTASYNC(sEventType::UIRewardVideo, VideoRewardCallBackType::Stall_Up,
+                                         [&](const RewardVideoCheckBack& answer) { paid = answer; }));
     for (int frame = 0; frame < 4; ++frame) engine::Engine::Frame(0.1f, false);
     EXPECT_EQ(HttpManager::Inst()->BusyCount(), 0u);  // nothing before half a second
     Run([&] { return paid.has_value(); });

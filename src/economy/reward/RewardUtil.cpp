@@ -107,7 +107,8 @@ void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackTyp
     ADMgr::CommonVideoReward(eventType, callBackType, callBack);
 }
 
-void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack) {
+void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType,
+                          RewardCallBack callBack) {
     ADMgr::CommonVideoRewardTTT(eventType, callBackType, callBack);
 }
 

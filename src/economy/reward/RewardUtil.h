@@ -40,7 +40,8 @@ void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::functi
 void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);
 
 /// The video check naming the server operator's test video instead of the current one.
-void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);
+void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType,
+                          RewardCallBack callBack);
 /// Actions run after every confirmed video check, the clear action first; a later one replaces the
 /// earlier. They are the advert manager's own (ADMgr::AddRewardClearCountListener and
 /// ADMgr::AddCheckTaskListener set the same two).

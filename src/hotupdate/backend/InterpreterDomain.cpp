@@ -588,7 +588,8 @@ std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view na
     return Utf8(text);
 }
 
-std::optional<std::uint32_t> InterpreterDomain::CallHandedInstance(std::string_view name, std::string* error) {
+std::optional<std::uint32_t> InterpreterDomain::CallHandedInstance(std::string_view name,
+                                                                   std::string* error) {
     std::uint32_t handle = 0;
     {
         std::lock_guard hold(impl->lock);
@@ -617,11 +618,13 @@ namespace {
 
 /// The method of that name without parameters in the instance's class or a base below the host's
 /// component base, looked up once.
-MonoMethod* Lookup(MonoObject* target, const char* name, InterpreterDomain::MethodCache& cache, MonoClass* stop) {
+MonoMethod* Lookup(MonoObject* target, const char* name, InterpreterDomain::MethodCache& cache,
+                   MonoClass* stop) {
     MonoApi& m = Mono();
     if (!cache.looked) {
         cache.looked = true;
-        for (MonoClass* at = m.mono_object_get_class(target); at && at != stop; at = m.mono_class_get_parent(at)) {
+        for (MonoClass* at = m.mono_object_get_class(target); at && at != stop;
+             at = m.mono_class_get_parent(at)) {
             if (MonoMethod* method = m.mono_class_get_method_from_name(at, name, 0)) {
                 cache.method = method;
                 break;

@@ -44,8 +44,7 @@ public:
     void Send(Protocol cmd, std::string_view json);
     /// Sends a record (an `Account`, a `Message`) written as JSON.
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    void Send(Protocol cmd, const T& record) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) void Send(Protocol cmd, const T& record) {
         Send(cmd, std::string_view(JsonReaderUtil::DataToJson(record)));
     }
 
