@@ -588,6 +588,71 @@ std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view na
     return Utf8(text);
 }
 
+std::optional<std::uint32_t> InterpreterDomain::CallHandedInstance(std::string_view name,
+                                                                   std::string* error) {
+    std::uint32_t handle = 0;
+    {
+        std::lock_guard hold(impl->lock);
+        const auto found = impl->handed.find(name);
+        if (found != impl->handed.end()) handle = found->second;
+    }
+    if (!handle) {
+        if (error) *error = "nothing was handed as " + std::string(name);
+        return std::nullopt;
+    }
+    MonoObject* exception = nullptr;
+    MonoObject* result =
+        Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(handle), nullptr, &exception);
+    if (impl->Failed(exception, name)) {
+        if (error) *error = lastError;
+        return std::nullopt;
+    }
+    if (!result) {
+        if (error) *error = std::string(name) + " gave null";
+        return std::nullopt;
+    }
+    return Mono().mono_gchandle_new(result, false);
+}
+
+namespace {
+
+/// The method of that name without parameters in the instance's class or a base below the host's
+/// component base, looked up once.
+MonoMethod* Lookup(MonoObject* target, const char* name, InterpreterDomain::MethodCache& cache,
+                   MonoClass* stop) {
+    MonoApi& m = Mono();
+    if (!cache.looked) {
+        cache.looked = true;
+        for (MonoClass* at = m.mono_object_get_class(target); at && at != stop;
+             at = m.mono_class_get_parent(at)) {
+            if (MonoMethod* method = m.mono_class_get_method_from_name(at, name, 0)) {
+                cache.method = method;
+                break;
+            }
+        }
+    }
+    return static_cast<MonoMethod*>(cache.method);
+}
+
+}  // namespace
+
+std::optional<std::string> InterpreterDomain::CallInstanceText(std::uint32_t instance, const char* name,
+                                                               MethodCache& cache) {
+    MonoApi& m = Mono();
+    MonoObject* target = m.mono_gchandle_get_target(instance);
+    if (!target) return std::nullopt;
+    MonoMethod* method = Lookup(target, name, cache, impl->behaviourClass);
+    if (!method) return std::nullopt;
+    MonoObject* exception = nullptr;
+    MonoObject* result = m.mono_runtime_invoke(method, target, nullptr, &exception);
+    const std::string where = TypeName(m.mono_object_get_class(target)) + "." + name;
+    if (impl->Failed(exception, where)) return std::nullopt;
+    if (!result) return std::string();
+    MonoString* text = m.mono_object_to_string(result, &exception);
+    if (impl->Failed(exception, where)) return std::nullopt;
+    return Utf8(text);
+}
+
 bool InterpreterDomain::CallInstance(std::uint32_t instance, const char* name, MethodCache& cache) {
     MonoApi& m = Mono();
     MonoObject* target = m.mono_gchandle_get_target(instance);
