@@ -22,7 +22,8 @@ std::string Prefixed(std::string_view path) {
 /// and none when either is missing.
 std::pair<std::shared_ptr<Bundle>, const std::string*> Entry(std::string_view path, std::string_view ending) {
     std::shared_ptr<Bundle> bundle = HotResourcesDown::OnLoadBundle(Prefixed(path));
-    const std::string* entry = bundle ? bundle->Entry(HotUtil::GetBundleName(path) + std::string(ending)) : nullptr;
+    const std::string* entry =
+        bundle ? bundle->Entry(HotUtil::GetBundleName(path) + std::string(ending)) : nullptr;
     if (!entry) Log::E(fmt::format("未找到对应路径：{}", path));
     return {std::move(bundle), entry};
 }

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/app/Engine.h"
 #include "framework/LoadManager.h"
 #include "hotupdate/DllUpdateCheck.h"
 #include "hotupdate/HotBundleLoader.h"
@@ -63,7 +63,8 @@ protected:
     }
     /// Runs one boot on the data folder until its last text is shown (by default the entry's
     /// outcome), and gives that text.
-    std::string Boot(std::vector<std::string> lastTexts = {HotILViewUtil::entryDone, HotILViewUtil::entryFailure}) {
+    std::string Boot(std::vector<std::string> lastTexts = {HotILViewUtil::entryDone,
+                                                           HotILViewUtil::entryFailure}) {
         engine::Node& root = engine::SceneManager::Active().AddRoot("Boot");
         auto& slider = root.AddChild("bar").AddComponent<engine::Slider>();
         auto& text = root.AddChild("text").AddComponent<engine::Text>();
@@ -188,8 +189,9 @@ TEST_F(BootTest, TheEntryIsShownAsRunOnlyWhenItsScreenLoaded) {
     const std::string without = Boot();
     EXPECT_TRUE(without.starts_with(HotILViewUtil::entryFailure)) << without;
     EXPECT_NE(without.find("更新包里的界面没有加载"), std::string::npos) << without;
-    for (const char* name : {"Res", "resources/ui/middle_ui/hotquillview.qzbrx", "resources/sprite/hotseason.qzbrx",
-                             "resources/sprite/hotseason/tarocup.qzbrx", "resources/audio/hotchime.qzbrx"})
+    for (const char* name :
+         {"Res", "resources/ui/middle_ui/hotquillview.qzbrx", "resources/sprite/hotseason.qzbrx",
+          "resources/sprite/hotseason/tarocup.qzbrx", "resources/audio/hotchime.qzbrx"})
         WriteFile(Data() / "Res" / name, ReadFile(baked / name));
     HotResourcesDown::ClearBundles(false);
     EXPECT_EQ(Boot(), std::string(HotILViewUtil::entryDone) + "\n" + HotILViewUtil::upToDate);

@@ -82,8 +82,8 @@ TEST_F(BundleTest, ADamagedBundleYieldsNothing) {
 // the name in any case; only an unload of everything loaded takes the sprites away.
 TEST_F(BundleTest, TheUpdatesBakedSpriteAtlasAndClipLoadAndUnloadAsAsked) {
     const fs::path server = engine::DataPaths::Packaged() / "hotserver";
-    for (const char* name : {"Res", "resources/sprite/hotseason.qzbrx", "resources/sprite/hotseason/tarocup.qzbrx",
-                             "resources/audio/hotchime.qzbrx"})
+    for (const char* name : {"Res", "resources/sprite/hotseason.qzbrx",
+                             "resources/sprite/hotseason/tarocup.qzbrx", "resources/audio/hotchime.qzbrx"})
         WriteFile(Cache() / name, ReadFile(server / name));
     ASSERT_FALSE(engine::Sprites::Find("HotSeason/TaroCup"));  // not among the game's own art
 

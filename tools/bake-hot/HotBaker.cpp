@@ -184,7 +184,8 @@ std::vector<BakedBundle> CollectBaked(const fs::path& folder) {
         for (const auto& [name, entry] : json["sprites"].items()) {
             BakedBundle sprite;
             sprite.resource = atlas.resource + "/" + name;
-            sprite.entries.emplace_back(name + ".sprite.json", nlohmann::json{{"atlas", atlas.resource}}.dump());
+            sprite.entries.emplace_back(name + ".sprite.json",
+                                        nlohmann::json{{"atlas", atlas.resource}}.dump());
             sprite.dependencies.push_back(atlas.resource);
             bundles.push_back(std::move(sprite));
         }

@@ -46,7 +46,8 @@ std::string BundleBytes(const BakedBundle& bundle);
 std::string ManifestBytes(const std::map<std::string, std::vector<std::string>>& dependencies);
 
 struct Options {
-    std::filesystem::path settings, privateKey, assets, updateAssets, updateBaked, updateRecord, quill, output;
+    std::filesystem::path settings, privateKey, assets, updateAssets, updateBaked, updateRecord, quill,
+        output;
 };
 /// Writes everything into `output` (the packaged data folder). Throws std::runtime_error.
 void Bake(const Options& options);

@@ -31,7 +31,7 @@ struct AudioClip::Data {
     std::string name;
     std::filesystem::path file;
     std::string memory;  // the whole wave file, for a clip that has no file of its own
-    float length = 0;  // seconds
+    float length = 0;    // seconds
     // Samples in the device's format, converted when a device is open. Guarded by the converter's lock
     // until `state` is Ready; read-only after that.
     SampleState state = SampleState::NotLoaded;

@@ -119,7 +119,8 @@ std::shared_ptr<const Source> RegisteredSource(std::string_view group) {
 
 /// Reads and decodes a group's atlas, a registered one or the baked one; the caller holds no lock.
 Atlas ReadAtlas(std::string_view group, bool small, const std::shared_ptr<const Source>& source) {
-    if (source) return ParseAtlas(group, small, source->text, fmt::format("atlas {}", group), source->readPage);
+    if (source)
+        return ParseAtlas(group, small, source->text, fmt::format("atlas {}", group), source->readPage);
     const std::string file = fmt::format("assets/Sprite/{}.atlas.json", group);
     const auto text = Assets::ReadText(file);
     if (!text) return {};
@@ -195,7 +196,8 @@ void Sprites::Clear() {
 
 void Sprites::Register(std::string_view group, std::string atlasText, PageReader readPage) {
     const std::lock_guard lock(atlasLock);
-    registered[std::string(group)] = std::make_shared<const Source>(Source{std::move(atlasText), std::move(readPage)});
+    registered[std::string(group)] =
+        std::make_shared<const Source>(Source{std::move(atlasText), std::move(readPage)});
     // Sprites of the group read before now (the baked ones) give way to the registered atlas.
     atlases.erase(Key(group, false));
     atlases.erase(Key(group, true));

@@ -11,12 +11,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/audio/SoundPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
