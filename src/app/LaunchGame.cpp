@@ -12,6 +12,7 @@
 #include "framework/LifeCycle.h"
 #include "framework/Log.h"
 #include "framework/Wiring.h"
+#include "hotupdate/HotEnvironment.h"
 #include "model/EnumNames.h"
 #include "server/ClientStoredServerData.h"
 #include "ui/UILayerMgr.h"
@@ -54,6 +55,9 @@ void LaunchGame::InitRecord() {
     configBehaviour = GetComponent<LaunchConfig>();
     if (!configBehaviour) configBehaviour = &GetNode().AddComponent<LaunchConfig>();
     if (PendingRecord()) configBehaviour->gameConfig = *PendingRecord();
+    // Bundles are in use exactly when the record loads from them, on every start, not only the
+    // developer boot; the bundle download chain reads this.
+    HotEnvironment::UseAB = configBehaviour->gameConfig.loadType == LoadType::ABRes;
     // Logging, the sound switches, the record and the switches copied from it.
     LaunchConfig::Apply(configBehaviour->gameConfig);
     Log::I("Init::: ReadIDType::: {}", EnumName(Global::readIDType));

@@ -11,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "framework/LifeCycle.h"
 #include "framework/Wiring.h"
+#include "hotupdate/HotEnvironment.h"
 #include "model/GameConfigSheet.h"
 #include "persistence/DataManager.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -100,6 +101,27 @@ TEST_F(LaunchGameTest, TheLaunchAsksThePhoneWiresItThenStartsTheLifeCycleAndTheC
     EXPECT_EQ(EquipmentParametersData::Oaid(), "");
     engine::Messages::Send("Launch", "GetUMOaid", "oaid-5521");
     EXPECT_EQ(EquipmentParametersData::Oaid(), "oaid-5521");
+}
+
+// Whether bundles are in use follows the launch record's load type on the ordinary start, whatever
+// an earlier start left behind.
+TEST_F(LaunchGameTest, TheBundleSwitchFollowsTheLoadTypeOfTheLaunchRecord) {
+    GlobalGameData::Use(GlobalGameData::Read(engine::DataPaths::Packaged() / "config" / "settings.json"));
+    for (const auto& [type, useAB] :
+         {std::pair{LoadType::ABRes, true}, {LoadType::Resources, false}, {LoadType::DateBase, false}}) {
+        HotEnvironment::UseAB = !useAB;
+        GameConfig record;
+        record.developType = DevelopType::NoNet;
+        record.readIDType = ReadIDType::ASSET;
+        record.loadType = type;
+        app::LaunchGame::SetRecord(record);
+        engine::SceneManager::Active().Adopt(engine::Templates::BuildFromText(titleTree, "test", "Title"));
+        engine::Engine::Frame(0.02f, false);
+        EXPECT_EQ(HotEnvironment::UseAB, useAB) << static_cast<int>(type);
+        engine::SceneManager::Reset();
+    }
+    HotEnvironment::UseAB = false;
+    Global::loadType = LoadType::Resources;
 }
 
 TEST_F(LaunchGameTest, AFailedConfigurationRequestOffersARetryOnTheTitle) {

@@ -105,10 +105,12 @@ TEST_F(InterpreterTest, UnsignedTamperedOrTruncatedBytesAreNeitherDecipheredNorR
     EXPECT_EQ(*(at + 1), "the assembly's signature does not match");
 }
 
-TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryRunsWithoutItsScreen) {
+TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryReportsThatItsScreenDidNotLoad) {
     ASSERT_TRUE(Start(Bytes(engine::DataPaths::Packaged() / "HotQuill.bytes")));
-    // There is no boot screen here, so the entry logs that its screen did not load and returns.
-    EXPECT_EQ(ILBehaviourBridge::OnHotFixLoaded(), std::nullopt);
+    // There is no boot screen and no bundle here: the entry runs, and fails rather than pass for done.
+    const auto entry = ILBehaviourBridge::OnHotFixLoaded();
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("更新包里的界面没有加载"), std::string::npos) << *entry;
     EXPECT_TRUE(InterpreterDomain::RuntimeLoaded());
 }
 

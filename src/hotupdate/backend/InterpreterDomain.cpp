@@ -11,12 +11,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
+#include "framework/Global.h"
 #include "framework/LoadManager.h"
 #include "framework/Log.h"
 #include "hotupdate/BehaviourAdapter.h"
@@ -302,6 +306,23 @@ std::int64_t Resources_Instantiate(MonoString* path, std::int64_t parentId) {
     }
 }
 
+MonoBoolean Resources_SetSprite(std::int64_t id, MonoString* path) {
+    engine::Node* node = NodeOf(id);
+    engine::Image* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    if (!image) return false;
+    engine::Sprite sprite = LoadManager::Inst()->Load<engine::Sprite>(Utf8(path));
+    if (!sprite) return false;
+    image->SetSprite(std::move(sprite));
+    return true;
+}
+
+float Audio_Play(MonoString* path) {
+    const engine::AudioClip clip = LoadManager::Inst()->Load<engine::AudioClip>(Utf8(path));
+    if (!clip) return -1;
+    if (Global::soundOn) engine::SoundPlayer::Play(clip, {AudioManager::Inst()->GetSoundVolumeValue()});
+    return clip.Length();
+}
+
 void Log_Write(int level, MonoString* color, MonoString* message) {
     const std::string text = Utf8(message);
     if (level == 2) {
@@ -414,6 +435,8 @@ void RegisterCalls() {
     add("Node_AddComponent", reinterpret_cast<const void*>(&Node_AddComponent));
     add("Node_GetComponent", reinterpret_cast<const void*>(&Node_GetComponent));
     add("Resources_Instantiate", reinterpret_cast<const void*>(&Resources_Instantiate));
+    add("Resources_SetSprite", reinterpret_cast<const void*>(&Resources_SetSprite));
+    add("Audio_Play", reinterpret_cast<const void*>(&Audio_Play));
     add("Log_Write", reinterpret_cast<const void*>(&Log_Write));
     add("Bridge_Add", reinterpret_cast<const void*>(&Bridge_Add));
     add("Bridge_Remove", reinterpret_cast<const void*>(&Bridge_Remove));
