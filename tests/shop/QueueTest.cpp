@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "tests/shop/ShopFixture.h"
 
 namespace {
@@ -49,7 +51,14 @@ TEST_F(QueueTest, AFullRowSkipsTheAutomaticCustomerAndRestartsTheWait) {
     EXPECT_LT(controller->nowTime, 0.1f);
     // Every customer on screen has a skin of its own.
     std::set<int> skins;
-    for (const auto& who : Row().characters) skins.insert(who->CharatId);
+    for (const auto& who : Row().characters) {
+        skins.insert(who->CharatId);
+        // The skin's figure, "sp1" to "sp15", is the one shown and animated.
+        engine::Node* figure = who->Anis->Find(fmt::format("sp{}", who->CharatId + 1));
+        ASSERT_TRUE(figure) << "skin " << who->CharatId;
+        EXPECT_TRUE(figure->ActiveSelf());
+        EXPECT_TRUE(who->m_SkeletalAnimationSystem->HasInitComponent());
+    }
     EXPECT_EQ(skins.size(), 3u);
     EXPECT_EQ(Row().m_characterID.size(), 12u);
 }
