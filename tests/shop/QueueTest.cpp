@@ -94,6 +94,22 @@ TEST_F(QueueTest, TheHeadOfTheRowAsksForTheCounterOnlyWhenItIsFree) {
     EXPECT_TRUE(states.empty());
 }
 
+TEST_F(QueueTest, AFreshShopWaitsForTheAutomaticCustomerAndChargesNothing) {
+    OpenShop();
+    EXPECT_EQ(states, std::vector<SpBtn>{SpBtn::GoServer});
+    EXPECT_EQ(button->spBtn, SpBtn::GoServer);
+    // A tap before anyone waits sends nobody and calls nobody.
+    button->SpawnBtn->onClick.Invoke();
+    Run(1);
+    EXPECT_EQ(Row().GetPathID(), 0);
+    EXPECT_EQ(Diamonds(), 100);
+    // The automatic customer comes; at the head of the row a tap sends it to the counter, for free.
+    ASSERT_TRUE(RunUntil([&] { return !Point(0).ObjNull(); }, 25));
+    button->SpawnBtn->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return button->spBtn == SpBtn::accBtn; }, 10));
+    EXPECT_EQ(Diamonds(), 100);
+}
+
 TEST_F(QueueTest, ACustomerBackFromThePoolKeepsFirstIn) {
     guideDone = false;  // no automatic customers, and calling one is free
     OpenShop(false);
@@ -161,7 +177,7 @@ TEST_F(QueueTest, ACounterSkinOutOfRangeStartsAnEmptyCounter) {
     EXPECT_TRUE(Logged("unusable skin 15"));
     EXPECT_EQ(record.serverCharacterID, -1);
     EXPECT_TRUE(Counter().ObjNull());
-    EXPECT_EQ(button->spBtn, SpBtn::Spawn) << "an empty shop calls a customer";
+    EXPECT_EQ(button->spBtn, SpBtn::GoServer) << "a free counter waits for the head of the row";
 }
 
 }  // namespace
