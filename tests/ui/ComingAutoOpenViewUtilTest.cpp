@@ -105,9 +105,10 @@ TEST_F(ComingAutoOpenViewUtilTest, RefusesBeforeTheGuideEndsAndBeforeTheListCome
 
 // The two-layer text of a JSON text, as the server sends the list for LoadOpenUIData: AES with the
 // data key, then DES with the layer key.
-std::string TwoLayers(const std::string& json, const std::string& layerKey = GlobalGameData::GetKEY(EncryptionType::DES)) {
-    return DESEncryption::DESEncrypt(*AESEncrypt::AesEncryptor_Base64(json, GlobalGameData::GetKEY(EncryptionType::AES)),
-                                     layerKey);
+std::string TwoLayers(const std::string& json,
+                      const std::string& layerKey = GlobalGameData::GetKEY(EncryptionType::DES)) {
+    return DESEncryption::DESEncrypt(
+        *AESEncrypt::AesEncryptor_Base64(json, GlobalGameData::GetKEY(EncryptionType::AES)), layerKey);
 }
 
 // The game configuration's answer read the way the game reads it, with the launch switch on or off,
@@ -127,9 +128,11 @@ TEST_F(ComingAutoOpenViewUtilTest, TheListIsTakenInTheFormTheLaunchSwitchSaysOrR
         {"the object", false, true, JsonReaderUtil::Json::parse(listJson), nullptr},
         {"another layer key", true, true, TwoLayers(listJson, "87654321"), "its DES layer does not open"},
         {"not hexadecimal", true, true, "not the list", "its DES layer does not open"},
-        {"DES over plain JSON", true, true, DESEncryption::DESEncrypt(listJson, GlobalGameData::GetKEY(EncryptionType::DES)),
+        {"DES over plain JSON", true, true,
+         DESEncryption::DESEncrypt(listJson, GlobalGameData::GetKEY(EncryptionType::DES)),
          "its AES layer does not open"},
-        {"enciphered other text", true, true, TwoLayers("[1, 2"), "the deciphered text is not the list's JSON"},
+        {"enciphered other text", true, true, TwoLayers("[1, 2"),
+         "the deciphered text is not the list's JSON"},
         {"the object, the switch on", true, true, JsonReaderUtil::Json::parse(listJson),
          "expects it as enciphered text, but it came as a JSON object"},
         {"text, the switch off", false, true, TwoLayers(listJson), "which needs LoadOpenUIData"},
@@ -143,7 +146,8 @@ TEST_F(ComingAutoOpenViewUtilTest, TheListIsTakenInTheFormTheLaunchSwitchSaysOrR
         Global::local_gameConfig->LoadOpenUIData = c.loadOpenUIData;
         Global::LoadEncryptionData = c.tablesEnciphered;
         const JsonReaderUtil::Json answer = {{"cShareOpen", 0}, {"cOpenUI", c.cOpenUI}};
-        const std::optional<GameConfigSheet> sheet = JsonReaderUtil::JsonToData<GameConfigSheet>(answer.dump());
+        const std::optional<GameConfigSheet> sheet =
+            JsonReaderUtil::JsonToData<GameConfigSheet>(answer.dump());
         ASSERT_TRUE(sheet);
         LogCapture log;
         ComingAutoOpenViewUtil::InitConfigFromServerData(sheet->cOpenUI);
