@@ -16,7 +16,6 @@
 #include "framework/ObservableMgr.h"
 #include "framework/TimeUtil.h"
 #include "model/EnumNames.h"
-#include "model/Json.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "server/RequestWeb.h"
@@ -33,10 +32,10 @@ engine::Task<> GameManager::LoadConfig() {
         hooks.initLevelConfig();
         LoadGameData();
         hooks.setADRuler();
-        if (hooks.initDailyTasks) co_await hooks.initDailyTasks();
-        const std::optional<ViewParamsList>& openUI = Global::gameConfig.cOpenUI;
-        Log::CI("2762BD", openUI ? JsonReaderUtil::DataToJson(*openUI) : std::string("null"));
-        if (openUI) ComingAutoOpenViewUtil::InitConfigFromServerData(*openUI);
+        co_await hooks.initDailyTasks();
+        const ServerValue& openUI = Global::gameConfig.cOpenUI;
+        Log::CI("2762BD", openUI.IsNull() ? std::string("null") : openUI.ToText());
+        if (!openUI.IsNull()) ComingAutoOpenViewUtil::InitConfigFromServerData(openUI);
         hooks.initLevelConfig();
     }
     co_await engine::EndOfFrame();

@@ -75,6 +75,14 @@ json Configuration(Call& call) {
     // A new version announced without an address is this server's own simulated package.
     if (config.value("success", 0) == 1 && config.value("apk_url", std::string()).empty())
         config["apk_url"] = call.baseUrl + updatePackagePath;
+    // For a game launched with LoadOpenUIData the auto-open list travels as two-layer text: AES with
+    // the data key, then DES with the layer key.
+    if (call.profile.value("encipherOpenUI", false) && config.contains("cOpenUI")) {
+        const GameSettings& keys = GlobalGameData::Settings();
+        const std::optional<std::string> inner =
+            AESEncrypt::AesEncryptor_Base64(config["cOpenUI"].dump(), keys.dataKey);
+        if (inner) config["cOpenUI"] = DESEncryption::DESEncrypt(*inner, keys.layerKey);
+    }
     return config;
 }
 

@@ -18,6 +18,12 @@ protected:
         ShopFixture::SetUp();
         WatchVideosAtOnce();
     }
+    /// The shop as a payment leaves it with nobody waiting, where a tap calls a customer (a fresh
+    /// shop waits for the automatic one instead).
+    void OpenShop() {
+        ShopFixture::OpenShop();
+        MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_CHANGEBTNSTATE, {std::any(SpBtn::Spawn)});
+    }
     void Tap() { button->SpawnBtn->onClick.Invoke(); }
     /// Calls a customer and runs until it is served: the button in state Over.
     Character* ServeOne() {
