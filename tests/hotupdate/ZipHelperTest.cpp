@@ -147,7 +147,8 @@ TEST_F(ZipHelperTest, APackageCannotReachPastResThroughParentSegments) {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(Data())) {
             const fs::path relative = entry.path().lexically_relative(Data());
-            if (entry.is_regular_file() && *relative.begin() != "Res") files[relative.string()] = ReadFile(entry.path());
+            if (entry.is_regular_file() && *relative.begin() != "Res")
+                files[relative.string()] = ReadFile(entry.path());
         }
         return files;
     };
