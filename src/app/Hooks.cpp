@@ -21,7 +21,6 @@
 #include "guide/GuideController.h"
 #include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
-#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -125,7 +124,6 @@ void InstallLaunchHooks() {
     launch.requestPermission = [](const std::string& name) {
         Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
     };
-    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
     launch.showUpdate = [](const UpdateOffer& offer) {
         VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
         VersionUpdateUtil::UpdateData data;
