@@ -24,7 +24,6 @@
 #include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
 #include "persistence/DataSaveUtil.h"
-#include "platform/APView.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -134,7 +133,6 @@ void InstallLaunchHooks() {
     launch.requestPermission = [](const std::string& name) {
         Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
     };
-    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
     launch.showUpdate = [](const UpdateOffer& offer) {
         VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
         VersionUpdateUtil::UpdateData data;

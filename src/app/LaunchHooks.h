@@ -43,8 +43,6 @@ struct LaunchHooks {
     std::function<void(std::function<void()> accept)> showPrivacy;
     std::function<bool(const std::string& permission)> hasPermission;
     std::function<void(const std::string& permission)> requestPermission;
-    /// The game's own note on what the phone-state permission is for, shown before the phone asks.
-    std::function<void()> showPermissionNote;
     std::function<void(const std::string& apkPath)> installApk;
 };
 

@@ -34,9 +34,10 @@ void CommonGetRed(std::function<void()> success) {
 }
 
 void ShowBanner(ViewBase& view, engine::Node* panel) {
-    const float sourceY = panel ? panel->Position().y : 0.0f;
-    const BannerPlacement placement =
-        ADMgr::SwitchBannerWithMid({ADAbout::Banner, Global::gameConfig.cFarmBannerRate}, panel, sourceY);
+    // The y remembered when the prompt was built, not the panel's current one: an earlier banner
+    // may have left it at an edge.
+    const BannerPlacement placement = ADMgr::SwitchBannerWithMid(
+        {ADAbout::Banner, Global::gameConfig.cFarmBannerRate}, panel, view.UISourcePosY());
     view.bannerPosBase = static_cast<int>(placement.pos);  // where the banner went
 }
 

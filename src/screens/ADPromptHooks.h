@@ -37,7 +37,8 @@ bool PlayAD(sEventType eventType, VideoRewardCallBackType callBackType, RewardCa
 void CheckGuideTask(GuideTaskType kind, int units);
 void CommonGetRed(std::function<void()> success);
 
-/// The mid banner under an open prompt; `panel` moves clear of it once it shows.
+/// The mid banner under an open prompt; `panel` (registered with the view's SetUIParentListener when
+/// the prompt was built) moves clear of it once it shows.
 void ShowBanner(ViewBase& view, engine::Node* panel);
 /// Hides the mid banner, cleaning it so that the next one is loaded.
 void HideBanner();

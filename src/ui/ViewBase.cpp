@@ -178,7 +178,7 @@ void ViewBase::ResetBannerParent() {
     engine::Node* bg = m_UIParentRectTrans.Get();
     if (!bg) return;
     TransformExtends::SetAnchorsMiddle(*bg);
-    bg->SetPosition({0, 0});
+    bg->SetPosition(m_UISourcePos);
 }
 
 void ViewBase::ShowSwitchCloseBtn(engine::Node* btn, engine::Node* btn1, bool show) {

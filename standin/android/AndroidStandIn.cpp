@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,8 @@ using engine::BridgeObject;
 using engine::BridgeValue;
 
 const std::string receiver = "ReceivingAndroidMessagesObj";
+// Without it, the telephony service hands out no MEID and no IMEI, as a phone's refuses to.
+const std::string phoneState = "android.permission.READ_PHONE_STATE";
 
 /// Calls the game's listeners one after another on a thread of its own.
 class ListenerThread {
@@ -88,6 +91,7 @@ struct Layer {
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
     bool popWindowShown = false;
+    std::set<std::string, std::less<>> asking;  // permissions whose dialog waits for the player
     int authorisations = 0;
     ListenerThread listenerThread;
 };
@@ -208,6 +212,15 @@ void Authorise(Layer& layer, bool granted) {
                                 fmt::format("simcode-{}-{}", layer.identity.weChat, ++layer.authorisations));
 }
 
+/// The player's answer to a permission dialog: it closes, and an allowed permission is remembered.
+void AnswerPermission(Layer& layer, const std::string& name, bool granted) {
+    engine::LogInfo("Simulated permission dialog: {} {}", name, granted ? "allowed" : "denied");
+    const std::lock_guard lock(layer.mutex);
+    layer.asking.erase(name);
+    if (granted && layer.identity.granted.insert(name).second)
+        KeepIdentity(layer.options.dataDir, layer.identity);
+}
+
 void RegisterActivity(const std::shared_ptr<Layer>& layer) {
     ClassBuilder activity(layer, "com.milktea.standin.Activity");
     activity.Method("getApplicationContext", [](Layer&, const BridgeArgs&) -> BridgeValue {
@@ -313,6 +326,8 @@ void RegisterPhone(const std::shared_ptr<Layer>& layer) {
             const int slot = IntArg(args, 0);
             if (slot != 0 && slot != 1) throw std::out_of_range("no SIM slot " + std::to_string(slot));
             if (slot == 1 && !second) return {};
+            const std::lock_guard lock(held.mutex);
+            if (!held.identity.granted.contains(phoneState)) return {};
             return held.identity.*(slot == 0 ? first : second);
         };
     };
@@ -405,7 +420,8 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     popWindow.Static("isNeedRequestPermission", Value(false));
     popWindow.Register();
 
-    // The engine's run-time permissions: the simulated player answers the phone's dialog at once.
+    // The engine's run-time permissions. Without the overlays the simulated player answers the
+    // phone's dialog at once, as the profile says; a permission granted once is not asked again.
     ClassBuilder permission(layer, "com.milktea.engine.Permission");
     permission.Static("HasUserAuthorizedPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::lock_guard lock(held.mutex);
@@ -413,12 +429,16 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     });
     permission.Static("RequestUserPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::string& name = TextArg(args, 0);
-        engine::LogInfo("Simulated permission dialog: {} {}", name,
-                        held.options.permission ? "allowed" : "denied");
-        const std::lock_guard lock(held.mutex);
-        if (held.options.permission && held.identity.granted.insert(name).second)
-            KeepIdentity(held.options.dataDir, held.identity);
+        {
+            const std::lock_guard lock(held.mutex);
+            if (held.identity.granted.contains(name)) return {};
+        }
+        AnswerPermission(held, name, held.options.permission);
         return {};
+    });
+    permission.Static("IsAskingPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const std::lock_guard lock(held.mutex);
+        return held.asking.contains(TextArg(args, 0));
     });
     permission.Register();
 
@@ -481,6 +501,25 @@ void SetOverlay(const std::string& method, Overlay overlay) {
 
 void AnswerAuthorisation(bool granted) {
     if (const auto layer = Current()) Authorise(*layer, granted);
+}
+
+bool PermissionGranted(const std::string& permission) {
+    const auto layer = Current();
+    if (!layer) return false;
+    const std::lock_guard lock(layer->mutex);
+    return layer->identity.granted.contains(permission);
+}
+
+void AskPermission(const std::string& permission) {
+    const auto layer = Current();
+    if (!layer) return;
+    engine::LogInfo("Simulated permission dialog: {} asking", permission);
+    const std::lock_guard lock(layer->mutex);
+    layer->asking.insert(permission);
+}
+
+void AnswerPermission(const std::string& permission, bool granted) {
+    if (const auto layer = Current()) AnswerPermission(*layer, permission, granted);
 }
 
 bool TakeAdvert(Advert advert) {

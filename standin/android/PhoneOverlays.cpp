@@ -25,6 +25,7 @@ const std::string interstitialSlot = "setGameCallBackInterstitial";
 const std::string bannerSlot = "setGameCallBackBanner";
 const std::string myRewardSlot = "setGameCallBackMyReward";
 const std::string myBannerSlot = "setGameCallBackMyBanner";
+const std::string phoneState = "android.permission.READ_PHONE_STATE";
 
 /// Counts a video down in real time (the game is paused meanwhile); once it has played through, the
 /// SDK verifies the reward and the video offers its "Ok".
@@ -126,6 +127,38 @@ BridgeValue Consent(const BridgeArgs&) {
         if (!held) return;
         Close(*held, false);
         AnswerAuthorisation(false);
+    });
+    return {};
+}
+
+/// The phone's run-time permission dialog. One shows at a time; a permission already allowed, or a
+/// profile in which the player denies them all, is answered without one.
+BridgeValue Permission(const BridgeArgs& args) {
+    const std::string name = std::get<std::string>(args.at(0));
+    if (PermissionGranted(name)) return {};
+    if (!Options().permission) {
+        AnswerPermission(name, false);
+        return {};
+    }
+    if (canvas)
+        if (engine::Node* open = canvas->Find("Permission"); open && !open->Destroying()) return {};
+    engine::Node* overlay = Show("Permission");
+    if (!overlay) {
+        AnswerPermission(name, true);
+        return {};
+    }
+    AskPermission(name);
+    if (name != phoneState) SetText(*overlay, "Ask", fmt::format("「我的奶茶店」申请权限：\n{}", name));
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held, name] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerPermission(name, true);
+    });
+    OnTap(*overlay, "Cancel", [held, name] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerPermission(name, false);
     });
     return {};
 }
@@ -238,6 +271,7 @@ void InstallOverlays() {
     pausing = 0;
     engine::Engine::SetCovered(false);
     SetOverlay("AuthronizeWX", Consent);
+    SetOverlay("RequestUserPermission", Permission);
     SetOverlay("showRewardAd", Video);
     SetOverlay("showInterFullAd", FullAdvert(Advert::Interstitial, "Interstitial"));
     SetOverlay("showInterFullAd2", FullAdvert(Advert::FullScreen, "FullScreen"));

@@ -1,6 +1,6 @@
 #pragma once
-// What the simulated phone puts over the game: the WeChat consent sheet, rewarded videos,
-// interstitial, full-screen and banner adverts, the share sheet and the installer. Each is a node
+// What the simulated phone puts over the game: the WeChat consent sheet, the permission dialog, rewarded
+// videos, interstitial, full-screen and banner adverts, the share sheet and the installer. Each is a node
 // "StandIn/<Name>" on a canvas of its own above every screen, with an "Ok" button and, where the player
 // can decline, "Cancel", so that a player (or the driver) answers it by tapping. Full-screen adverts
 // pause the game as they do on a phone. The game host installs them; tests of the layer's immediate

@@ -67,6 +67,12 @@ json Register(Call& call) {
         if (Number(call.State(), "day") != call.today) call.NewDay();
     }
     call.State()["LastLoginTime"] = std::to_string(call.now);
+    // What the phone said of itself at its last registration, for the ledger report; the user record
+    // does not carry it back.
+    json device = json::object();
+    for (const char* name : {"meid", "deviceno", "imei1_ori", "imei2_ori", "oaid", "mac"})
+        device[name] = Text(block.value(name, json("")));
+    call.State()["device"] = std::move(device);
     return call.UserRecord();
 }
 
