@@ -249,18 +249,23 @@ engine::Node* FloatWindow() {
     return found && !found->Destroying() ? found : nullptr;
 }
 
-/// The floating window's video: it asks the game whether today's videos are used up, and only then
-/// asks for one, from the phone's thread as the floating window does.
+/// The floating window's video: it asks the game whether today's videos are used up, from the
+/// phone's thread as the floating window does, and only then asks for one; when they are, its menu
+/// stays open and says so.
 void AskForVideo() {
     if (engine::Node* window = FloatWindow()) SetText(*window, "Ok", "看视频");
     AskListener(floatWindowSlot, "isShowLimit", {}, [](BridgeValue limited) {
         const bool* used = std::get_if<bool>(&limited);
-        if (used && !*used) {
-            CallListener(floatWindowSlot, "showAD");
-            return;
-        }
-        engine::MainThread::Post([] {
-            if (engine::Node* window = FloatWindow()) SetText(*window, "Ok", "已看完");
+        const bool allowed = used && !*used;
+        if (allowed) CallListener(floatWindowSlot, "showAD");
+        engine::MainThread::Post([allowed] {
+            engine::Node* window = FloatWindow();
+            if (!window) return;
+            if (!allowed) {
+                SetText(*window, "Ok", "已看完");
+                return;
+            }
+            if (engine::Node* menu = window->Find("Menu")) menu->SetActive(false);
         });
     });
 }
@@ -287,10 +292,7 @@ void UpdateFloatWindow() {
     OnTap(*window, "Ball", [menu] {
         if (menu) menu->SetActive(!menu->ActiveSelf());
     });
-    OnTap(*menu, "Ok", [menu] {
-        if (menu) menu->SetActive(false);
-        AskForVideo();
-    });
+    OnTap(*menu, "Ok", AskForVideo);
     // The phone's own reward: it tells the game, which refreshes the player's online time.
     OnTap(*menu, "Online", [menu] {
         if (menu) menu->SetActive(false);
