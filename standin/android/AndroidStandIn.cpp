@@ -435,7 +435,8 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     // The phone's settings page, answered at once by the simulated player; a phone remembers the
     // choice, so a granted window comes back at the next start without asking.
     popWindow.Static("requestPermission", [](Layer& held, const BridgeArgs&) -> BridgeValue {
-        engine::LogInfo("Simulated floating-window permission {}", held.options.permission ? "allowed" : "denied");
+        engine::LogInfo("Simulated floating-window permission {}",
+                        held.options.permission ? "allowed" : "denied");
         {
             const std::lock_guard lock(held.mutex);
             if (!held.options.permission) return false;
@@ -567,12 +568,12 @@ void AskListener(const std::string& slot, std::string method, engine::BridgeArgs
         engine::LogWarning("Simulated phone: no listener registered with {}", slot);
         return;
     }
-    layer->listenerThread.Queue([proxy, method = std::move(method), args = std::move(args),
-                                 then = std::move(then)] {
-        engine::BridgeResult answer = proxy->Invoke(method, args);
-        if (!answer.Ok()) engine::LogError("Simulated phone: {} failed: {}", method, answer.error);
-        if (then) then(answer.Ok() ? std::move(answer.value) : engine::BridgeValue{});
-    });
+    layer->listenerThread.Queue(
+        [proxy, method = std::move(method), args = std::move(args), then = std::move(then)] {
+            engine::BridgeResult answer = proxy->Invoke(method, args);
+            if (!answer.Ok()) engine::LogError("Simulated phone: {} failed: {}", method, answer.error);
+            if (then) then(answer.Ok() ? std::move(answer.value) : engine::BridgeValue{});
+        });
 }
 
 bool FloatWindowVisible() {

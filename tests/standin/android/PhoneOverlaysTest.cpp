@@ -190,7 +190,8 @@ TEST_F(PhoneOverlaysTest, TapsOnAPlayingVideoAndOnABannerAreTheAdvertisersClicks
 TEST_F(PhoneOverlaysTest, TheFloatingWindowComesOnceAllowedAndAsksTheGameBeforeItsVideo) {
     std::atomic<bool> limited = false;
     auto window = std::make_shared<engine::BridgeProxy>("FloatingWindow");
-    window->On("isShowLimit", [&](const engine::BridgeArgs&) -> engine::BridgeValue { return limited.load(); });
+    window->On("isShowLimit",
+               [&](const engine::BridgeArgs&) -> engine::BridgeValue { return limited.load(); });
     window->On("showAD", [this](const engine::BridgeArgs&) -> engine::BridgeValue {
         const std::lock_guard lock(mutex);
         heard.emplace_back("float.showAD");
