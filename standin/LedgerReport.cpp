@@ -13,8 +13,7 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
                            {"last", nullptr},
                            {"lines", ordered_json::array()},
                            {"sum", ordered_json::object()},
-                           {"total", ordered_json::object()},
-                           {"events", ordered_json::array()}};
+                           {"total", ordered_json::object()}};
     const std::filesystem::path file = dataFolder / "standin.sqlite";
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return report.dump();

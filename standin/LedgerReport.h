@@ -10,9 +10,9 @@ namespace standin {
 
 /// The report as JSON text:
 ///   {"balances": {...player state...}, "count": N, "last": {line}, "lines": [{line}, ...],
-///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}, "events": ["<type>", ...]}
-/// where a line is {"code", "event", "kind", "amount"} and the events are the recorded player events
-/// by type name; and, once the player has registered, "device": {"meid", "deviceno", "imei1_ori",
+///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}}
+/// where a line is {"code", "event", "kind", "amount"} (the balances hold "events", the recorded player
+/// events counted by type name); and, once the player has registered, "device": {"meid", "deviceno", "imei1_ori",
 /// "imei2_ori", "oaid", "mac"} as its last registration sent them. Without a database or a player the
 /// balances are empty and there are no lines.
 std::string LedgerReport(const std::filesystem::path& dataFolder);

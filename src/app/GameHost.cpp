@@ -29,6 +29,7 @@
 #include "engine/input/QuitSignal.h"
 #include "engine/input/Window.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/render/Renderer.h"
@@ -386,6 +387,9 @@ Driver::Game GameHost::DriverHooks() {
     game.open = [](const std::string& path) { return UIManager::Inst()->ShowView(path) != nullptr; };
     game.draw = [] { engine::ScreenCapture::Draw(); };
     game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };
+    // A driven game opens no browser on the machine: an address the game opens shows on the simulated
+    // phone's browser sheet, where a script can read and close it.
+    engine::SetUrlOpener(standin::android::OpenInBrowser);
     if (window) {
         // Shown, not played: the window's own input is let go, but a resize is followed, so that the
         // pictures and the taps are those of the window at its present size.

@@ -69,6 +69,21 @@ AndroidOptions Options();
 /// Calls a registered listener proxy from the layer's thread; `slot` is the method that registered it
 /// ("setGameCallBackReward", ..., "setGameCallBack" for the floating window).
 void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args = {});
+/// Asks a registered listener from the layer's thread and hands its answer (none when the call failed)
+/// to `then`, on that thread, as a phone's own components ask the game before they act.
+void AskListener(const std::string& slot, std::string method, engine::BridgeArgs args,
+                 std::function<void(engine::BridgeValue)> then);
+
+/// Whether the floating window floats over the game: the player has allowed it (the game asks with
+/// "requestPermission"; the phone remembers the answer), the game has registered its listener, and
+/// the game has not hidden it with "showPopWindow".
+bool FloatWindowVisible();
+/// Called on the game's thread whenever FloatWindowVisible may have changed (overlays).
+void OnFloatWindowChange(std::function<void()> changed);
+/// The message the phone sends when it has granted a reward on its own side, on which the game
+/// refreshes the player's online time.
+void SendOnlineRefresh();
+
 /// Waits until the listener thread has made every call queued so far (tests).
 void WaitForListeners();
 

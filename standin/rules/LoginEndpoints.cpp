@@ -102,6 +102,7 @@ json LogIn(Call& call) {
 json RefreshOnline(Call& call) {
     json& state = call.State();
     state["lastOnline"] = call.now;
+    call.Add("onlineRefreshes", 1);
     return json::object();
 }
 

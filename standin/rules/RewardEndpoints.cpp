@@ -58,6 +58,7 @@ json VideoStart(Call& call) {
 
 json VideoClick(Call& call) {
     CheckStartKey(call, false);
+    call.Add("videoClicks", 1);
     return json::object();
 }
 
@@ -116,12 +117,11 @@ json VideoReward(Call& call) {
 }
 
 json RecordEvent(Call& call) {
-    const std::string name = call.Require("Type");
-    const sEventType type = call.EventType(name);
-    // Kept so that what the player did can be read back: the statistics a real server would count.
-    if (call.player)
-        call.store.Execute("INSERT INTO events (user_id, time, type) VALUES (?, ?, ?)",
-                           {call.player->id, call.now, name});
+    const sEventType type = call.EventType(call.Require("Type"));
+    // Kept by name, so that the ledger report shows which player actions were recorded.
+    json& heard = call.State()["events"];
+    const std::string name(EnumName(type));
+    heard[name] = Number(heard, name.c_str()) + 1;
     switch (type) {
         case sEventType::OnBannerAdClick:
         case sEventType::OnBannerAdShow:

@@ -303,9 +303,10 @@ TEST_F(WiredLaunchTest, TheLaunchAsksThePhoneOnceInOrderAndItsAnswersArrive) {
     EXPECT_TRUE(ADMgr::Banners().isBannerReady);
     EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Long), 720);
     EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Mid), 540);
-    // Registration tells whether the floating window must ask for its permission.
+    // Registration tells whether the floating window must ask for its permission: a new phone has not
+    // allowed it yet, so the layer says it must (sent negated).
     ASSERT_TRUE(ServerHooksUtil::Hooks().floatWindowPermission);
-    EXPECT_EQ(ServerHooksUtil::Hooks().floatWindowPermission(), 1);
+    EXPECT_EQ(ServerHooksUtil::Hooks().floatWindowPermission(), 0);
 
     // The floating window's own video: started, shown, checked (offline, from the tables) and ended.
     Global::rewardRedCount = 3;
