@@ -40,11 +40,6 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
         total = (total.is_number() ? total.get<std::int64_t>() : 0) + amount;
     }
     report["count"] = report["lines"].size();
-    ordered_json events = ordered_json::array();
-    for (const Store::Row& row : store.Query("SELECT type FROM events WHERE user_id = ? ORDER BY id",
-                                             {Store::Integer(players[0][0])}))
-        events.push_back(Store::Text(row[0]));
-    report["events"] = std::move(events);
     if (!report["lines"].empty()) report["last"] = report["lines"].back();
     return report.dump();
 }
