@@ -199,9 +199,10 @@ void HttpManager::PostArgs(HttpExchange exchange, bool loadingCircle) {
 void HttpManager::OnRiskToken(std::string token) {
     riskToken = std::move(token);
     if (!riskSlot) return;
-    // The request stays in the slot: the SDK may sign again (a fresh token for the same payload), and
-    // each token posts it once more, until a new protected request takes the slot.
-    HttpExchange stashed = *riskSlot;
+    // The slot lets the request go as it is posted: a request such as the video check is paid by
+    // the server once, so a second token (the SDK signing again) must not send it a second time.
+    HttpExchange stashed = std::move(*riskSlot);
+    riskSlot.reset();
     stashed.needHead = true;
     PostArgs(std::move(stashed));
 }
