@@ -24,6 +24,8 @@ struct RequestOptions {
     /// Repeats for this request alone; the shared Retry otherwise. The rewarded-video check passes
     /// -1: it is never repeated, and later requests keep their repeats.
     std::optional<int> retry;
+    /// Whether the server's refusal is shown as a tip; without it, only onFail hears of it.
+    bool serverTip = true;
 };
 
 class HttpManager : public AutoSingleton<HttpManager> {
