@@ -10,9 +10,11 @@ namespace standin {
 
 /// The report as JSON text:
 ///   {"balances": {...player state...}, "count": N, "last": {line}, "lines": [{line}, ...],
-///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}}
-/// where a line is {"code", "event", "kind", "amount"}. Without a database or a player the balances
-/// are empty and there are no lines.
+///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total},
+///    "calls": {"<code>": [Unix seconds, ...]}}
+/// where a line is {"code", "event", "kind", "amount"}, and "calls" holds the time of every game-server
+/// call by endpoint, refused ones included, of any player. Without a database or a player the
+/// balances are empty and there are no lines.
 std::string LedgerReport(const std::filesystem::path& dataFolder);
 
 }  // namespace standin
