@@ -126,6 +126,15 @@ HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, s
     if (!keyOfAnyUser && RequestKey(call.userId) != key)
         return seal(Envelope(badRequest, "请求密钥不符（模拟服务器）", nullptr));
 
+    // Kept apart from the request's transaction, so that a refused call is counted too.
+    store.Execute("INSERT INTO calls (code, at_ms) VALUES (?, ?)",
+                  {std::string(code), static_cast<std::int64_t>(engine::Clock::Now() * 1000)});
+    if (const std::optional<json> outage = Outage(code)) {
+        const std::string msg = outage->value("msg", "服务器繁忙（模拟服务器）");
+        engine::LogInfo("stand-in server: {} is out: {}", code, msg);
+        return seal(Envelope(static_cast<int>(outage->value("code", 503)), msg, nullptr));
+    }
+
     json data;
     try {
         store.Transaction([&] {
@@ -143,6 +152,16 @@ HttpAnswer GameRules::Serve(std::string_view code, std::string_view keyHeader, s
         return seal(Envelope(badRequest, "服务器内部错误（模拟服务器）", nullptr));
     }
     return seal(Envelope(0, "success", std::move(data)));
+}
+
+std::optional<json> GameRules::Outage(std::string_view code) {
+    const json& outages = profile.value("outages", json::object());
+    const auto found = outages.find(std::string(code));
+    if (found == outages.end() || !found->is_object()) return std::nullopt;
+    const double now = engine::Clock::Now();
+    const auto [first, added] = outageStarts.try_emplace(std::string(code), now);
+    if (now - first->second >= found->value("seconds", 0.0)) return std::nullopt;
+    return *found;
 }
 
 json GameRules::Handle(Call& call) {

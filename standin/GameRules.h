@@ -3,9 +3,12 @@
 // player records of the store. A request is deciphered, its user, token, "authorization" header, sign and
 // start key are checked, and its handler runs inside one transaction; a refused request is rolled back and
 // answered with an error envelope, so it changes nothing. The day moves on by the engine's wall clock.
+// A profile may take an endpoint out for a while ("outages"), to play a server in trouble.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -48,11 +51,15 @@ public:
 private:
     /// Finds the endpoint's handler (standin/rules/), checks the login that it needs, and runs it.
     nlohmann::json Handle(Call& call);
+    /// The profile's outage of an endpoint ({"code", "msg", "seconds"} under "outages"), while it lasts:
+    /// from the endpoint's first call for `seconds` of the wall clock, every call is refused.
+    std::optional<nlohmann::json> Outage(std::string_view code);
 
     Store& store;
     nlohmann::json profile;
     std::string baseUrl;
     std::mt19937_64 random;  // the server's own, so the game's seeded draws stay as they are
+    std::map<std::string, double> outageStarts;  // Unix seconds of each outage's first call
 };
 
 }  // namespace standin

@@ -13,11 +13,14 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
                            {"last", nullptr},
                            {"lines", ordered_json::array()},
                            {"sum", ordered_json::object()},
-                           {"total", ordered_json::object()}};
+                           {"total", ordered_json::object()},
+                           {"calls", ordered_json::object()}};
     const std::filesystem::path file = dataFolder / "standin.sqlite";
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return report.dump();
     Store store(file);
+    for (const Store::Row& row : store.Query("SELECT code, at_ms FROM calls ORDER BY id"))
+        report["calls"][Store::Text(row[0])].push_back(static_cast<double>(Store::Integer(row[1])) / 1000);
     const auto players = store.Query("SELECT user_id, state FROM players ORDER BY user_id LIMIT 1");
     if (players.empty()) return report.dump();
     report["balances"] = ordered_json::parse(Store::Text(players[0][1]), nullptr, false);

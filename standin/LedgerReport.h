@@ -10,9 +10,11 @@ namespace standin {
 
 /// The report as JSON text:
 ///   {"balances": {...player state...}, "count": N, "last": {line}, "lines": [{line}, ...],
-///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}}
+///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total},
+///    "calls": {"<code>": [Unix seconds, ...]}}
 /// where a line is {"code", "event", "kind", "amount"} (the balances hold "events", the recorded player
-/// events counted by type name); and, once the player has registered, "device": {"meid", "deviceno",
+/// events counted by type name); "calls" holds the time of every game-server call by endpoint, refused
+/// ones included, of any player; and, once the player has registered, "device": {"meid", "deviceno",
 /// "imei1_ori", "imei2_ori", "oaid", "mac"} as its last registration sent them. Without a database or a
 /// player the balances are empty and there are no lines.
 std::string LedgerReport(const std::filesystem::path& dataFolder);

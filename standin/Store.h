@@ -1,8 +1,8 @@
 #pragma once
-// The stand-in server's one SQLite file: players, save copies, start keys, pieces, withdrawals and the
-// ledger of every balance change it grants or takes. A thin layer over statements with text and
-// integer parameters; every request runs inside one transaction, so a refused request leaves the
-// file as it was (its ledger lines too).
+// The stand-in server's one SQLite file: players, save copies, start keys, pieces, withdrawals, the
+// ledger of every balance change it grants or takes, and the time of every game-server call. A thin layer
+// over statements with text and integer parameters; every request runs inside one transaction, so a refused
+// request leaves the file as it was (its ledger lines too).
 
 #include <cstdint>
 #include <filesystem>

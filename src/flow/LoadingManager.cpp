@@ -50,8 +50,9 @@ engine::Task<> LoadingManager::TOLoading2() {
     }
     Utils::LoadAtlas();
     co_await LoadIngCustomFunction();
-    // The time-out is armed for the whole wait: a record that never comes shows the tip and is
-    // fetched again, instead of a bar that holds for ever.
+    // The time-out is armed for the whole wait: a record that never comes shows the tip and is asked
+    // for again (the save copy sends no second fetch beside one under way), instead of a bar that
+    // holds for ever.
     isWaitBack = true;
     dailyTime = 0;
     // Named first: g++ 12 destroys a temporary written inside a co_await expression twice.

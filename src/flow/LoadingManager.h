@@ -37,7 +37,7 @@ public:
     bool isWaitBack = false;    // the data wait's time-out is armed
     bool isError = false;       // the time-out has fired at least once
     float dailyTime = 0;        // seconds waited for data since the wait began or last timed out
-    float dailyTotalTime = 60;  // seconds before the tip and a new fetch
+    float dailyTotalTime = 60;  // seconds before the tip and a new ask
 
     /// Starts Load without awaiting it; a failure is logged.
     void LoadScene(const std::string& sceneName, std::function<void()> callback = {});
@@ -49,7 +49,8 @@ public:
     void UpDateProgress();
     /// Once a frame while waiting: message 100, then whether the record is settled. Runs the time-out.
     bool WaitData();
-    /// The time-out: after dailyTotalTime seconds of waiting, the tip and another fetch.
+    /// The time-out: after dailyTotalTime seconds of waiting, the tip, and another fetch unless one is
+    /// still under way.
     void WaitTimeOut(float seconds);
     void AllInit();
 

@@ -106,9 +106,10 @@ std::size_t ValueEnd(std::string_view line, std::size_t from, char quote) {
         }
         return line.size();
     }
+    // A '<' opens the markup that closes the line's form ("</color>"), which is no part of the value.
     std::size_t i = from;
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) &&
-           std::string_view(",;&=}]\"')").find(line[i]) == std::string_view::npos)
+           std::string_view(",;&=}]\"')<").find(line[i]) == std::string_view::npos)
         ++i;
     return i;
 }

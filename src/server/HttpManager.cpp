@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/task/Waits.h"
 #include "framework/ClassObjectPool.h"
 #include "framework/Global.h"
 #include "framework/LifeCycle.h"
@@ -72,19 +71,15 @@ std::pair<std::string_view, std::string_view> SplitPair(std::string_view piece) 
     return {piece.substr(0, equals), value};
 }
 
-engine::Task<> FetchAgainLater() {
-    co_await engine::UnscaledSeconds(DataSaveUtil::fetchAgainSeconds);
-    DataSaveUtil::GetGameData();
-}
-
 }  // namespace
 
 void HttpManager::Awake() {
     m_TestWebAccountUrl = std::string(SAccount::m_TestWebAccountUrl);
     Retry = Global::Retry;
     RetryInterval = Global::RetryInterval;
-    // The server copy of the save travels through here. A failed fetch is asked again after a pause
-    // until one gets through; only the server's answer can say that there is no copy.
+    // The server copy of the save travels through here. The save copy asks a failed fetch again after
+    // a pause of its own, so the fetch is tried once (no repeats of the routine on top of that pause)
+    // and the server's refusal goes to the save copy, which shows it only when it is new.
     DataSaveUtil::SetServerCalls(
         [](std::string text) {
             RequestWeb::RequsetSave(text,
@@ -92,9 +87,14 @@ void HttpManager::Awake() {
         },
         [] {
             RequestOptions options;
+            options.retry = 0;
+            options.serverTip = false;
             options.onFail = [](HttpCallBackArgs& args) {
-                DataSaveUtil::OnFetchFailed(args.HasError ? args.Value : args.DataMsg);
-                engine::Forget(FetchAgainLater(), Inst()->AsOwner());
+                if (args.HasError)
+                    DataSaveUtil::OnFetchFailed(args.Value);
+                else
+                    DataSaveUtil::OnFetchFailed(args.DataMsg.empty() ? "unreadable answer" : args.DataMsg,
+                                                args.DataMsg);
             };
             Inst()->GetServerData<GUserData>(
                 SAccount::Urls().requestGameData + ServerDataParameters::GetUserID_Normally(),
@@ -173,6 +173,7 @@ void HttpManager::GetServerData(const std::string& url, const AnswerReader& read
     exchange.onFail = std::move(options.onFail);
     exchange.needHead = needHead;
     exchange.retry = options.retry.value_or(Retry);
+    exchange.serverTip = options.serverTip;
 
     if (protectedOpen == 1 && needHead) {
         riskSlot = std::move(exchange);
@@ -210,9 +211,10 @@ HttpRoutine& HttpManager::Pooled() {
 void HttpManager::OnRiskToken(std::string token) {
     riskToken = std::move(token);
     if (!riskSlot) return;
-    // The request stays in the slot: the SDK may sign again (a fresh token for the same payload), and
-    // each token posts it once more, until a new protected request takes the slot.
-    HttpExchange stashed = *riskSlot;
+    // The slot lets the request go as it is posted: a request such as the video check is paid by
+    // the server once, so a second token (the SDK signing again) must not send it a second time.
+    HttpExchange stashed = std::move(*riskSlot);
+    riskSlot.reset();
     stashed.needHead = true;
     PostArgs(std::move(stashed));
 }

@@ -3,7 +3,7 @@
 // parameters) becomes a JSON object, enciphered with the player's request key, scrambled, and posted
 // as the single form field "C" through a pooled HttpRoutine. Calls that the server wants protected by
 // the risk-control SDK are stashed in a single slot (a later one replaces the one there) and posted
-// with the "wToken" header each time the SDK's token arrives. Nothing is sent while the game server is
+// once, with the "wToken" header, when the SDK's token arrives. Nothing is sent while the game server is
 // not used (the offline develop type).
 
 #include <memory>
@@ -24,6 +24,8 @@ struct RequestOptions {
     /// Repeats for this request alone; the shared Retry otherwise. The rewarded-video check passes
     /// -1: it is never repeated, and later requests keep their repeats.
     std::optional<int> retry;
+    /// Whether the server's refusal is shown as a tip; without it, only onFail hears of it.
+    bool serverTip = true;
 };
 
 class HttpManager : public AutoSingleton<HttpManager> {
@@ -67,7 +69,7 @@ public:
     static std::string QueryToJson(const std::string& url);
 
     /// The risk-control SDK's token has arrived: it is kept for the "wToken" header, and the stashed
-    /// request is posted with it. The request stays stashed, so a second token posts it again.
+    /// request is posted with it and leaves the slot, so a later token posts nothing more.
     void OnRiskToken(std::string token);
     const std::string& RiskToken() const { return riskToken; }
     bool RiskRequestStashed() const { return riskSlot.has_value(); }

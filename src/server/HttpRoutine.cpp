@@ -177,7 +177,7 @@ void HttpRoutine::Answer(const engine::WebRequest& request) {
     const auto bytes = request.Bytes();
     args.Data.assign(bytes.begin(), bytes.end());
     if (args.HasDataError) {
-        ServerHooksUtil::ShowTip(args.DataMsg, errorTipSeconds);
+        if (exchange.serverTip) ServerHooksUtil::ShowTip(args.DataMsg, errorTipSeconds);
         Unsuccessful();
         return;
     }

@@ -34,7 +34,8 @@ struct HttpExchange {
     HttpSendDataCallBack callBack;
     HttpFailCallBack onFail;
     bool needHead = false;
-    int retry = 1;  // repeats after a failed attempt, as in force when the request was made
+    int retry = 1;          // repeats after a failed attempt, as in force when the request was made
+    bool serverTip = true;  // the server's refusal is shown as a tip
 };
 
 class HttpRoutine {

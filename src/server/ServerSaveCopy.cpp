@@ -6,6 +6,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/task/Waits.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/TimeUtil.h"
@@ -16,17 +17,43 @@
 #include "persistence/DataSaveUtil.h"
 #include "persistence/JsonSaveData.h"
 #include "server/DataBaseAll.h"
+#include "server/ServerHooks.h"
 
 namespace DataSaveUtil {
 namespace {
+
+constexpr float serverTipSeconds = 2.5f;
 
 std::function<void()> nextDayHook;
 const bool wired = Wiring::DeclareSlot("DataSaveUtil.nextDay", nextDayHook);
 std::function<void(std::string)> saveCall;
 std::function<void()> fetchCall;
 
+/// Where the one fetch of the copy stands.
+enum class Fetch {
+    Idle,     // none under way
+    Asking,   // sent, its answer or failure still to come
+    Waiting,  // failed, to be sent again after fetchAgainSeconds
+};
+Fetch fetch = Fetch::Idle;
+// The repeat after a failure belongs to the calls it was made for: new calls drop it.
+auto callsLife = std::make_shared<engine::Life>();
+std::string lastServerMessage;  // the refusal of the failure before, not shown again
+
+bool IsSettled() {
+    return DataManager::GetIntValue(KEYS::DATA_KEY, 0) == 1;
+}
+
 void Settled() {
+    lastServerMessage.clear();
     DataManager::SaveIntValue(KEYS::DATA_KEY, 1);
+}
+
+engine::Task<> FetchAgainLater() {
+    co_await engine::UnscaledSeconds(fetchAgainSeconds);
+    if (fetch != Fetch::Waiting) co_return;
+    fetch = Fetch::Idle;
+    GetGameData();
 }
 
 }  // namespace
@@ -82,13 +109,33 @@ void SaveGameData() {
 
 void GetGameData() {
     if (!Global::RequestWeb()) return;
-    if (fetchCall)
-        fetchCall();
-    else
+    if (IsSettled()) {
+        Log::I("the record is settled; the server copy is not fetched again");
+        return;
+    }
+    if (fetch != Fetch::Idle) {
+        Log::I("a fetch of the server copy is already under way; no second one is sent");
+        return;
+    }
+    if (!fetchCall) {
         Log::W("the server copy has no way to the server yet");
+        return;
+    }
+    fetch = Fetch::Asking;
+    fetchCall();
+}
+
+bool FetchUnderWay() {
+    return fetch != Fetch::Idle;
 }
 
 void OnFetchAnswer(std::string_view answerText) {
+    fetch = Fetch::Idle;
+    if (IsSettled()) {
+        // The player may have played on this record since: a copy arriving now must not replace it.
+        Log::W("an answer of the server copy came after the record was settled; it changes nothing");
+        return;
+    }
     FetchedCopy fetched = ReadFetchAnswer(answerText);
     switch (fetched.kind) {
         case FetchedCopy::Kind::None: GetServerDataNull(); return;
@@ -105,11 +152,25 @@ void OnFetchAnswer(std::string_view answerText) {
     }
 }
 
-void OnFetchFailed(std::string_view why) {
+void OnFetchFailed(std::string_view why, std::string_view serverMessage) {
+    if (IsSettled()) {
+        fetch = Fetch::Idle;
+        Log::W(
+            fmt::format("a fetch of the server copy failed after the record was settled ({}); not "
+                        "asked again",
+                        why));
+        return;
+    }
     // A fault is no answer: taking it for "no copy" would start a new record that later overwrites the
     // player's real copy on the server. The data stays unsettled until a fetch gets through.
     Log::E(fmt::format("the server copy could not be fetched ({}); asked again in {} s", why,
                        fetchAgainSeconds));
+    // The same refusal every few seconds would only cover the loading screen; a new one is shown.
+    if (!serverMessage.empty() && serverMessage != lastServerMessage)
+        ServerHooksUtil::ShowTip(serverMessage, serverTipSeconds);
+    lastServerMessage = serverMessage;
+    fetch = Fetch::Waiting;
+    engine::Forget(FetchAgainLater(), engine::Owner(callsLife));
 }
 
 void PostCallBack(std::string_view answerText) {
@@ -165,9 +226,13 @@ void SetNextDayHook(std::function<void()> hook) {
     nextDayHook = std::move(hook);
 }
 
-void SetServerCalls(std::function<void(std::string)> save, std::function<void()> fetch) {
+void SetServerCalls(std::function<void(std::string)> save, std::function<void()> fetchCopy) {
     saveCall = std::move(save);
-    fetchCall = std::move(fetch);
+    fetchCall = std::move(fetchCopy);
+    callsLife->alive = false;
+    callsLife = std::make_shared<engine::Life>();
+    fetch = Fetch::Idle;
+    lastServerMessage.clear();
 }
 
 }  // namespace DataSaveUtil

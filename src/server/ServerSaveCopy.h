@@ -6,8 +6,13 @@
 // copy that does not decipher or map is written to a side file in the data folder and the game goes
 // on with its new record, as if the server had none. Only an answer that gets through can say that
 // there is no copy: a failed fetch (no connection, an HTTP or server error, an unreadable answer)
-// leaves the data unsettled and is asked again after a pause. These belong to the static save utility, whose
-// local half is in persistence/DataSaveUtil.h. Main thread only.
+// leaves the data unsettled and is asked again after a pause.
+//
+// One fetch is under way at a time: from its sending through the pause after a failure to the next
+// sending, any further ask (the loading's time-out, say) is turned away. Once the record is settled
+// ("DATA_KEY" is 1: a copy taken, none there, or the local save in use), nothing is fetched and a
+// late answer changes nothing, so what the player has done since is never replaced. These belong to
+// the static save utility, whose local half is in persistence/DataSaveUtil.h. Main thread only.
 
 #include <filesystem>
 #include <functional>
@@ -42,12 +47,18 @@ std::optional<std::filesystem::path> KeepUnreadableCopy(std::string_view text);
 
 /// Uploads the record, once the guide is finished and while the game server is used.
 void SaveGameData();
-/// Fetches the record; nothing while the game server is not used.
+/// Fetches the record, unless it is settled, a fetch is already under way, or the game server is not
+/// used (each logged but the last).
 void GetGameData();
-/// The fetch's answer (its text): takes the record, or goes on without one.
+/// Whether a fetch is under way: sent and not answered, or failed and waiting to be sent again.
+bool FetchUnderWay();
+/// The fetch's answer (its text): takes the record, or goes on without one; after the record is
+/// settled, changes nothing.
 void OnFetchAnswer(std::string_view answerText);
-/// The fetch failed: logged, and nothing is settled; the caller asks again after fetchAgainSeconds.
-void OnFetchFailed(std::string_view why);
+/// The fetch failed: logged, nothing is settled, and the copy is asked for again after
+/// fetchAgainSeconds. `serverMessage` is the server's refusal, shown as a tip unless the failure
+/// before this one brought the same text.
+void OnFetchFailed(std::string_view why, std::string_view serverMessage = {});
 /// The upload's answer: logged.
 void PostCallBack(std::string_view answerText);
 /// After a fetched record: day reset, local save, settled.
@@ -64,8 +75,9 @@ void ClearGuideTask();
 
 /// The daily tasks' move to the next day, set by the game row.
 void SetNextDayHook(std::function<void()> hook);
-/// How the copy travels until the game-server calls are wired: the save request with the copy's text,
-/// and the fetch, which must answer through OnFetchAnswer or OnFetchFailed.
+/// How the copy travels: the save request with the copy's text, and the fetch, which must answer
+/// through OnFetchAnswer or OnFetchFailed. New calls start with no fetch under way; a repeat that
+/// the old ones were waiting for is dropped.
 void SetServerCalls(std::function<void(std::string text)> save, std::function<void()> fetch);
 
 }  // namespace DataSaveUtil

@@ -47,6 +47,10 @@ CREATE TABLE IF NOT EXISTS ledger (
     event TEXT NOT NULL,
     kind TEXT NOT NULL,
     amount INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS calls (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    code TEXT NOT NULL,
+    at_ms INTEGER NOT NULL);
 )";
 
 }  // namespace

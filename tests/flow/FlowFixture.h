@@ -37,8 +37,7 @@ protected:
         Global::DevolopType = 0;
         engine::Clock::Freeze(1'700'000'000);
         DataSaveUtil::SetGuideCheck([] { return true; });
-        DataSaveUtil::SetServerCalls([this](std::string text) { uploads.push_back(std::move(text)); },
-                                     [this] { ++fetches; });
+        RecordServerCalls();
         GameFlowHooks& hooks = GameFlow::Hooks();
         hooks.showTip = [this](std::string_view text, float) { tips.emplace_back(text); };
         hooks.quitApplication = [this] { ++quits; };
@@ -46,6 +45,13 @@ protected:
     void TearDown() override {
         engine::SceneManager::Reset();
         engine::Clock::Release();
+    }
+
+    /// The server's copy goes nowhere: uploads are kept and fetches counted, and none answers. Called
+    /// again, it also forgets a fetch still under way.
+    void RecordServerCalls() {
+        DataSaveUtil::SetServerCalls([this](std::string text) { uploads.push_back(std::move(text)); },
+                                     [this] { ++fetches; });
     }
 
     /// Frames of 1/60 s, the frozen wall clock moving with them.

@@ -73,6 +73,7 @@ TEST_F(GameManagerTest, TheRecordIsSettledOnlyByAReadableLocalSave) {
         std::filesystem::remove_all(folder / "data");
         std::filesystem::create_directories(folder / "data");
         fetches = 0;
+        RecordServerCalls();
         DataManager::SaveIntValue(KEYS::DATA_KEY, 1);  // from an earlier run
         Global::userData.cUserData = {};
         if (local == Local::Readable) {

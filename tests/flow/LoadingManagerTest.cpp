@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "framework/MessageManager.h"
@@ -61,18 +63,44 @@ TEST_F(LoadingManagerTest, TheGameStartsOnTheServersCopyThenTheSceneActivates) {
     Global::IsInitAnimals = false;
 }
 
-TEST_F(LoadingManagerTest, AWaitOfSixtySecondsShowsTheTipAndFetchesAgain) {
+TEST_F(LoadingManagerTest, AWaitOfSixtySecondsShowsTheTipAndAsksAgainOnlyWhenNoFetchIsUnderWay) {
     LoadingManager::Inst()->LoadScene("Game");
     Run(59);
     EXPECT_TRUE(tips.empty());
     EXPECT_EQ(fetches, 1);
     Run(2);
+    // The first fetch has not answered yet: the tip, but no second fetch beside it.
     EXPECT_EQ(tips, std::vector<std::string>{LoadingManager::dataFailedTip});
-    EXPECT_EQ(fetches, 2);
+    EXPECT_EQ(fetches, 1);
     EXPECT_TRUE(LoadingManager::Inst()->isError);
     EXPECT_EQ(steps.size(), 2u);  // still waiting, and armed for the next minute
-    Run(60);
-    EXPECT_EQ(fetches, 3);
+
+    // From now on the server refuses every fetch at once: the copy is asked for every 10 s, and the
+    // minute's time-outs add none.
+    int refusals = 0;
+    bool refusing = true;
+    DataSaveUtil::SetServerCalls({}, [&] {
+        ++fetches;
+        if (!refusing) return DataSaveUtil::OnFetchAnswer("");
+        ++refusals;
+        DataSaveUtil::OnFetchFailed("refused", "系统繁忙");
+    });
+    DataSaveUtil::GetGameData();
+    Run(90);
+    EXPECT_GE(refusals, 9);
+    EXPECT_LE(refusals, 10);
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), LoadingManager::dataFailedTip), 2);
+    EXPECT_EQ(steps.size(), 2u);
+
+    // The copy gets through: the game starts, and no fetch follows.
+    refusing = false;
+    Run(11);
+    const int settledAt = fetches;
+    EXPECT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
+    EXPECT_EQ(steps.back(), "game start, activation held, shop root alive");
+    Run(70);
+    EXPECT_EQ(fetches, settledAt);
+    Global::IsInitAnimals = false;
 }
 
 TEST_F(LoadingManagerTest, WithoutAStoredLoginNothingIsShownOrSent) {

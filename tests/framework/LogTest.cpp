@@ -165,6 +165,12 @@ TEST(LogMaskTest, SecretsAreMaskedAndTheLineKept) {
         {"read assets/Data/GameData/Level2/Simulation/RewardVideoCheckBack ok",
          "read assets/Data/GameData/Level2/Simulation/RewardVideoCheckBack ok"},
         {"payload Zk9v/YmFy9QmF6/cXV4enl4MTIzNDU2Nzg5MGFi+c2VjcmV0", "payload Zk***V0"},
+        // A coloured line keeps its colour tags around the hidden value.
+        {"<color=#2762BD>Mac: 96:5f:3a:bc:de:01</color>", "<color=#2762BD>Mac: 96***01</color>"},
+        {"<color=#33B1B0>token=abcdef1234567890xyz</color> sent",
+         "<color=#33B1B0>token=ab***yz</color> sent"},
+        {"<color=#2762BD>digest 9e107d9d372bb6826bd81d3542a419d6</color>",
+         "<color=#2762BD>digest 9e***d6</color>"},
     };
     for (const Case& c : cases) EXPECT_EQ(LogMask::Scrub(c.line), c.want) << c.line;
     EXPECT_EQ(Log::Mask("short"), "***");

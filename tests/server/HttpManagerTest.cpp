@@ -58,7 +58,7 @@ TEST_F(HttpManagerTest, ARequestArrivesAsOneEncipheredFormFieldWithItsHeaders) {
     EXPECT_EQ(saved, 1);
 }
 
-TEST_F(HttpManagerTest, AProtectedRequestWaitsForTheRiskTokenAndEachTokenPostsItAgain) {
+TEST_F(HttpManagerTest, AProtectedRequestWaitsForTheRiskTokenAndIsPostedOnce) {
     Serve();
     Global::gameConfig.aliyun_protected_open = ServerValue(1);
     std::vector<std::string> signedTexts;
@@ -70,32 +70,39 @@ TEST_F(HttpManagerTest, AProtectedRequestWaitsForTheRiskTokenAndEachTokenPostsIt
             SAccount::Urls().save + ServerDataParameters::GetUserID_Normally() + "&data=" + data,
             [&](HttpCallBackArgs&) { ++answered; }, true);
     };
+    const auto token = [&](const std::string& text) {
+        HttpManager::Inst()->OnRiskToken(text);
+        Run([&] { return HttpManager::Inst()->BusyCount() == 0; });
+        Run([] { return false; }, 1);
+    };
     send("first");
     Run([] { return false; }, 1);
     EXPECT_TRUE(Arrivals().empty());  // nothing goes before the SDK has signed
     ASSERT_EQ(signedTexts.size(), 1u);
     EXPECT_TRUE(signedTexts[0].starts_with("C=")) << signedTexts[0];
 
-    const auto tokenPosts = [&](const std::string& token, std::size_t arrivals) {
-        HttpManager::Inst()->OnRiskToken(token);
-        Run([&] { return Arrivals().size() == arrivals && HttpManager::Inst()->BusyCount() == 0; });
-        const std::vector<Arrival> got = Arrivals();
-        ASSERT_EQ(got.size(), arrivals);
-        EXPECT_EQ(got.back().wToken, token);
-        EXPECT_EQ("C=" + got.back().payload, signedTexts.back());
-    };
-    tokenPosts("tok-1", 1);
-    tokenPosts("tok-2", 2);  // a second token posts the same stashed request again
-    EXPECT_EQ(Arrivals()[0].payload, Arrivals()[1].payload);
-    EXPECT_EQ(answered, 2);
-    EXPECT_TRUE(HttpManager::Inst()->RiskRequestStashed());
+    token("tok-1");
+    ASSERT_EQ(Arrivals().size(), 1u);
+    EXPECT_EQ(Arrivals()[0].wToken, "tok-1");
+    EXPECT_EQ("C=" + Arrivals()[0].payload, signedTexts[0]);
+    EXPECT_FALSE(HttpManager::Inst()->RiskRequestStashed());
+    // The SDK signs again: the new token is kept for later requests, but the check already posted
+    // (and paid by the server) is not sent a second time.
+    token("tok-2");
+    EXPECT_EQ(Arrivals().size(), 1u);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(HttpManager::Inst()->RiskToken(), "tok-2");
 
-    // A later protected request replaces the stashed one.
+    // A later protected request waits in the slot, and a request waiting there is replaced by the
+    // next one: only the last is posted.
     send("second");
-    ASSERT_EQ(signedTexts.size(), 2u);
-    tokenPosts("tok-3", 3);
-    EXPECT_NE(Deciphered(Arrivals()[2].payload).find("second"), std::string::npos);
-    EXPECT_EQ(answered, 3);
+    send("third");
+    ASSERT_EQ(signedTexts.size(), 3u);
+    token("tok-3");
+    ASSERT_EQ(Arrivals().size(), 2u);
+    EXPECT_EQ(Arrivals()[1].wToken, "tok-3");
+    EXPECT_NE(Deciphered(Arrivals()[1].payload).find("third"), std::string::npos);
+    EXPECT_EQ(answered, 2);
 
     Global::gameConfig.aliyun_protected_open = ServerValue();
     ServerHooksUtil::Hooks().riskSign = {};

@@ -2,6 +2,8 @@
 // say that there is no copy; after any fault the data stays unsettled and the copy is asked for again,
 // so that a returning player's record is not replaced by a new one.
 
+#include <algorithm>
+
 #include "model/Json.h"
 #include "persistence/DataManager.h"
 #include "server/ServerSaveCopy.h"
@@ -68,6 +70,53 @@ TEST_F(SaveCopyFetchTest, AFaultLeavesTheDataUnsettledAndTheCopyIsAskedForAgain)
     Run([] { return false; }, DataSaveUtil::fetchAgainSeconds + 1);
     EXPECT_EQ(Arrivals().size(), 1u);
     EXPECT_EQ(Global::userData.cUserData.gSignInDay, 0);
+}
+
+TEST_F(SaveCopyFetchTest, OneFetchAtATimeAndNoneOnceTheRecordIsSettled) {
+    CUserData copy;
+    copy.gSignInDay = 6;
+    const std::string withCopy =
+        Enciphered(R"({"code":0,"msg":"success","data":{"gameData":")" +
+                   DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(copy)) + R"("}})");
+    const std::string refused = Enciphered(R"({"code":"503","msg":"系统繁忙","data":""})");
+    Serve();
+    HttpManager::Inst();  // the copy's way to the server
+    Answer({200, refused});
+    engine::Prefs::Set(KEYS::DATA_KEY, 0);
+    Global::userData.cUserData = CUserData{};
+
+    // A second device whose copy cannot be fetched for 150 s, with the loading's time-out asking
+    // again every minute on top of the save copy's own repeats.
+    // At most one fetch in every 10 s: by 60, 120 and 150 s no more than 7, 13 and 16 have arrived.
+    DataSaveUtil::GetGameData();
+    for (int minute = 1; minute <= 2; ++minute) {
+        Run([] { return false; }, 60);
+        EXPECT_LE(Arrivals().size(), 6u * minute + 1) << "after " << minute << " min";
+        DataSaveUtil::GetGameData();
+    }
+    Run([] { return false; }, 30);
+    for (const Arrival& arrival : Arrivals()) EXPECT_EQ(arrival.path, "/rwq");
+    EXPECT_GE(Arrivals().size(), 12u);  // and the copy is still asked for all along
+    EXPECT_LE(Arrivals().size(), 16u);
+    EXPECT_NE(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
+    // The same refusal is shown once, not at every repeat.
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), std::pair<std::string, float>("系统繁忙", 2.5f)), 1);
+
+    // The server comes back: one answer settles the record, and nothing is asked after that.
+    {
+        const std::lock_guard lock(mutex);
+        replies = {{200, withCopy}};
+    }
+    const std::size_t before = Arrivals().size();
+    Run([] { return DataManager::GetIntValue(KEYS::DATA_KEY) == 1; }, 15);
+    ASSERT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
+    EXPECT_EQ(Global::userData.cUserData.gSignInDay, 6);
+    Global::userData.cUserData.gSignInDay = 7;  // the player plays on
+    DataSaveUtil::GetGameData();                // a late time-out
+    Run([] { return false; }, 60);
+    EXPECT_EQ(Arrivals().size(), before + 1);
+    EXPECT_EQ(Global::userData.cUserData.gSignInDay, 7);
+    EXPECT_FALSE(DataSaveUtil::FetchUnderWay());
 }
 
 }  // namespace

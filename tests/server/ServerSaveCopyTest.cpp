@@ -135,6 +135,40 @@ TEST_F(ServerSaveCopyTest, AFetchedCopyReplacesTheRecordAndIsSavedLocally) {
     EXPECT_EQ(saved->gDayVideoCount, 8);
 }
 
+TEST_F(ServerSaveCopyTest, OneFetchIsUnderWayAtATimeAndALateAnswerChangesNothing) {
+    const auto copyWith = [](int videos) {
+        CUserData server;
+        server.gMainTaskProgress = 1;
+        server.gDayVideoCount = videos;
+        return Answer(DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(server)));
+    };
+    DataSaveUtil::GetGameData();
+    DataSaveUtil::GetGameData();  // the loading's time-out while the first is on its way
+    EXPECT_EQ(fetches, 1);
+    EXPECT_TRUE(DataSaveUtil::FetchUnderWay());
+
+    DataSaveUtil::OnFetchAnswer(copyWith(8));
+    EXPECT_EQ(DataManager::GetIntValue(KEYS::DATA_KEY), 1);
+    EXPECT_FALSE(DataSaveUtil::FetchUnderWay());
+    Record().gDayVideoCount = 9;  // the player plays on
+
+    std::vector<std::string> warnings;
+    engine::EngineLog::SetCallback([&](engine::LogType type, const std::string& message, const std::string&) {
+        if (type == engine::LogType::Warning) warnings.push_back(message);
+    });
+    DataSaveUtil::OnFetchAnswer(copyWith(3));
+    DataSaveUtil::OnFetchFailed("timed out");
+    engine::EngineLog::Flush();
+    engine::EngineLog::SetCallback({});
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("changes nothing"), std::string::npos) << warnings[0];
+    EXPECT_EQ(Record().gDayVideoCount, 9);
+    EXPECT_EQ(DataManager::Instance().ReadUserData()->gDayVideoCount, 8);  // the local save not rewritten
+    DataSaveUtil::GetGameData();
+    EXPECT_EQ(fetches, 1);
+    EXPECT_FALSE(DataSaveUtil::FetchUnderWay());
+}
+
 TEST_F(ServerSaveCopyTest, NoCopyOrAnUnreadableOneLeavesTheNewRecordAndSettlesTheData) {
     struct Case {
         const char* what;
