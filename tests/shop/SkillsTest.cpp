@@ -154,6 +154,9 @@ TEST_F(SkillsTest, TheSkillPanelShowsEachSkillAndRaisesIt) {
               std::to_string(SkillMgr::Inst()->CostAt(0)));
     EXPECT_FALSE(third->Find("bg/LvUpBtn/Glod")->ActiveSelf()) << "no cost at the top level";
     EXPECT_FLOAT_EQ(third->FindComponent<engine::Image>("bg/Sliderbg/SliderFull")->FillAmount(), 1);
+    // The bar style's own fill would show every row full over the skill's own.
+    engine::Node* styleFill = first->Find("bg/Sliderbg/fill");
+    EXPECT_TRUE(!styleFill || !styleFill->ActiveSelf());
 
     first->FindComponent<engine::Button>("bg/LvUpBtn")->onClick.Invoke();
     EXPECT_EQ(Global::userData.cUserData.gSkillLevel["1"], 1);
