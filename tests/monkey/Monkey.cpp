@@ -124,8 +124,7 @@ std::string SkillOfTap(const std::string& target) {
 
 /// A purchase or any other request is still on its way.
 bool AnyPending() {
-    const SpawnCharacterBtn* button =
-        GameController::Inst() ? GameController::Inst()->spBtn.Get() : nullptr;
+    const SpawnCharacterBtn* button = GameController::Inst() ? GameController::Inst()->spBtn.Get() : nullptr;
     return SkillMgr::Inst()->RaisePending() || PathMgr::Inst()->CallPending() ||
            (button && button->SpeedUpPending()) || engine::WebRequests::Running() > 0;
 }
@@ -183,14 +182,16 @@ int main(int argc, char** argv) {
             ++faults;
         };
         const auto state = [&] { return Answer(run("state")); };
-        const auto clientDiamonds = [](const json& user) { return Whole(At(At(user, "sUserData"), "Diamond")); };
+        const auto clientDiamonds = [](const json& user) {
+            return Whole(At(At(user, "sUserData"), "Diamond"));
+        };
         const auto skillLevel = [](const json& user, const std::string& id) {
             return static_cast<int>(Whole(At(At(At(user, "cUserData"), "gSkillLevel"), id)));
         };
         const auto guideDone = [](const json& user) {
             return Whole(At(At(user, "cUserData"), "gMainTaskProgress")) == 1;
         };
-        bool opened = false;  // the main screen has been shown
+        bool opened = false;            // the main screen has been shown
         json highest = json::object();  // per skill, the highest level seen since the game opened
         bool guideEnded = false;
         // What the player built up must never go back: a late record laid over the one in play would.
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
             if (!user.is_object()) return;
             if (!opened) {
                 const json views = Answer(run("views"));
-                opened = views.is_array() && std::find(views.begin(), views.end(), "UI/BASE_UI/GameView") != views.end();
+                opened = views.is_array() &&
+                         std::find(views.begin(), views.end(), "UI/BASE_UI/GameView") != views.end();
                 if (!opened) return;
             }
             const json& levels = At(At(user, "cUserData"), "gSkillLevel");
@@ -211,8 +213,10 @@ int main(int argc, char** argv) {
                               std::to_string(now) + " at step " + std::to_string(step));
                     highest[id] = std::max(now, most);
                 }
-            if (guideDone(user)) guideEnded = true;
-            else if (guideEnded) fault("the finished guide came back at step " + std::to_string(step));
+            if (guideDone(user))
+                guideEnded = true;
+            else if (guideEnded)
+                fault("the finished guide came back at step " + std::to_string(step));
         };
         // Runs until no request is on its way, so that a window holds only what it started.
         const auto settle = [&] {
@@ -248,8 +252,8 @@ int main(int argc, char** argv) {
                 const int raised = skillLevel(after, skill) - from;
                 const long long price = SkillMgr::Inst()->CostAt(from);
                 if (raised == 1 && !took(price))
-                    fault("skill " + skill + " went up without the server taking its " + std::to_string(price) +
-                          " diamonds" + where);
+                    fault("skill " + skill + " went up without the server taking its " +
+                          std::to_string(price) + " diamonds" + where);
                 if (raised == 0 && took(price) && spends.size() == 1)
                     fault("the server took " + std::to_string(price) + " diamonds for skill " + skill +
                           " but it did not go up" + where);
@@ -257,8 +261,12 @@ int main(int argc, char** argv) {
                     fault("skill " + skill + " moved by " + std::to_string(raised) + " levels" + where);
                 bought += raised == 1;
             } else if (kind == Purchase::Call) {
-                const auto row = [](const json& user) { return At(At(user, "cUserData"), "gcharacterData").size(); };
-                const auto counter = [](const json& user) { return Whole(At(At(user, "cUserData"), "serverCharacterID")); };
+                const auto row = [](const json& user) {
+                    return At(At(user, "cUserData"), "gcharacterData").size();
+                };
+                const auto counter = [](const json& user) {
+                    return Whole(At(At(user, "cUserData"), "serverCharacterID"));
+                };
                 if (took(10) && row(after) <= row(before) && counter(after) == counter(before))
                     fault("the server took 10 diamonds for a customer who did not come" + where);
                 bought += took(10);
@@ -266,14 +274,17 @@ int main(int argc, char** argv) {
                 bought += took(20);
             }
             // Auto-serve may call a customer meanwhile; any other amount is no price of the shop.
-            const long long skillPrice = kind == Purchase::Skill ? SkillMgr::Inst()->CostAt(skillLevel(before, skill)) : -1;
+            const long long skillPrice =
+                kind == Purchase::Skill ? SkillMgr::Inst()->CostAt(skillLevel(before, skill)) : -1;
             for (long long price : spends)
                 if (price != 10 && price != 20 && price != skillPrice)
-                    fault("the server took " + std::to_string(price) + " diamonds, no price of the shop" + where);
+                    fault("the server took " + std::to_string(price) + " diamonds, no price of the shop" +
+                          where);
         };
         // A guide task collected: the server grants its reward at once; the client takes it from the
         // reward screen later, which the balances compared at the end cover.
-        const auto checkGuideReward = [&](const json& before, long long ledgerBefore, bool serverUp, long step) {
+        const auto checkGuideReward = [&](const json& before, long long ledgerBefore, bool serverUp,
+                                          long step) {
             const json& saved = At(before, "cUserData");
             const int kind = static_cast<int>(Whole(At(saved, "GuideTaskType")));
             const long long reward = GuideTaskDiamonds(kind) * Whole(At(saved, "CompleteAmount"));
@@ -282,16 +293,19 @@ int main(int argc, char** argv) {
                 run("run 0.25");
                 lines = LedgerSince(data, ledgerBefore);
                 if (!serverUp || reward == 0 ||
-                    std::any_of(lines.begin(), lines.end(), [](const LedgerLine& l) { return l.event == "grant"; }))
+                    std::any_of(lines.begin(), lines.end(),
+                                [](const LedgerLine& l) { return l.event == "grant"; }))
                     break;
             }
             long long granted = 0;
             for (const LedgerLine& line : lines)
-                if (line.code == "bfc" && line.event == "grant" && line.kind == "Diamond") granted += line.amount;
+                if (line.code == "bfc" && line.event == "grant" && line.kind == "Diamond")
+                    granted += line.amount;
             const long long expected = serverUp ? reward : 0;
             if (granted != expected)
-                fault("a guide task of kind " + std::to_string(kind) + " was collected for " + std::to_string(expected) +
-                      " diamonds but the server granted " + std::to_string(granted) + " at step " + std::to_string(step));
+                fault("a guide task of kind " + std::to_string(kind) + " was collected for " +
+                      std::to_string(expected) + " diamonds but the server granted " +
+                      std::to_string(granted) + " at step " + std::to_string(step));
             ++guideRewards;
         };
 

@@ -26,7 +26,9 @@ protected:
         server = StartStandinGame(folder, profile);
         ASSERT_TRUE(server);
         ServerHooks& hooks = ServerHooksUtil::Hooks();
-        hooks.showTip = [](std::string_view text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); };
+        hooks.showTip = [](std::string_view text, float seconds) {
+            UIManager::Inst()->ShowTip(text, seconds);
+        };
         hooks.freezeViews = [] {};
         hooks.guideFinished = [] { return true; };
         hooks.weChatAccessToken = [] { return std::optional<std::string>("simtoken-shop"); };
@@ -81,7 +83,8 @@ protected:
         std::vector<std::string> lines;
         for (const auto& row : store.Query(
                  "SELECT event, amount FROM ledger WHERE user_id = ? AND code = 'bfc' ORDER BY id", {userId}))
-            lines.push_back(standin::Store::Text(row[0]) + " " + std::to_string(standin::Store::Integer(row[1])));
+            lines.push_back(standin::Store::Text(row[0]) + " " +
+                            std::to_string(standin::Store::Integer(row[1])));
         return lines;
     }
     std::int64_t ServerDiamonds() {
@@ -134,7 +137,8 @@ TEST_F(SpendsTest, EachPurchaseDeliversWithTheServersYesAndCostsWhatItTook) {
     EXPECT_EQ(SkillMgr::Level("2"), 0);
     EXPECT_EQ(Diamonds(), 970 - cost);
 
-    EXPECT_EQ(Spends(), (std::vector<std::string>{"spend -10", "spend -20", "spend -" + std::to_string(cost)}));
+    EXPECT_EQ(Spends(),
+              (std::vector<std::string>{"spend -10", "spend -20", "spend -" + std::to_string(cost)}));
     EXPECT_EQ(ServerDiamonds(), Diamonds());
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/reward/DiamondPurchase.h"
 #include "engine/core/Object.h"
 #include "engine/task/Task.h"
-#include "economy/reward/DiamondPurchase.h"
 #include "framework/Singletons.h"
 
 namespace engine {
