@@ -50,12 +50,14 @@ json Answer(const std::string& line) {
     return json::parse(line.substr(3), nullptr, false);
 }
 
-/// The server's balances of the only player, from the stand-in's store.
-std::optional<json> ServerBalances(const std::filesystem::path& data) {
+/// The server's balances of the client's player (the one whose id the client holds: a register whose
+/// answer an outage cut off leaves a player behind that the client never learned of).
+std::optional<json> ServerBalances(const std::filesystem::path& data, const std::string& userId) {
     const std::filesystem::path file = data / "standin.sqlite";
     if (!std::filesystem::exists(file)) return std::nullopt;
     standin::Store store(file);
-    const auto rows = store.Query("SELECT state FROM players ORDER BY user_id LIMIT 1");
+    const auto rows =
+        store.Query("SELECT state FROM players WHERE user_id = ?", {std::atoll(userId.c_str())});
     if (rows.empty()) return std::nullopt;
     return json::parse(standin::Store::Text(rows[0][0]), nullptr, false);
 }
@@ -395,9 +397,10 @@ int main(int argc, char** argv) {
               << pauses << " pauses, " << jumps << " clock jumps, " << outages
               << " server outages; longest wait for a target " << longestIdle << " s; " << purchases
               << " purchases tapped, " << bought << " bought; " << guideRewards << " guide tasks collected\n";
-    if (const auto server = settings.ledger ? ServerBalances(data) : std::nullopt;
-        server && finalState.is_object()) {
-        const json& user = finalState["sUserData"];
+    const json& user = At(finalState, "sUserData");
+    const json& id = At(user, "UserID");
+    const std::string userId = id.is_string() ? id.get<std::string>() : id.dump();
+    if (const auto server = settings.ledger ? ServerBalances(data, userId) : std::nullopt; server) {
         for (const char* field : {"Diamond", "Exp", "Red"}) {
             const long long client = Whole(user.value(field, json()));
             const long long served = Whole(server->value(field, json()));
