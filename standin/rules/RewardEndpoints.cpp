@@ -44,7 +44,10 @@ json Resource(Call& call) {
     const std::int64_t type = call.RequireInteger("ResType", 0, 1);
     const std::int64_t amount = call.RequireInteger("Num", 0, 1'000'000);
     const char* name = type == 0 ? "Exp" : "Diamond";
-    if (opt == 1 && call.Get(name) < amount) return json{{"Success", 0}};
+    // A spend the balance cannot pay is refused; a profile can refuse every spend, to try the game
+    // with a server that says no.
+    const bool refuseSpends = call.profile.value("resources", json::object()).value("refuseSpends", false);
+    if (opt == 1 && (refuseSpends || call.Get(name) < amount)) return json{{"Success", 0}};
     call.Pay(opt == 0 ? "grant" : "spend", name, opt == 0 ? amount : -amount);
     return json{{"Success", 1}};
 }

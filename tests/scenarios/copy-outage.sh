@@ -12,10 +12,10 @@ options=(--profile "$here/copy-outage.profile.json")
 skill=LevelPanelView/bg/SkillTable/Viewport/Content/SkilItem1/bg/LvUpBtn
 first=$("$drive" --seed 1 --data-dir "$data" "${options[@]}" 2>"$data.log" <<SCRIPT
 run 0.2
+until StandIn/Permission/Ok 5
+tap StandIn/Permission/Ok
 until PrivacyAgreementView/bg/HideBtn 5
 tap PrivacyAgreementView/bg/HideBtn
-until APView/bg/rightBtn 5
-tap APView/bg/rightBtn
 until MainView/WeiXInLogin 5
 tap MainView/WeiXInLogin
 until StandIn/Consent/Ok 5

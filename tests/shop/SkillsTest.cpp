@@ -81,16 +81,18 @@ TEST_F(SkillsTest, ARaiseCostsTheRowOfTheCurrentLevelWhateverTheSkill) {
     EXPECT_EQ(skills.ADlevelUp("5"), 5);
 }
 
-// With the server away the raise's spend never reaches it, so the diamonds stay where both sides
-// last agreed rather than drifting apart.
-TEST_F(SkillsTest, ARaiseThatTheServerNeverHearsOfCostsNothing) {
+// With the server away the raise's spend never reaches it: no diamonds go and no level comes, and
+// the raise can be asked for again.
+TEST_F(SkillsTest, ARaiseThatTheServerNeverHearsOfCostsNothingAndGivesNothing) {
     Global::SetRequestWeb(true);
     ProjectIDUtil::SetServerAddress("http://127.0.0.1:9/");
     SetDiamonds(1000);
     SetSkill("2", 1);
-    EXPECT_EQ(SkillMgr::Inst()->levelup("2"), 2);
-    Run(12);  // every attempt fails
+    EXPECT_EQ(SkillMgr::Inst()->levelup("2"), 1);
+    ASSERT_TRUE(RunUntil([] { return !SkillMgr::Inst()->RaisePending(); }, 12));  // every attempt fails
     EXPECT_EQ(Diamonds(), 1000);
+    EXPECT_EQ(SkillMgr::Level("2"), 1);
+    EXPECT_TRUE(TipShown("请检查您的设备是否链接网络"));
 }
 
 TEST_F(SkillsTest, DiamondBubblesGrowWithSkillThree) {
@@ -152,6 +154,9 @@ TEST_F(SkillsTest, TheSkillPanelShowsEachSkillAndRaisesIt) {
               std::to_string(SkillMgr::Inst()->CostAt(0)));
     EXPECT_FALSE(third->Find("bg/LvUpBtn/Glod")->ActiveSelf()) << "no cost at the top level";
     EXPECT_FLOAT_EQ(third->FindComponent<engine::Image>("bg/Sliderbg/SliderFull")->FillAmount(), 1);
+    // The bar style's own fill would show every row full over the skill's own.
+    engine::Node* styleFill = first->Find("bg/Sliderbg/fill");
+    EXPECT_TRUE(!styleFill || !styleFill->ActiveSelf());
 
     first->FindComponent<engine::Button>("bg/LvUpBtn")->onClick.Invoke();
     EXPECT_EQ(Global::userData.cUserData.gSkillLevel["1"], 1);

@@ -67,6 +67,14 @@ void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec
 
 void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
                   glm::vec3 startPos, OperatorType opt, bool isSend, std::function<void()> failed) {
+    std::function<void(const HttpCallBackArgs*)> told;
+    if (failed) told = [failed = std::move(failed)](const HttpCallBackArgs*) { failed(); };
+    SendGetRes(eventType, type, num, std::move(callBack), startPos, opt, isSend, std::move(told));
+}
+
+void SendGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
+                glm::vec3 startPos, OperatorType opt, bool isSend,
+                std::function<void(const HttpCallBackArgs*)> failed) {
     if (Offline()) {
         HttpRoutine::isSuccess = true;
         CompleteGetRes(type, num, opt, startPos, callBack);
@@ -76,14 +84,14 @@ void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::functi
                             Param("Opt", static_cast<int>(opt)) + Param("ResType", static_cast<int>(type)) +
                             Param("Num", num);
     RequestOptions options;
-    if (failed) options.onFail = [failed](HttpCallBackArgs&) { failed(); };
+    if (failed) options.onFail = [failed](HttpCallBackArgs& args) { failed(&args); };
     RequestWeb::RequestGetReward<NormalGetDiamond>(
         url,
         [eventType, type, num, callBack = std::move(callBack), startPos, opt, isSend,
          failed](HttpCallBackArgs& args) {
             const NormalGetDiamond* answer = args.Json2TFirst<NormalGetDiamond>();
             if (!answer || ExtendUtil::ToInt(answer->Success) != 1) {
-                if (failed) failed();
+                if (failed) failed(nullptr);
                 return;
             }
             SendUserEventType(eventType, isSend);

@@ -20,6 +20,8 @@
 #include "model/GameEnums.h"
 #include "model/RewardRecords.h"
 
+struct HttpCallBackArgs;
+
 namespace RewardUtil {
 
 /// "normalGetRed": a red packet of `level`; on the answer the callback runs, the event is recorded
@@ -35,6 +37,13 @@ void CommonGetRed(sEventType eventType, std::function<void()> callBack, glm::vec
 void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
                   glm::vec3 startPos = {}, OperatorType opt = OperatorType::Add, bool isSend = true,
                   std::function<void()> failed = {});
+
+/// CommonGetRes for a caller that must know why it failed: `failed` gets the request's end when the
+/// request was given up or the server answered with an error code, and null when the server answered
+/// but did not agree (`Success` other than 1, or an answer that cannot be read).
+void SendGetRes(sEventType eventType, AddRewardType type, int num, std::function<void()> callBack,
+                glm::vec3 startPos, OperatorType opt, bool isSend,
+                std::function<void(const HttpCallBackArgs*)> failed);
 
 /// The check of a closed rewarded video: the advert manager's request, never repeated.
 void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);

@@ -1,10 +1,10 @@
 #include "shop/queue/PathMgr.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "economy/currency/CurrencyManager.h"
-#include "economy/reward/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextNumber.h"
 #include "engine/scene/Node.h"
@@ -21,8 +21,6 @@
 #include "shop/queue/GameController.h"
 #include "shop/queue/PathNode.h"
 #include "ui/UIManager.h"
-
-namespace {}  // namespace
 
 void PathMgr::Init(engine::Node& root, float level) {
     InitCharacterCount();
@@ -68,6 +66,10 @@ bool PathMgr::canCreat() const {
     return GetPathID() < MaxPosNum;
 }
 
+bool PathMgr::RoomForAutomatic() const {
+    return GetPathID() + (spawnPurchase.Pending() ? 1 : 0) < MaxPosNum;
+}
+
 int PathMgr::RamdomCharacter() {
     if (m_characterID.empty()) {
         engine::LogError("no free customer skin is left");
@@ -104,7 +106,7 @@ Character* PathMgr::Take() {
 }
 
 void PathMgr::CreatCharcter(engine::Node* /*templateNode*/, engine::Node* /*parent*/) {
-    if (!canCreat()) return;
+    if (!RoomForAutomatic()) return;
     const int index = GetPathID();
     if (index > MaxPoints - 1) {
         engine::LogInfo("无可用点位");
@@ -119,6 +121,7 @@ void PathMgr::CreatCharcter(engine::Node* /*templateNode*/, engine::Node* /*pare
 
 Character* PathMgr::CreatCharcter(bool isShowTip) {
     const bool guideDone = DataSaveUtil::HasGuide();
+    if (guideDone && spawnPurchase.Pending()) return nullptr;  // the last call is still being paid
     if (guideDone && CurrencyManager::Inst()->Dia() < SpawnCost) {
         if (isShowTip) UIManager::Inst()->ShowTip("金币不足", 2.5f);
         return nullptr;
@@ -127,18 +130,23 @@ Character* PathMgr::CreatCharcter(bool isShowTip) {
         if (isShowTip) UIManager::Inst()->ShowTip("等待点已满，升级解锁更多等待点吧", 2.5f);
         return nullptr;
     }
-    const int index = GetPathID();
-    if (index > 2) {
+    if (GetPathID() > 2) {
         engine::LogInfo("无可用点位");
         return nullptr;
     }
-    if (guideDone) {
-        // The server is told of the spend; the local balance changes only once it agrees.
-        RewardUtil::CommonGetRes(
-            sEventType::FarmNewCows, AddRewardType::Diamond, SpawnCost,
-            [] { CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -SpawnCost, true); }, {},
-            OperatorType::Reduce);
-    }
+    if (!guideDone) return Call();  // free while the guide runs
+    // The customer comes with the server's yes. Until then its place is held, so that an automatic
+    // customer cannot take the place it has been paid for.
+    const auto called = std::make_shared<Character*>(nullptr);
+    spawnPurchase.Buy(SpawnCost, [this, called] {
+        *called = Call();
+        if (!*called) engine::LogError("a paid customer found no place in the row");
+    });
+    return *called;  // set only when the answer came at once (offline)
+}
+
+Character* PathMgr::Call() {
+    const int index = GetPathID();
     Character* character = Take();
     if (!character) return nullptr;
     character->Init(1, index, RamdomCharacter());

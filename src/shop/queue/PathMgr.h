@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/reward/DiamondPurchase.h"
 #include "engine/core/Object.h"
 #include "engine/task/Task.h"
 #include "framework/Singletons.h"
@@ -31,9 +32,13 @@ public:
     void setPosNum(float level);
     /// The automatic customer: silently nothing when the row is full.
     void CreatCharcter(engine::Node* templateNode, engine::Node* parent);
-    /// A customer called by the player (10 diamonds once the guide is finished); null with a tip
-    /// (when `isShowTip`) for too few diamonds or a full row.
+    /// A customer called by the player: free while the guide runs; after it, 10 diamonds, and the
+    /// customer comes once the server has taken them (null until then, and nothing is sent while an
+    /// earlier call is being paid). Null with a tip (when `isShowTip`) for too few diamonds or a
+    /// full row.
     Character* CreatCharcter(bool isShowTip);
+    /// A paid call is waiting for the server.
+    bool CallPending() const { return spawnPurchase.Pending(); }
     bool canCreat() const;
     /// The index the next customer takes.
     int GetPathID() const { return static_cast<int>(characters.size()); }
@@ -71,7 +76,13 @@ private:
 
     /// A customer node from the pool under the spawn parent, at the spawn point.
     Character* Take();
+    /// The next customer into the row.
+    Character* Call();
+    /// Room for an automatic customer: a place held for a paid call is not free.
+    bool RoomForAutomatic() const;
     /// Takes a given skin out of the free pool; false when it is not free.
     bool TakeSkin(int skin);
     void SendState(int state);
+
+    DiamondPurchase spawnPurchase{sEventType::FarmNewCows};
 };

@@ -1,7 +1,6 @@
 #include "shop/service/SpawnCharacterBtn.h"
 
 #include "economy/currency/CurrencyManager.h"
-#include "economy/reward/RewardUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -113,17 +112,22 @@ void SpawnCharacterBtn::SpeedUp(int guideData) {
         if (guideData == 0) ShowPrompt();
         return;
     }
+    if (speedUpPurchase.Pending()) return;  // the last speed-up is still being paid
     if (CurrencyManager::Inst()->Dia() >= SpeedUpCost) {
-        if (fullimg) fullimg->SetFillAmount(1);
-        Rtime = std::max(15.0f, MaxTime);
-        // Serving ends at once; the diamonds go only once the server has agreed to the spend.
-        RewardUtil::CommonGetRes(
-            sEventType::SkipGrowth, AddRewardType::Diamond, SpeedUpCost,
-            [] { CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -SpeedUpCost, true); }, {},
-            OperatorType::Reduce);
+        // Serving ends once the server has taken the diamonds; until then it runs on as before.
+        speedUpPurchase.Buy(SpeedUpCost, [self = engine::Ref<SpawnCharacterBtn>(this)] {
+            if (self) self->FinishServing();
+        });
     } else if (!isAuto) {
         UIManager::Inst()->ShowTip("金币不足", 2.5f);
     }
+}
+
+void SpawnCharacterBtn::FinishServing() {
+    // Serving may have ended by itself while the request was on its way; the time is then spent.
+    if (spBtn != SpBtn::accBtn) return;
+    if (fullimg) fullimg->SetFillAmount(1);
+    Rtime = std::max(15.0f, MaxTime);
 }
 
 void SpawnCharacterBtn::ShopOver() {

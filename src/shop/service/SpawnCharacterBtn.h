@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/reward/DiamondPurchase.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -36,7 +37,11 @@ public:
     void StartInit();
     /// Acts on the current state, then redraws.
     void ButAct(bool isAuto, int guideData);
+    /// Ends serving at once: free while the guide runs, afterwards 20 diamonds, and serving ends
+    /// when the server has taken them (nothing is sent while an earlier speed-up is being paid).
     void SpeedUp(int guideData);
+    /// A paid speed-up is waiting for the server.
+    bool SpeedUpPending() const { return speedUpPurchase.Pending(); }
     /// The payment is done: the customer walks out and the button turns to the next state.
     void ShopOver();
     /// Shows the state's look, then lets auto-serve act on it.
@@ -85,7 +90,10 @@ private:
     void SendHeadToCounter();
     void ShowPrompt();
     void Bind();
+    /// The speed-up paid for: the bar full, the serving over on the next frame.
+    void FinishServing();
 
     bool listening = false;
     bool bound = false;
+    DiamondPurchase speedUpPurchase{sEventType::SkipGrowth};
 };

@@ -58,7 +58,12 @@ void SkillItem::setMsg() {
 }
 
 void SkillItem::LevelUp() {
-    level = SkillMgr::Inst()->levelup(id);
+    // The row redraws when the server has agreed; the panel may have gone by then.
+    level = SkillMgr::Inst()->levelup(id, [self = engine::Ref<SkillItem>(this)](int raised) {
+        if (!self) return;
+        self->level = raised;
+        self->setMsg();
+    });
     setMsg();
 }
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "economy/currency/CurrencyManager.h"
-#include "economy/reward/RewardUtil.h"
+#include "economy/reward/DiamondPurchase.h"
 #include "engine/core/Log.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
@@ -73,7 +73,7 @@ bool SkillMgr::CanlevelUp(const std::string& id) const {
     return Level(id) < MaxLevel;
 }
 
-int SkillMgr::levelup(const std::string& id) {
+int SkillMgr::levelup(const std::string& id, std::function<void(int)> raised) {
     const int level = Level(id);
     if (level >= MaxLevel) {
         UIManager::Inst()->ShowTip("当前技能等级已满", 2.5f);
@@ -84,17 +84,16 @@ int SkillMgr::levelup(const std::string& id) {
         return level;
     }
     const int cost = CostAt(level);
-    if (CurrencyManager::Inst()->Dia() >= cost) {
-        LevelUpCallBack(id);
-        // As with every spend: the diamonds go once the server has agreed, so that a request lost
-        // while the server is away leaves both balances as they were.
-        RewardUtil::CommonGetRes(
-            sEventType::StallLevelUp, AddRewardType::Diamond, cost,
-            [cost] { CurrencyManager::Inst()->ChangeCurr(CurrType::Dia, -cost, true); }, {},
-            OperatorType::Reduce);
-    } else {
+    if (CurrencyManager::Inst()->Dia() < cost) {
         UIManager::Inst()->ShowTip("金币不足", 2.5f);
+        return level;
     }
+    // The level goes up with the server's yes and not before: a raise it refuses or never hears of
+    // is not a free one.
+    levelUpPurchase.Buy(cost, [this, id, raised = std::move(raised)] {
+        LevelUpCallBack(id);
+        if (raised) raised(Level(id));
+    });
     return Level(id);
 }
 
@@ -108,7 +107,8 @@ int SkillMgr::ADlevelUp(const std::string& id) {
 }
 
 void SkillMgr::LevelUpCallBack(const std::string& id) {
-    Global::userData.cUserData.gSkillLevel[id] = Level(id) + 1;
+    // A video raise may have reached the top while a paid one was on its way.
+    Global::userData.cUserData.gSkillLevel[id] = std::min(Level(id) + 1, MaxLevel);
     DataSaveUtil::SaveLocalGameData();
     UIManager::Inst()->ShowTip("技能升级成功", 2.5f);
 }

@@ -6,9 +6,11 @@
 //   "1" cat cooldown 20 - 2L s        "2" serving time 15 - L s     "3" diamond bubble 10 + 10 * 0.1L
 //   "4" a customer every 10/(1+0.1L)  "5" auto-serve 300 + 20L s
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "economy/reward/DiamondPurchase.h"
 #include "framework/Singletons.h"
 #include "shop/skills/SkillData.h"
 
@@ -21,8 +23,12 @@ public:
 
     /// Loads the skill table and gives a new save one entry per row, all at 0.
     void init();
-    /// Raises by diamonds; returns the level afterwards.
-    int levelup(const std::string& id);
+    /// Raises by diamonds once the server has taken them: returns the level as it stands now, and
+    /// `raised` hears the new level when the server's yes arrives (at once when offline). Nothing
+    /// is sent while an earlier raise is on its way.
+    int levelup(const std::string& id, std::function<void(int)> raised = {});
+    /// A raise for diamonds is waiting for the server.
+    bool RaisePending() const { return levelUpPurchase.Pending(); }
     /// Raises after a watched video; returns the level afterwards.
     int ADlevelUp(const std::string& id);
     bool CanlevelUp(const std::string& id) const;
@@ -42,4 +48,6 @@ public:
 private:
     friend class NormalSingleton<SkillMgr>;
     SkillMgr() = default;
+
+    DiamondPurchase levelUpPurchase{sEventType::StallLevelUp};
 };
