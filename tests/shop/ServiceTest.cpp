@@ -22,7 +22,7 @@ protected:
     /// shop waits for the automatic one instead).
     void OpenShop() {
         ShopFixture::OpenShop();
-        MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_CHANGEBTNSTATE, {std::any(SpBtn::Spawn)});
+        ReadyToCall();
     }
     void Tap() { button->SpawnBtn->onClick.Invoke(); }
     /// Calls a customer and runs until it is served: the button in state Over.

@@ -87,6 +87,11 @@ protected:
 
     /// Loads the tables and builds the shop with the save record as it stands; `withButton` adds the
     /// stand-in service button and lets it restore the saved row.
+    /// The button as a payment leaves it with nobody waiting: ready to call a customer, which a fresh
+    /// shop does not offer (its first customer comes by itself).
+    static void ReadyToCall() {
+        MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_CHANGEBTNSTATE, {std::any(SpBtn::Spawn)});
+    }
     void OpenShop(bool withButton = true) {
         LevelMgr::Shared().InitLevelConfig();
         SkillMgr::Inst()->init();

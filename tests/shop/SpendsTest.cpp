@@ -105,6 +105,7 @@ protected:
 
 TEST_F(SpendsTest, EachPurchaseDeliversWithTheServersYesAndCostsWhatItTook) {
     OpenShop();
+    ReadyToCall();
     SkillMgr& skills = *SkillMgr::Inst();
 
     // A customer called: nobody comes before the answer, and a second call meanwhile sends nothing.
@@ -144,6 +145,7 @@ TEST_F(SpendsTest, EachPurchaseDeliversWithTheServersYesAndCostsWhatItTook) {
 
 TEST_F(RefusedSpendsTest, ARefusedPurchaseBuysNothingAndCanBeTriedAgain) {
     OpenShop();
+    ReadyToCall();
     Tap();
     ASSERT_TRUE(WaitFor([&] { return !Row().CallPending(); }));
     EXPECT_EQ(Row().GetPathID(), 0);
