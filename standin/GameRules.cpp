@@ -71,6 +71,21 @@ constexpr std::array endpointTable{
     Endpoint{"BNW", Access::player, endpoints::Barrage},
 };
 
+/// The profile's server pop-up ("popUp": {"endpoints": [codes], "everyTime": bool, "content": record}),
+/// laid into the answers of the endpoints it names: once a player, unless `everyTime` says otherwise,
+/// as a server announces something once.
+void AttachPopUp(Call& call, json& data) {
+    const json& popUp = call.profile["popUp"];
+    if (!popUp.is_object() || !popUp.contains("content") || !data.is_object()) return;
+    const json codes = popUp.value("endpoints", json::array());
+    if (std::find(codes.begin(), codes.end(), json(std::string(call.code))) == codes.end()) return;
+    if (!popUp.value("everyTime", false)) {
+        if (!call.player || Number(call.State(), "popUpsShown") > 0) return;
+        call.Add("popUpsShown", 1);
+    }
+    data["popUpContent"] = popUp["content"];
+}
+
 }  // namespace
 
 GameRules::GameRules(Store& store, json profile, std::string baseUrl)
@@ -139,7 +154,9 @@ json GameRules::Handle(Call& call) {
     if (access == Access::player || (access == Access::namedPlayer && !call.userId.empty()))
         call.Authenticate();
     if (!known) Refuse(unknownCall, "未知接口");
-    return endpoint->answer(call);
+    json data = endpoint->answer(call);
+    AttachPopUp(call, data);
+    return data;
 }
 
 HttpAnswer GameRules::WeChatAccessToken(std::string_view code) {

@@ -21,6 +21,10 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
     const auto players = store.Query("SELECT user_id, state FROM players ORDER BY user_id LIMIT 1");
     if (players.empty()) return report.dump();
     report["balances"] = ordered_json::parse(Store::Text(players[0][1]), nullptr, false);
+    if (report["balances"].is_object() && report["balances"].contains("device")) {
+        report["device"] = report["balances"]["device"];
+        report["balances"].erase("device");
+    }
     const auto lines =
         store.Query("SELECT code, event, kind, amount FROM ledger WHERE user_id = ? ORDER BY id",
                     {Store::Integer(players[0][0])});
@@ -36,6 +40,11 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
         total = (total.is_number() ? total.get<std::int64_t>() : 0) + amount;
     }
     report["count"] = report["lines"].size();
+    ordered_json events = ordered_json::array();
+    for (const Store::Row& row : store.Query("SELECT type FROM events WHERE user_id = ? ORDER BY id",
+                                             {Store::Integer(players[0][0])}))
+        events.push_back(Store::Text(row[0]));
+    report["events"] = std::move(events);
     if (!report["lines"].empty()) report["last"] = report["lines"].back();
     return report.dump();
 }

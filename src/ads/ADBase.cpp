@@ -41,6 +41,5 @@ bool ADBase::OpenBanner() {
 }
 
 bool ADBase::GuideFinished() {
-    const auto& finished = ServerHooksUtil::Hooks().guideFinished;
-    return finished ? finished() : DataSaveUtil::HasGuide();
+    return ServerHooksUtil::Hooks().guideFinished();
 }

@@ -6,9 +6,11 @@
 #include "ads/InterstitialAd.h"
 #include "ads/QuanpinAD.h"
 #include "engine/core/Time.h"
+#include "engine/task/Waits.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/TimeUtil.h"
+#include "framework/Wiring.h"
 #include "model/ServerValue.h"
 #include "persistence/ConfigTableJson.h"
 #include "persistence/GlobalGameData.h"
@@ -52,16 +54,6 @@ State& S() {
     return state;
 }
 
-/// The request layer reads the video's ids and shows it through these.
-void WireServerHooks() {
-    ServerHooks& hooks = ServerHooksUtil::Hooks();
-    hooks.videoRequestId = [] { return RewardAd::Current().id; };
-    hooks.videoSource = [] { return RewardAd::Current().adSource; };
-    hooks.videoId = [] { return RewardAd::Current().videoID; };
-    hooks.loadRewardVideo = RewardAd::loadVideo;
-    hooks.showRewardVideo = RewardAd::Show;
-}
-
 std::string ArgText(const engine::BridgeArgs& args, std::size_t index) {
     if (index >= args.size()) return {};
     if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
@@ -100,7 +92,6 @@ void InstallListenerHandlers() {
 void MakeObjects() {
     State& state = S();
     if (state.banners) return;
-    WireServerHooks();
     InstallListenerHandlers();
     state.interstitial = std::make_unique<InterstitialAd>();
     state.quanpin = std::make_unique<QuanpinAD>();
@@ -133,6 +124,10 @@ const GromoreID& Ids() {
 
 Hooks& Hook() {
     return S().hooks;
+}
+
+namespace {
+const bool wired = Wiring::Declare("ADMgr.Hooks", Hook);
 }
 
 bool& thisAdGetReward() {
@@ -210,11 +205,18 @@ void PresentVideoCheck(const RewardVideoCheckBack& answer, sEventType type,
 
 }  // namespace
 
-void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
-                       const RewardCallBack& callBack) {
+namespace {
+
+/// Which video a check names: its advert source, request id and advert slot.
+struct CheckedVideo {
+    std::string source;
+    std::string key;
+    std::string videoId;
+};
+
+void CheckVideo(sEventType type, VideoRewardCallBackType callBackType, const RewardCallBack& callBack,
+                const CheckedVideo& video) {
     using ServerDataParameters::Param;
-    const RewardAd::State& video = RewardAd::Current();
-    Log::E("播放借宿 {0} {1}", video.adSource, video.videoID);
     if (!Global::RequestWeb()) {
         // Offline the check answers at once from the simulation tables.
         HttpRoutine::isSuccess = true;
@@ -229,9 +231,9 @@ void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
         return;
     }
     const std::string url = SAccount::Urls().rewardVideoCheck + ServerDataParameters::GetUserID_Normally() +
-                            Param("Type", type) + Param("ADSource", video.adSource) +
-                            Param("Time", engine::Clock::UnixSeconds()) + Param("key", video.id) +
-                            Param("VideoID", video.videoID) + Param("skey", RequestWeb::skey()) +
+                            Param("Type", type) + Param("ADSource", video.source) +
+                            Param("Time", engine::Clock::UnixSeconds()) + Param("key", video.key) +
+                            Param("VideoID", video.videoId) + Param("skey", RequestWeb::skey()) +
                             Param("sign", GlobalGameData::Settings().sign);
     // A check is never repeated, since a repeat could pay twice. Only this request goes without
     // repeats: the shared count stays as it was for the requests after it.
@@ -245,6 +247,32 @@ void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
             PresentVideoCheck(*answer, type, callBackType, callBack);
         },
         true, std::move(once));
+}
+
+}  // namespace
+
+void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType,
+                       const RewardCallBack& callBack) {
+    const RewardAd::State& video = RewardAd::Current();
+    Log::E("播放借宿 {0} {1}", video.adSource, video.videoID);
+    CheckVideo(type, callBackType, callBack, {video.adSource, video.id, video.videoID});
+}
+
+void CommonVideoRewardTTT(sEventType type, VideoRewardCallBackType callBackType,
+                          const RewardCallBack& callBack) {
+    const GameSettings& settings = GlobalGameData::Settings();
+    if (settings.testVideoKey.empty() || settings.testVideoSlot.empty()) {
+        Log::E("the settings have no test video key and slot: no test check is sent");
+        return;
+    }
+    CheckVideo(type, callBackType, callBack, {"pangle", settings.testVideoKey, settings.testVideoSlot});
+}
+
+engine::Task<> CommonVideoRewardTTTASYNC(sEventType type, VideoRewardCallBackType callBackType,
+                                         RewardCallBack callBack) {
+    co_await engine::Seconds(0.5f);
+    RequestWeb::RewardVideoOnReward();
+    CommonVideoRewardTTT(type, callBackType, callBack);
 }
 
 void InitGromore(const std::string& channel) {

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "ads/ADBase.h"
 #include "ads/BannerMgr.h"
 #include "ads/RewardAd.h"
 #include "engine/platform/Bridge.h"
+#include "engine/task/Task.h"
 #include "model/AdEnums.h"
 #include "server/HttpCallBackArgs.h"
 
@@ -44,6 +47,8 @@ struct Hooks {
     /// Presents a confirmed video's reward by who presents it.
     std::function<void(const RewardVideoCheckBack& answer, VideoRewardCallBackType type)> presentReward;
 };
+
+BOOST_DESCRIBE_STRUCT(Hooks, (), (presentReward))
 Hooks& Hook();
 
 /// False when a play starts, true once the video has closed.
@@ -60,6 +65,13 @@ void PlayADRew();
 /// Asks the server to confirm the video ("XVX", never repeated); on success the counts are stored,
 /// the callback runs, the event is recorded, the reward presented and the listener actions run.
 void CommonVideoReward(sEventType type, VideoRewardCallBackType callBackType, const RewardCallBack& callBack);
+/// The same check naming the server operator's test video (source "pangle", the settings' test key
+/// and advert slot) instead of the current one, for trying the check without playing a video.
+void CommonVideoRewardTTT(sEventType type, VideoRewardCallBackType callBackType,
+                          const RewardCallBack& callBack);
+/// After 0.5 s of game time: the reward report of the current video, then the test check.
+engine::Task<> CommonVideoRewardTTTASYNC(sEventType type, VideoRewardCallBackType callBackType,
+                                         RewardCallBack callBack);
 
 /// Starts the advert SDK (and creates the advert kinds, which loads the banners).
 void InitGromore(const std::string& channel);

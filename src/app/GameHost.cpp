@@ -10,6 +10,7 @@
 #include <BuildInfo.h>
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -28,6 +29,7 @@
 #include "engine/input/QuitSignal.h"
 #include "engine/input/Window.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +43,7 @@
 #include "framework/Global.h"
 #include "framework/LaunchConfig.h"
 #include "framework/MessageManager.h"
+#include "framework/Wiring.h"
 #include "model/Json.h"
 #include "persistence/ProjectID.h"
 #include "server/ServerHooks.h"
@@ -172,6 +175,11 @@ bool GameHost::Start() {
     if (!StartServer()) return false;
     if (options.offline) InstallHooks({});
     InstallPhone();
+    // A call into a later row that nothing serves would fail in mid-play: refuse to start instead.
+    if (const std::vector<std::string> missing = Wiring::Missing(); !missing.empty()) {
+        fmt::print(stderr, "milktea: the game is not wired: nothing serves {}\n", fmt::join(missing, ", "));
+        return false;
+    }
     engine::Messages::ConnectBridge();
     engine::SoundPlayer::Open();
     if (options.hotUpdate) {
@@ -208,7 +216,6 @@ void GameHost::InstallPhone() {
     // What the phone would show over the game is on screen here, to be tapped; the layer alone
     // answers at once.
     standin::android::InstallOverlays();
-    ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
 }
 
 void GameHost::TakeDataFolder() {
@@ -314,10 +321,15 @@ void GameHost::RunWindow() {
                                hidden = false;
                                engine::Engine::SetPaused(false);
                            },
-                           [](const engine::FocusGained&) { engine::Engine::SetFocus(true); },
+                           [&hidden](const engine::FocusGained&) {
+                               engine::Engine::SetFocus(true);
+                               if (!engine::Engine::RunInBackground() && !hidden)
+                                   engine::Engine::SetPaused(false);
+                           },
                            [](const engine::FocusLost&) {
                                engine::EventSystem::Cancel();
                                engine::Engine::SetFocus(false);
+                               if (!engine::Engine::RunInBackground()) engine::Engine::SetPaused(true);
                            },
                            [&quit](const engine::Quit&) { quit = true; },
                        },
@@ -375,6 +387,9 @@ Driver::Game GameHost::DriverHooks() {
     game.open = [](const std::string& path) { return UIManager::Inst()->ShowView(path) != nullptr; };
     game.draw = [] { engine::ScreenCapture::Draw(); };
     game.listeners = [] { return MessageManager::Inst()->ListenerCount(); };
+    // A driven game opens no browser on the machine: an address the game opens shows on the simulated
+    // phone's browser sheet, where a script can read and close it.
+    engine::SetUrlOpener(standin::android::OpenInBrowser);
     if (window) {
         // Shown, not played: the window's own input is let go, but a resize is followed, so that the
         // pictures and the taps are those of the window at its present size.

@@ -94,14 +94,8 @@ void GameInit::InitGameConfig(HttpCallBackArgs& args) {
 void GameInit::ShowQuanXianPA() {
     const LaunchHooks& hooks = Launch();
     const bool granted = hooks.hasPermission && hooks.hasPermission(phoneStatePermission);
-    if (!granted) {
-        // The first time, the player is told what the game reads before the phone asks; the note
-        // records that it has been seen. It shares its layer with the update dialog, which stays.
-        if (getGameConfigTrue && DataManager::GetIntValue(DataKeys::PERMISSION, 0) != 1 &&
-            hooks.showPermissionNote)
-            hooks.showPermissionNote();
-        if (hooks.requestPermission) hooks.requestPermission(phoneStatePermission);
-    }
+    // The phone's own dialog; its answer is not waited for.
+    if (!granted && hooks.requestPermission) hooks.requestPermission(phoneStatePermission);
     if (!ClientStoredServerData::IsNotHaveClientData() ||
         DataManager::GetIntValue(DataKeys::PERMISSION, 0) == 1) {
         const std::string stamp = DataManager::GetStringValue(DataKeys::GETAP);

@@ -2,6 +2,8 @@
 
 #include "ads/ADMgr.h"
 #include "ads/ADRuler.h"
+#include "ads/RewardAd.h"
+#include "app/HotUpdateWiring.h"
 #include "app/LaunchHooks.h"
 #include "economy/chips/ChipUpdateMgr.h"
 #include "economy/currency/CurrencyManager.h"
@@ -21,7 +23,7 @@
 #include "guide/GuideController.h"
 #include "guide/GuideTaskManager.h"
 #include "model/RewardRecords.h"
-#include "platform/APView.h"
+#include "persistence/DataSaveUtil.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidMessage.h"
@@ -52,9 +54,12 @@
 #include "shop/service/SpawnCharacterBtn.h"
 #include "shop/skills/LevelMgr.h"
 #include "shop/skills/SkillMgr.h"
+#include "standin/android/AndroidStandIn.h"
 #include "ui/PopUpHooks.h"
+#include "ui/PopUpWin.h"
 #include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
+#include "ui/WebViewHost.h"
 
 namespace app {
 namespace {
@@ -72,6 +77,9 @@ void Guarded(const char* what, Call call) {
 /// What the launch asks of the phone's layer, the adverts and the privacy screen.
 void InstallLaunchHooks() {
     LaunchHooks& launch = Launch();
+    // The game goes on while its window is not the focused one, as a phone's game goes on under a
+    // notification.
+    launch.keepRunningInBackground = [] { engine::Engine::SetRunInBackground(true); };
     // The launch's queries read the application context of their own reference to the activity,
     // which is let go once the receivers are in place.
     static std::shared_ptr<engine::BridgeObject> launchContext;
@@ -125,7 +133,6 @@ void InstallLaunchHooks() {
     launch.requestPermission = [](const std::string& name) {
         Guarded("permission request", [&] { AndroidBridge::RequestUserPermission(name); });
     };
-    launch.showPermissionNote = [] { UIManager::Inst()->ShowView(std::string(APView::PATH)); };
     launch.showUpdate = [](const UpdateOffer& offer) {
         VersionUpdateUtil::SetWinViewPath(ViewPathInit::VersionViewPath);
         VersionUpdateUtil::UpdateData data;
@@ -166,6 +173,12 @@ void InstallEconomyHooks() {
         }
     };
     ADMgr::Hook().presentReward = RewardUtil::CustomRewardCallType;
+    // The request layer reads the video's ids and shows it through these.
+    server.videoRequestId = [] { return RewardAd::Current().id; };
+    server.videoSource = [] { return RewardAd::Current().adSource; };
+    server.videoId = [] { return RewardAd::Current().videoID; };
+    server.loadRewardVideo = RewardAd::loadVideo;
+    server.showRewardVideo = RewardAd::Show;
     // The floating window hears that a video starts; registration says whether it may ask to float.
     server.onADStartPlay = [] { Guarded("video start", [] { AndroidBridge::OnADStartPlay(); }); };
     server.floatWindowPermission = [] {
@@ -291,14 +304,41 @@ void InstallGuideHooks() {
     view.startGuideTasks = [] { GuideTaskManager::Inst()->Init(); };
 }
 
-}  // namespace
-
-void InstallHooks(const std::string& outsideServices) {
+/// What the interface rows ask of the adverts, the server and the game manager: the banner that a pop-up
+/// or a web page hides, the link taps a pop-up records, the refused privacy agreement's quit, and the
+/// server row's tips, pop-ups and guide check.
+void InstallInterfaceHooks() {
     // Tips of the lower rows go through the view manager's tip.
     OutsideRequest::SetTipHandler(
         [](const std::string& text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); });
+    GameFlow::Hooks().showTip = [](std::string_view text, float seconds) {
+        UIManager::Inst()->ShowTip(text, seconds);
+    };
+    GameFlow::Hooks().quitApplication = [] { engine::QuitSignal::Request(); };
+    ServerHooks& server = ServerHooksUtil::Hooks();
+    server.showTip = [](std::string_view text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); };
+    server.showPopUp = [](const PopUpData& popUp) { PopUpWin::ShowServerPopUp(popUp); };
+    server.freezeViews = [] { UIManager::Inst()->SetIson(false); };
+    server.guideFinished = [] { return GuideController::HasGuide(); };
+    server.netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
+    DataSaveUtil::SetGuideCheck([] { return GuideController::HasGuide(); });
     // A pop-up's exit button leaves the game as closing the window does.
     PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    PopUpHooks::SetHideBanner([] { ADMgr::HideBanner(true); });
+    PopUpHooks::SetRecordEvent([](sEventType type) { RewardUtil::SendUserEventType(type, true); });
+    WebViewHost::SetHideBannerHook([](bool clean) { ADMgr::HideBanner(clean); });
+    PrivacyAgreementView::SetQuitHook([] { GameManager::Inst()->QuitApplicationGame(); });
+    SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
+    ADPrompt::Hooks().playAD = [](sEventType type, VideoRewardCallBackType back, RewardCallBack done) {
+        return ADMgr::PlayAD(type, back, std::move(done));
+    };
+}
+
+}  // namespace
+
+void InstallHooks(const std::string& outsideServices) {
+    InstallInterfaceHooks();
+    InstallHotUpdateHooks();
     WXLogin::InstallHooks();
     // The phone's answers reach the login, and the login reaches the phone's current activity.
     AndroidMessage::onAuthorizeCode = [](const std::string& code) {

@@ -9,12 +9,15 @@
 
 namespace app {
 
-void InstallHotUpdate(const std::string& serverBase) {
-    if (!serverBase.empty()) InitILInterpreter::SetDefaultAddress(serverBase + "hot");
+void InstallHotUpdateHooks() {
     LoadManager::SetBundleLoader([] { return std::make_unique<HotBundleLoader>(); });
     GameFlow::Hooks().downloadedResources = [] {
         return std::filesystem::path(HotUpdateSetting::netResDir());
     };
+}
+
+void InstallHotUpdate(const std::string& serverBase) {
+    if (!serverBase.empty()) InitILInterpreter::SetDefaultAddress(serverBase + "hot");
 }
 
 bool HotUpdateBusy() {

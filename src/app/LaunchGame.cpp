@@ -11,6 +11,8 @@
 #include "framework/Global.h"
 #include "framework/LifeCycle.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
+#include "hotupdate/HotEnvironment.h"
 #include "model/EnumNames.h"
 #include "server/ClientStoredServerData.h"
 #include "ui/UILayerMgr.h"
@@ -30,6 +32,10 @@ LaunchHooks& Launch() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("LaunchHooks", Launch);
+}
+
 void LaunchGame::SetRecord(const GameConfig& record) {
     PendingRecord() = record;
 }
@@ -45,10 +51,13 @@ void LaunchGame::Start() {
 }
 
 void LaunchGame::InitRecord() {
-    if (Launch().keepRunningInBackground) Launch().keepRunningInBackground();
+    Launch().keepRunningInBackground();
     configBehaviour = GetComponent<LaunchConfig>();
     if (!configBehaviour) configBehaviour = &GetNode().AddComponent<LaunchConfig>();
     if (PendingRecord()) configBehaviour->gameConfig = *PendingRecord();
+    // Bundles are in use exactly when the record loads from them, on every start, not only the
+    // developer boot; the bundle download chain reads this.
+    HotEnvironment::UseAB = configBehaviour->gameConfig.loadType == LoadType::ABRes;
     // Logging, the sound switches, the record and the switches copied from it.
     LaunchConfig::Apply(configBehaviour->gameConfig);
     Log::I("Init::: ReadIDType::: {}", EnumName(Global::readIDType));
@@ -57,27 +66,19 @@ void LaunchGame::InitRecord() {
 
 void LaunchGame::LaunchGameCallAndroidApiGetSomething() {
     const LaunchHooks& hooks = Launch();
-    if (hooks.channel) {
-        const std::string channel = hooks.channel();
-        if (!channel.empty()) {
-            Log::CI("2762BD", "渠道: {}", channel);
-            ChanelsData::channel() = channel;
-        }
+    if (const std::string channel = hooks.channel(); !channel.empty()) {
+        Log::CI("2762BD", "渠道: {}", channel);
+        ChanelsData::channel() = channel;
     }
-    if (hooks.fatherChannel) {
-        const std::string father = hooks.fatherChannel();
-        if (!father.empty()) {
-            ChanelsData::channelFatherid() = father;
-            Log::I("父渠道: {}", father);
-        }
+    if (const std::string father = hooks.fatherChannel(); !father.empty()) {
+        ChanelsData::channelFatherid() = father;
+        Log::I("父渠道: {}", father);
     }
-    if (hooks.requestUmOaid) hooks.requestUmOaid();
-    if (hooks.macAddress) {
-        EquipmentParametersData::SetMac(hooks.macAddress());
-        Log::CI("2762BD", "Mac: {}", EquipmentParametersData::Mac());
-    }
-    if (hooks.registerProxies) hooks.registerProxies();
-    if (hooks.initAds) hooks.initAds(ChanelsData::channel());
+    hooks.requestUmOaid();
+    EquipmentParametersData::SetMac(hooks.macAddress());
+    Log::CI("2762BD", "Mac: {}", EquipmentParametersData::Mac());
+    hooks.registerProxies();
+    hooks.initAds(ChanelsData::channel());
     InitAsObjCall();
 }
 
@@ -85,7 +86,7 @@ void LaunchGame::InitAsObjCall() {
     if (engine::SceneManager::FindNamed(receiverName)) return;
     engine::Node& receiver = engine::SceneManager::Active().AddRoot(receiverName);
     receiver.MarkPersistent();
-    if (Launch().addReceivers) Launch().addReceivers(receiver);
+    Launch().addReceivers(receiver);
 }
 
 void LaunchGame::GetUMOaid(const std::string& id) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 namespace engine {
 class Node;
 }
@@ -41,10 +43,13 @@ struct LaunchHooks {
     std::function<void(std::function<void()> accept)> showPrivacy;
     std::function<bool(const std::string& permission)> hasPermission;
     std::function<void(const std::string& permission)> requestPermission;
-    /// The game's own note on what the phone-state permission is for, shown before the phone asks.
-    std::function<void()> showPermissionNote;
     std::function<void(const std::string& apkPath)> installApk;
 };
+
+BOOST_DESCRIBE_STRUCT(LaunchHooks, (),
+                      (keepRunningInBackground, channel, fatherChannel, requestUmOaid, macAddress,
+                       registerProxies, initAds, addReceivers, showUpdate, initRiskSdk, showPrivacy,
+                       hasPermission, requestPermission, showPermissionNote, installApk))
 
 LaunchHooks& Launch();
 

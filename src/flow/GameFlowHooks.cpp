@@ -1,7 +1,6 @@
 #include "flow/GameFlowHooks.h"
 
-#include "engine/input/QuitSignal.h"
-#include "ui/UIManager.h"
+#include "framework/Wiring.h"
 
 namespace GameFlow {
 
@@ -10,22 +9,16 @@ GameFlowHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("GameFlowHooks", Hooks);
+}
+
 void ShowTip(std::string_view text, float seconds) {
-    if (Hooks().showTip)
-        Hooks().showTip(text, seconds);
-    else
-        UIManager::Inst()->ShowTip(text, seconds);
+    Hooks().showTip(text, seconds);
 }
 
 void Quit() {
-    if (Hooks().quitApplication)
-        Hooks().quitApplication();
-    else
-        engine::QuitSignal::Request();
-}
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
+    Hooks().quitApplication();
 }
 
 }  // namespace GameFlow

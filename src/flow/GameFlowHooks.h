@@ -1,13 +1,14 @@
 #pragma once
-// The calls that the game manager and the loading sequence make into the shop, the economy and the
-// guide. Those parts set their hooks once at start-up; an unset hook does nothing (a task completes
-// at once), so the way from login to the game screen stands before the features do. The tip and the
-// quit have defaults: the view manager's tip and the window's quit.
+// The calls that the game manager and the loading sequence make into the shop, the economy, the
+// guide and the hot update: the way back from the features' side of the game. `app/` fills every slot
+// at start-up (a set of slots, framework/Wiring.h); the game does not start while one is empty.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <boost/describe/class.hpp>
 
 #include "engine/task/Task.h"
 
@@ -17,7 +18,6 @@ struct GameFlowHooks {
     std::function<void()> initLevelConfig;       // the level manager's table
     std::function<void()> setADRuler;            // the advert play rules
     std::function<engine::Task<>()> initDailyTasks;
-    std::function<void()> loadAtlas;                             // the game's sprite atlas
     std::function<void(const std::string& viewPath)> initChips;  // the treasure bowl's pieces
 
     // The scene's features, started once the game screen is shown.
@@ -27,20 +27,25 @@ struct GameFlowHooks {
     std::function<void()> initGuideTasks;  // only once the guide is finished
     std::function<void()> initGuide;       // only while the guide is not finished
 
-    /// The folder of downloaded resources, removed at quit; empty: none.
+    /// The folder of downloaded resources, removed at quit; an empty path: none.
     std::function<std::filesystem::path()> downloadedResources;
 
+    // The view manager's tip and the window's quit; tests count them.
     std::function<void(std::string_view text, float seconds)> showTip;
     std::function<void()> quitApplication;
 };
+
+BOOST_DESCRIBE_STRUCT(GameFlowHooks, (),
+                      (initWithdrawalConfig, initLevelConfig, setADRuler, initDailyTasks, initChips,
+                       initSkills, initGameController, initGuideTasks, initGuide, downloadedResources,
+                       showTip, quitApplication))
 
 namespace GameFlow {
 
 GameFlowHooks& Hooks();
 
-// Calls through the hooks, with their defaults.
+// Calls through the slots.
 void ShowTip(std::string_view text, float seconds);
 void Quit();
-void Call(const std::function<void()>& hook);
 
 }  // namespace GameFlow

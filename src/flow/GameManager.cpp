@@ -16,7 +16,6 @@
 #include "framework/ObservableMgr.h"
 #include "framework/TimeUtil.h"
 #include "model/EnumNames.h"
-#include "model/Json.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "server/RequestWeb.h"
@@ -29,15 +28,15 @@ engine::Task<> GameManager::LoadConfig() {
     if (!configLoaded) {
         configLoaded = true;
         const GameFlowHooks& hooks = GameFlow::Hooks();
-        GameFlow::Call(hooks.initWithdrawalConfig);
-        GameFlow::Call(hooks.initLevelConfig);
+        hooks.initWithdrawalConfig();
+        hooks.initLevelConfig();
         LoadGameData();
-        GameFlow::Call(hooks.setADRuler);
-        if (hooks.initDailyTasks) co_await hooks.initDailyTasks();
-        const std::optional<ViewParamsList>& openUI = Global::gameConfig.cOpenUI;
-        Log::CI("2762BD", openUI ? JsonReaderUtil::DataToJson(*openUI) : std::string("null"));
-        if (openUI) ComingAutoOpenViewUtil::InitConfigFromServerData(*openUI);
-        GameFlow::Call(hooks.initLevelConfig);
+        hooks.setADRuler();
+        co_await hooks.initDailyTasks();
+        const ServerValue& openUI = Global::gameConfig.cOpenUI;
+        Log::CI("2762BD", openUI.IsNull() ? std::string("null") : openUI.ToText());
+        if (!openUI.IsNull()) ComingAutoOpenViewUtil::InitConfigFromServerData(openUI);
+        hooks.initLevelConfig();
     }
     co_await engine::EndOfFrame();
 }
@@ -91,12 +90,12 @@ engine::Task<> GameManager::RefreshOnlineTime(float seconds) {
 void GameManager::GameStartOnLoadScene() {
     const GameFlowHooks& hooks = GameFlow::Hooks();
     ComingAutoOpenViewUtil::OpenView();
-    GameFlow::Call(hooks.initSkills);
-    GameFlow::Call(hooks.initGameController);
+    hooks.initSkills();
+    hooks.initGameController();
     const bool guideFinished = DataSaveUtil::HasGuide();
-    if (guideFinished) GameFlow::Call(hooks.initGuideTasks);
+    if (guideFinished) hooks.initGuideTasks();
     MessageManager::Inst()->DispatchMsg(EventMsgID::EVENT_GAME_REFREUSERDATA);
-    if (!guideFinished) GameFlow::Call(hooks.initGuide);
+    if (!guideFinished) hooks.initGuide();
 }
 
 void GameManager::RegisterRefreshUserDataFun(const RefreshData& handler) {
@@ -112,7 +111,7 @@ void GameManager::RefreshUserData(const MsgArgs& args) {
 }
 
 void GameManager::LoadLevelConfig() {
-    GameFlow::Call(GameFlow::Hooks().initLevelConfig);
+    GameFlow::Hooks().initLevelConfig();
 }
 
 void GameManager::QuitApplicationGame() {

@@ -12,6 +12,7 @@
 #include "framework/LaunchRecords.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/Utils.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveUtil.h"
 #include "server/ClientStoredServerData.h"
@@ -47,7 +48,7 @@ engine::Task<> LoadingManager::TOLoading2() {
         UpDateProgress();
         co_await engine::EndOfFrame();
     }
-    GameFlow::Call(GameFlow::Hooks().loadAtlas);
+    Utils::LoadAtlas();
     co_await LoadIngCustomFunction();
     // The time-out is armed for the whole wait: a record that never comes shows the tip and is
     // fetched again, instead of a bar that holds for ever.
@@ -61,9 +62,9 @@ engine::Task<> LoadingManager::TOLoading2() {
 }
 
 engine::Task<> LoadingManager::LoadIngCustomFunction() {
-    GameFlow::Call(GameFlow::Hooks().loadAtlas);
+    Utils::LoadAtlas();
     co_await GameManager::Inst()->LoadConfig();
-    if (GameFlow::Hooks().initChips) GameFlow::Hooks().initChips("UI/MIDDLE_UI/ChipView");
+    GameFlow::Hooks().initChips("UI/MIDDLE_UI/ChipView");
 }
 
 void LoadingManager::UpDateProgress() {

@@ -8,6 +8,7 @@
 #include "engine/core/TextNumber.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 
 namespace ExtendUtil {
 namespace {
@@ -16,6 +17,8 @@ std::function<void(engine::Node&, bool)>& PressAnimationHook() {
     static std::function<void(engine::Node&, bool)> hook;
     return hook;
 }
+
+const bool wired = Wiring::DeclareSlot("ExtendUtil.pressAnimation", PressAnimationHook());
 
 /// Parses a whole text as a number, whatever the locale; blanks around it are allowed.
 std::optional<double> ParseNumber(std::string_view text) {
@@ -73,7 +76,7 @@ void SetPressAnimationHook(std::function<void(engine::Node&, bool)> hook) {
 
 void AddButtonAction(engine::Button& button, std::function<void()> action, bool useDefaultAudio, bool isScale,
                      std::optional<UIAduio> uIAduio) {
-    if (PressAnimationHook()) PressAnimationHook()(button.GetNode(), isScale);
+    PressAnimationHook()(button.GetNode(), isScale);
     const engine::Owner owner = button.AsOwner();
     button.onClick.AddListener(
         [action = std::move(action)] {

@@ -6,6 +6,7 @@
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/ResourceLoader.h"
+#include "framework/Wiring.h"
 
 namespace {
 
@@ -45,16 +46,14 @@ std::function<std::unique_ptr<ILoad>()>& BundleLoaderFactory() {
     return factory;
 }
 
+const bool wired = Wiring::DeclareSlot("LoadManager.bundleLoader", BundleLoaderFactory());
+
 }  // namespace
 
 LoadManager::LoadManager() {
     switch (Global::loadType) {
         case LoadType::Resources: _loader = std::make_unique<ResourceLoader>(); break;
-        case LoadType::ABRes:
-            if (BundleLoaderFactory()) _loader = BundleLoaderFactory()();
-            if (!_loader) Log::E("No bundle loader is installed; loading from the built-in resources");
-            if (!_loader) _loader = std::make_unique<ResourceLoader>();
-            break;
+        case LoadType::ABRes: _loader = BundleLoaderFactory()(); break;
         case LoadType::DateBase: _loader = std::make_unique<NoLoader>(); break;
     }
 }

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Templates.h"
+#include "engine/task/Waits.h"
 #include "framework/LoadManager.h"
 #include "framework/Log.h"
 
@@ -154,4 +156,18 @@ void ResourceLoader::Unload(std::string_view, bool, bool) {
 
 void ResourceLoader::UnloadAll(bool) {
     LoadManager::ResGC();
+}
+
+engine::Task<> ResourceLoader::Config(std::string path, std::function<void(const std::string&)> complete) {
+    // The web loader reads local files only by a "file://" address; the desktop build always has one.
+    const std::string address = "file://" + path;
+    engine::WebRequest request = engine::WebRequest::Get(address);
+    request.Send();
+    auto done = [request] { return request.IsDone(); };
+    co_await engine::Until(done);
+    if (!request.Succeeded()) {
+        Log::E(fmt::format("加载配置错误，路径为：{}", address));
+        co_return;
+    }
+    if (complete) complete(request.Text());
 }

@@ -2,6 +2,10 @@
 // The loader of the built-in resources: the baked tables, templates, atlases and clips under the
 // packaged assets folder, found by their resource paths.
 
+#include <functional>
+#include <string>
+
+#include "engine/task/Task.h"
 #include "framework/ILoad.h"
 
 /// The built-in resources, baked under the packaged assets folder.
@@ -19,4 +23,9 @@ public:
     std::optional<std::vector<TextAsset>> LoadAllTexts(std::string_view path) override;
     void Unload(std::string_view abName, bool isUnloadAllLoaded, bool isUnloadDepends) override;
     void UnloadAll(bool isUnloadAllLoaded) override;
+
+    /// Reads the file at `path` (a path of the file system, not a resource path) through the web
+    /// loader as a "file://" address and calls `complete` with its text once it has arrived; a file
+    /// that cannot be read is logged with its address and `complete` does not run.
+    static engine::Task<> Config(std::string path, std::function<void(const std::string&)> complete);
 };

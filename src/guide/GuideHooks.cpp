@@ -15,6 +15,7 @@
 #include "flow/GameFlowHooks.h"
 #include "flow/GameViewTool.h"
 #include "framework/MessageManager.h"
+#include "framework/Wiring.h"
 #include "guide/GuideTargets.h"
 #include "guide/GuideTaskManager.h"
 #include "persistence/DataSaveUtil.h"
@@ -170,10 +171,16 @@ GuideHooks Defaults() {
         DataSaveUtil::SaveGameData();
     };
 
+    // A server grant; the reward screen follows its answer.
     h.grantDiamonds = [](int amount) {
-        engine::LogWarning("guide task: no reward service for {} diamonds", amount);
+        RewardUtil::CommonGetRes(sEventType::GuideTaskReward, AddRewardType::Diamond, amount, {}, {},
+                                 OperatorType::Add, true);
     };
-    h.customerOnTheWay = [] { return false; };
+    // The first waiting point is taken by a customer who is still walking up to it.
+    h.customerOnTheWay = [] {
+        const auto& points = PathMgr::Inst()->pathNodes;
+        return !points.empty() && points.front() && points.front()->isUsed && points.front()->ObjNull();
+    };
     h.openCatOffer = [] { MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_OPENCANTVIEW); };
     h.autoServing = [] {
         const AutoBtn* autoServe = OnMainScreen<AutoBtn>(GuideTargets::autoBtn);
@@ -203,6 +210,10 @@ namespace GuideHooksUtil {
 GuideHooks& Hooks() {
     static GuideHooks hooks = Defaults();
     return hooks;
+}
+
+namespace {
+const bool wired = Wiring::Declare("GuideHooks", Hooks);
 }
 
 void Reset() {

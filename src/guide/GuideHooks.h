@@ -2,15 +2,18 @@
 // Everything the onboarding guide and the guide tasks ask of the screens, the shop and the economy,
 // in one place. Views and widgets are reached by view path and node path, so the steps need no
 // screen class; the shop's service button, the adverts, the server's rewards and the reward screens
-// go through the members below. Each member has a working default (GuideHooks.cpp): views through the
-// view manager, widgets by path, requests through the game-server calls. A member that a feature
-// cannot serve yet reports failure rather than blocking, so the guide always goes on. Tests replace
-// members with fakes.
+// go through the members below. The guide comes first in the game's row, so each member is a direct
+// call into the feature that serves it (GuideHooks.cpp): views through the view manager, widgets by
+// path, requests through the game-server calls, the task reward as a server grant. The set is the
+// guide's one seam for its tests, which replace members with fakes; it is registered as a set of
+// slots (framework/Wiring.h), so an empty member stops the game's start.
 
 #include <any>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <boost/describe/class.hpp>
 
 #include "ads/RewardAd.h"
 #include "model/AdEnums.h"
@@ -92,6 +95,14 @@ struct GuideHooks {
     std::function<void()> walkerOffer;
     std::function<void(std::string_view text, float seconds)> showTip;
 };
+
+BOOST_DESCRIBE_STRUCT(GuideHooks, (),
+                      (showView, hideView, isShown, isReady, widget, guideQueue, firstCustomerIn,
+                       pressService, serviceState, runShopover, sendUserEvent, requestGuide2000,
+                       requestSkipGuide, commonGetRed, showReward, showChipReward, setHideRewardBtn, playAD,
+                       firstTier, withdrawTier, takePiggyBank, gameViewGuideOver, openAutoView,
+                       requestFloatPermission, saveAtEnd, grantDiamonds, customerOnTheWay, openCatOffer,
+                       autoServing, autoServeOffer, walkerTouchable, walkerOffer, showTip))
 
 namespace GuideHooksUtil {
 

@@ -1,7 +1,10 @@
 #pragma once
 // A loaded resource bundle: a zip whose entries are the assets, each named by the asset's name and
-// its kind ("MainView.node.json" for a node template, "Level.txt" or "Level.json" for a text). The
-// manifest bundle holds one entry, "manifest.json": each bundle's name with the names it depends on.
+// its kind: "MainView.node.json" for a node template, "Level.txt" or "Level.json" for a text,
+// "Photo.png" for a texture, "Chime.wav" for a sound clip, "Gift.atlas.json" with the page pictures
+// it names for the atlas "Sprite/Gift", and "Badge.sprite.json" ({"atlas": "Sprite/Gift"}) for the
+// sprite "Sprite/Gift/Badge", whose bundle depends on its atlas's. The manifest bundle holds one
+// entry, "manifest.json": each bundle's name with the names it depends on.
 
 #include <filesystem>
 #include <map>
@@ -16,6 +19,7 @@ struct Bundle {
 
     std::string name;
     std::map<std::string, std::string, std::less<>> entries;  // entry name -> bytes
+    std::vector<std::string> atlases;  // sprite groups made from this bundle, until it is unloaded
 
     /// The bytes of the entry, or none.
     const std::string* Entry(std::string_view entry) const {

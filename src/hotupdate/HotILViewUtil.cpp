@@ -113,9 +113,12 @@ engine::Task<> HotILViewUtil::Init() {
     resUpdateZipCheck = std::make_unique<ResUpdateZipCheck>();
     auto onChecked = [this](bool isUpdate) { InitGameRes(isUpdate); };
     auto onUpdate = [this](std::int64_t done, std::int64_t total) { OnProgressCallBack(done, total); };
+    // The boot ends here: every kept line stays shown, the failure that ended it last.
     auto onFailure = [this](const std::string& reason) {
         notes.push_back(checkFailure + reason);
-        ShowText(notes.back());
+        std::string text;
+        for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+        ShowText(text);
     };
     resUpdateZipCheck->Check(Global::hotUpdateSetting->setting.remoteUri, onChecked, onUpdate, onFailure);
 }

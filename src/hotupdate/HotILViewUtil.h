@@ -2,9 +2,13 @@
 // The boot driver of the hot path: unpacks the built-in package on a first start, checks the update
 // server, unpacks an update package when there is one, reads the hot-fix assembly, starts the life
 // cycle and the interpreter, and calls the assembly's entry. The boot screen's bar and text follow
-// each step; a step that fails says so there (never as a success) and the boot goes on with what it
-// has, or stops when there is nothing to go on with. The last text keeps, a line each below the
-// entry's outcome, how the update went and every failure on the way, so none is shown only briefly.
+// each step; a step that fails says so there (never as a success). A built-in or update package that
+// does not unpack lets the boot go on with what it has; a failed download of the version setting or
+// of the update package, or a setting that cannot be read, is shown as "检查更新失败：" with the
+// reason and ends the boot there. The last text starts with the entry's outcome: "热更代码已运行"
+// only when the entry ran to its end, otherwise "热更代码运行失败：" with the reason (no assembly,
+// or the entry failed, as the sample does when its screen does not load). Below it, a line each,
+// how the update went and every failure on the way, so none is shown only briefly.
 
 #include <cstdint>
 #include <functional>

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/WebRequest.h"
+#include "engine/render/Sprite.h"
 #include "engine/task/Waits.h"
 #include "framework/DebugExtend.h"
 #include "framework/LoadManager.h"
@@ -101,11 +102,15 @@ void OnGetBundleAndDependeces(std::string name, std::vector<std::string>& list) 
             OnGetBundleAndDependeces(dependency, list);
 }
 
-std::optional<std::string> OnLoadAsset(const std::string& path, const std::vector<std::string>& endings) {
+std::shared_ptr<Bundle> OnLoadBundle(const std::string& path) {
     std::vector<std::string> list;
     OnGetBundleAndDependeces(path + std::string(BundleSuffix), list);
     for (const std::string& name : list) OnGetBundle(name, false);
-    const std::shared_ptr<Bundle> bundle = OnGetBundle(path, false);
+    return OnGetBundle(path, false);
+}
+
+std::optional<std::string> OnLoadAsset(const std::string& path, const std::vector<std::string>& endings) {
+    const std::shared_ptr<Bundle> bundle = OnLoadBundle(path);
     if (!bundle) return std::nullopt;
     const std::string stem = HotUtil::GetBundleName(path);
     for (const std::string& ending : endings)
@@ -113,12 +118,31 @@ std::optional<std::string> OnLoadAsset(const std::string& path, const std::vecto
     return std::nullopt;
 }
 
-void RemoveBundle(const std::string& name) {
-    S().dBundles.erase(name);
+namespace {
+
+void UnloadAssets(Bundle& bundle) {
+    for (const std::string& group : bundle.atlases) engine::Sprites::Forget(group);
+    bundle.atlases.clear();
 }
 
-void ClearBundles(bool) {
+}  // namespace
+
+void RemoveBundle(const std::string& name, bool isUnloadAllLoaded) {
     State& s = S();
+    const auto found = s.dBundles.find(name);
+    if (found == s.dBundles.end()) return;
+    if (isUnloadAllLoaded) UnloadAssets(*found->second);
+    if (name == ManifestKey()) {
+        s.manifestBundle.reset();
+        s.manifest.reset();
+    }
+    s.dBundles.erase(found);
+}
+
+void ClearBundles(bool isUnloadAllLoadedObjects) {
+    State& s = S();
+    if (isUnloadAllLoadedObjects)
+        for (auto& [name, bundle] : s.dBundles) UnloadAssets(*bundle);
     s.dBundles.clear();
     s.manifestBundle.reset();
     s.manifest.reset();

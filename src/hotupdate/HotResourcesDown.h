@@ -28,10 +28,15 @@ std::shared_ptr<Bundle> OnGetBundle(std::string name, bool NoDependences);
 std::shared_ptr<Bundle> DoGetBundle(const std::string& name);
 /// Adds `name` and its dependencies to `list`, each once; without a manifest the list stays as it is.
 void OnGetBundleAndDependeces(std::string name, std::vector<std::string>& list);
+/// The bundle of the asset at the prefixed path ("resources/Sprite/Gift"), with its dependencies
+/// loaded first; null when it has no bundle.
+std::shared_ptr<Bundle> OnLoadBundle(const std::string& path);
 /// The entry `<stem><ending>` of the asset at the prefixed path ("resources/UI/..."), trying the
 /// endings in order; none when the bundle or the entry is missing.
 std::optional<std::string> OnLoadAsset(const std::string& path, const std::vector<std::string>& endings);
-void RemoveBundle(const std::string& name);
+/// Takes the bundle out of the loaded ones; with `isUnloadAllLoaded` the assets made from it (its
+/// sprite groups) go too, otherwise what was loaded from it stays usable.
+void RemoveBundle(const std::string& name, bool isUnloadAllLoaded = false);
 void ClearBundles(bool isUnloadAllLoadedObjects);
 /// The loaded bundles (tests).
 const std::map<std::string, std::shared_ptr<Bundle>>& Bundles();

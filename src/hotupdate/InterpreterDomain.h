@@ -53,12 +53,18 @@ public:
     /// Calls a delegate that interpreted code handed over by name and returns its text result;
     /// none (with `error`) when none was handed or the call failed.
     std::optional<std::string> CallHandedText(std::string_view name, std::string* error = nullptr);
+    /// Calls a delegate handed over by name and keeps its result alive: a strong handle to it (free it
+    /// with ReleaseInstance), or none (with `error`) when none was handed, the call failed or gave null.
+    std::optional<std::uint32_t> CallHandedInstance(std::string_view name, std::string* error = nullptr);
     /// The last failure of interpreted code, for the boot screen and tests.
     const std::string& LastError() const { return lastError; }
 
     // For the adaptor component: calls a method without parameters of the instance, looked up by
     // name once (in the instance's class and its interpreted bases). False when there is none.
     bool CallInstance(std::uint32_t instance, const char* name, MethodCache& cache);
+    /// The same for a method that answers: its result's text form ("" for null), or none when the
+    /// instance has no such method or the call failed.
+    std::optional<std::string> CallInstanceText(std::uint32_t instance, const char* name, MethodCache& cache);
     std::string InstanceText(std::uint32_t instance);
     static void ReleaseInstance(std::uint32_t instance);
 

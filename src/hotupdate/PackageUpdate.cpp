@@ -48,9 +48,10 @@ engine::Task<bool> Run(Complete onComplete, Progress onProgress, std::string pat
         if (!zip->error.empty()) {
             Log::E(path + " 解压失败：" + zip->error);
             failure = zip->error;
-        } else if (zip->Skipped() > 0) {
-            Log::W(fmt::format("{}: {} entries outside the target folder or links were skipped", path,
-                               zip->Skipped()));
+        } else {
+            for (const std::string& skipped : zip->skippedNames)
+                Log::W(fmt::format("{}: entry \"{}\" skipped: it is a link or lies outside {}", path, skipped,
+                                   packageFolder));
         }
     }
     if (failure.empty()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "framework/DebugExtend.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
@@ -27,12 +28,36 @@ void ResUpdateZipCheck::Check(const std::string&, ResVerZipUpdateDown::Success s
            HotUpdateSetting::netResDir() + settingFile);
 }
 
+namespace {
+
+/// Waits for a download's routine and reports it when it ended without its file: the download only
+/// logs a failure, and the boot must not go on showing its last progress as if all were well.
+engine::Task<> ReportUnarrived(engine::TaskHandle routine, std::shared_ptr<bool> arrived,
+                               ResVerZipUpdateDown::Failure failure, std::string reason) {
+    auto ended = [routine] { return !routine.Running(); };
+    co_await engine::Until(ended);
+    if (*arrived) co_return;
+    Log::E(reason);
+    if (failure) failure(reason);
+}
+
+}  // namespace
+
 void ResUpdateZipCheck::Update(const std::string& url, const std::string& savePath) {
     Log::CI("2762BD", "【更新资源版本信息...." + url + "】");
-    auto onSuccess = [this](const engine::WebRequest&) { SuccessFun(); };
+    auto arrived = std::make_shared<bool>(false);
+    auto onSuccess = [this, arrived](const engine::WebRequest&) {
+        *arrived = true;
+        SuccessFun();
+    };
     auto onProgress = [](float) {};
-    if (!fileDownLoad->DownAsyn(url, savePath, onSuccess, onProgress))
+    const auto routine = fileDownLoad->DownAsyn(url, savePath, onSuccess, onProgress);
+    if (!routine) {
         Log::W("the setting of " + url + " is already downloading");
+        return;
+    }
+    engine::Forget(ReportUnarrived(*routine, arrived, FailCallBack, settingDownloadFailure),
+                   ILBehaviourBridge::Inst()->AsOwner());
 }
 
 void ResUpdateZipCheck::SuccessFun() {

@@ -2,7 +2,8 @@
 // The whole-package check: fetches the server's "hotSetting.txt", compares its version with the
 // local one and, when they differ, downloads the server's package. It ends by calling back
 // SuccessCallBack(false) when the versions are equal, or SuccessCallBack(true) once the package is
-// on disk. A failed download or an unreadable setting is logged and ends the check there.
+// on disk. A failed download of the setting or the package, or an unreadable setting, ends the check
+// there: it is logged and told to the failure callback, and no success callback follows.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@ class FileDownLoad;
 class ResUpdateZipCheck {
 public:
     static constexpr const char* settingFile = "/hotSetting.txt";
+    static constexpr const char* settingDownloadFailure = "版本文件下载失败";
 
     ResUpdateZipCheck();
     ~ResUpdateZipCheck();

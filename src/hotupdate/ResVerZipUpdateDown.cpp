@@ -45,12 +45,18 @@ engine::Task<> ResVerZipUpdateDown::DownFiles(ResUpdateZip resUpdateZip) {
     // The remote address ends with "/", so two slashes stand before the name; the server takes it.
     const std::string url = Global::hotUpdateSetting->setting.remoteUri + "/" + resUpdateZip.name + ".zip";
     DebugExtend::LogI(url, "url::::  ");
-    auto onSuccess = [this](const std::any&) { SuccessFileFun(); };
+    auto arrived = std::make_shared<bool>(false);
+    auto onSuccess = [this, arrived](const std::any&) {
+        *arrived = true;
+        SuccessFileFun();
+    };
     auto onProgress = [this](float p) { ProgressFileFun(p); };
     const auto routine = fileDownLoad->DownAsynData(url, *target, onSuccess, resUpdateZip, onProgress);
     if (!routine) co_return;
     auto running = [routine] { return !routine->Running(); };
     co_await engine::Until(running);
+    // The download logs its own failure and calls nothing back; the boot hears of it here.
+    if (!*arrived) Fail(packageDownloadFailure);
 }
 
 void ResVerZipUpdateDown::ProgressFileFun(float p) {

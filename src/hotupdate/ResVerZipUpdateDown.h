@@ -16,6 +16,8 @@ class FileDownLoad;
 
 class ResVerZipUpdateDown {
 public:
+    static constexpr const char* packageDownloadFailure = "更新包下载失败";
+
     using Success = std::function<void(bool isUpdate)>;
     using Update = std::function<void(std::int64_t done, std::int64_t total)>;
     using Failure = std::function<void(const std::string& reason)>;
@@ -23,8 +25,9 @@ public:
     ResVerZipUpdateDown(std::shared_ptr<FileDownLoad> fileDownLoad, Success success, Update update,
                         Failure failure = {});
 
-    /// Downloads the package the record names. A name that would lead outside the package folder,
-    /// or a size that is not a decimal number, ends the step with a logged failure.
+    /// Downloads the package the record names. A failed download, a name that would lead outside
+    /// the package folder, or a size that is not a decimal number ends the step with a failure that
+    /// is logged and told to the failure callback.
     engine::Task<> DownFiles(ResUpdateZip resUpdateZip);
     void AddDownListener(Success success, Update update);
     void LoadGame(bool isUpdate);

@@ -3,7 +3,7 @@
 // while it runs. The main thread reads `progress` and `isDone` once a frame; `isDone` is set last,
 // after `error`, so a reader that sees it done also sees the error. Entries that would land outside
 // the target folder (absolute names, "..", links) are skipped and counted as skipped, and so are
-// those outside the one top folder a caller may allow (packages allow only "Res/").
+// those whose normalised path leaves the one folder a caller may allow (packages allow only "Res/").
 
 #include <atomic>
 #include <cstdint>
@@ -34,8 +34,9 @@ public:
     /// Starts the worker on the source already set.
     void UnZip(std::string targetDir);
 
-    /// Only entries under this top folder ("Res/") are extracted; the others are skipped. Empty
-    /// (the default) allows every entry inside the target folder. Set before UnZip.
+    /// Only entries whose normalised path lies in this folder of the target ("Res/") are extracted;
+    /// the others are skipped. Empty (the default) allows every entry inside the target folder.
+    /// Set before UnZip.
     void OnlyUnder(std::string topFolder) { onlyUnder = std::move(topFolder); }
 
     /// A new reader over the bytes when they are set, else over the file when it is set, else none.
@@ -52,6 +53,7 @@ public:
     std::atomic<float> progress{0};  // files extracted / entries of the archive; 1 at the end
     std::atomic<bool> isDone{false};
     std::string error;  // empty unless the extraction failed; read only once isDone is set
+    std::vector<std::string> skippedNames;  // the skipped entries' names; read only once isDone is set
 
 private:
     void Extract();

@@ -4,7 +4,6 @@
 // (all null) until the answer arrives.
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct CustomCondition {
 };
 BOOST_DESCRIBE_STRUCT(CustomCondition, (), (customCondition1, customOperator, customCondition2))
 
-/// One entry of the auto-open list.
+/// One entry of the auto-open list (ViewStatus: None handled, FirstOpen, CustomOpen).
 struct ViewParams {
     std::string viewPath;
     bool IsFirstOpen = true;      // not opened yet
@@ -33,6 +32,8 @@ struct ViewParams {
 };
 BOOST_DESCRIBE_STRUCT(ViewParams, (), (viewPath, IsFirstOpen, IsOnCustumOpen, viewStatu, m_customConditions))
 
+/// The auto-open list. The game configuration carries it in cOpenUI as this object, or, for a launch
+/// record with LoadOpenUIData set, as its enciphered text.
 struct ViewParamsList {
     std::vector<ViewParams> viewParamsList;
 };
@@ -55,7 +56,7 @@ struct GameConfigSheet : DataBase {
     ServerValue cRegisterAliyunRiskOpen;
     ServerValue cPrivacyOpen;
     ServerValue cShareUrl;
-    std::optional<ViewParamsList> cOpenUI;
+    ServerValue cOpenUI;  // the auto-open list, as an object or as enciphered text (ViewParamsList)
     ServerValue cPlantClickDiamondValue;
 };
 BOOST_DESCRIBE_STRUCT(GameConfigSheet, (DataBase),

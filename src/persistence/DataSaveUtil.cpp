@@ -3,11 +3,13 @@
 #include "engine/platform/DataPaths.h"
 #include "framework/Global.h"
 #include "framework/MessageManager.h"
+#include "framework/Wiring.h"
 #include "persistence/DataManager.h"
 
 namespace DataSaveUtil {
 namespace {
 std::function<bool()> guideCheck;
+const bool wired = Wiring::DeclareSlot("DataSaveUtil.guideCheck", guideCheck);
 }  // namespace
 
 std::filesystem::path DataPath() {

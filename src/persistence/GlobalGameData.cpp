@@ -47,6 +47,14 @@ std::string Problem(const GameSettings& settings) {
                              return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                          });
     if (!hexSign) return "sign must be 32 hexadecimal digits";
+    if (!settings.testVideoKey.empty() &&
+        (settings.testVideoKey.size() != 12 || !IsAscii(settings.testVideoKey)))
+        return "testVideoKey must be 12 ASCII characters";
+    const bool slotDigits =
+        settings.testVideoSlot.size() == 9 && std::ranges::all_of(settings.testVideoSlot, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    if (!settings.testVideoSlot.empty() && !slotDigits) return "testVideoSlot must be 9 digits";
 
     const std::string& letters = settings.scrambleLetters;
     std::set<char> distinct(letters.begin(), letters.end());
@@ -85,6 +93,8 @@ GameSettings Read(const std::filesystem::path& file) {
         settings.desBase64IV = json.at("desBase64IV").get<std::string>();
         settings.testKey = json.at("testKey").get<std::string>();
         settings.sign = json.at("sign").get<std::string>();
+        settings.testVideoKey = json.value("testVideoKey", std::string());
+        settings.testVideoSlot = json.value("testVideoSlot", std::string());
         settings.scrambleLetters = json.at("scrambleLetters").get<std::string>();
         for (const auto& chunk : json.at("scrambleChunks"))
             settings.scrambleChunks.emplace_back(chunk.at(0).get<int>(), chunk.at(1).get<int>());

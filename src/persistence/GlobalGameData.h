@@ -17,6 +17,10 @@ struct GameSettings {
     std::string desBase64IV;
     std::string testKey;  // 8 ASCII characters: the cipher test screen's key
     std::string sign;     // signs request texts
+    // The server operator's fixed values for trying the video check without a video; empty when the
+    // build has none: a request key of 12 characters and an advert slot of 9 digits.
+    std::string testVideoKey;
+    std::string testVideoSlot;
     /// The scrambler's chunks as [start, length]; they cover the Base64 text from 0 without gaps and
     /// the last has length 0, meaning "the rest".
     std::vector<std::pair<int, int>> scrambleChunks;

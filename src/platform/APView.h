@@ -1,7 +1,8 @@
 #pragma once
 // The phone-state permission explanation ("UI/TOP_UI_UP/APView"): what the game reads from the phone
-// and why, shown the first time the permission step finds the permission missing. Building it records
-// that the player has seen it ("ANDROIDPERMISSION" 1); its button closes it.
+// and why. It is built and bound, but the start-up does not open it: the phone's own dialog asks for
+// the permission. Building it records that the player has seen it ("ANDROIDPERMISSION" 1), which the
+// permission step reads; its button closes it.
 
 #include <string_view>
 

@@ -114,6 +114,10 @@ void RequestUserPermission(const std::string& permission) {
     Expect(CallStatic(AndroidClass::Permission, "RequestUserPermission", {permission}));
 }
 
+bool IsAskingPermission(const std::string& permission) {
+    return ExpectAs<bool>(CallStatic(AndroidClass::Permission, "IsAskingPermission", {permission}));
+}
+
 void BackToMain() {
     // The utility class is made and let go around the call, as the layer expects.
     const Object utility = ExpectAs<Object>(engine::Bridge::New(AndroidClass::Utils));

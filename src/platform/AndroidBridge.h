@@ -22,7 +22,8 @@ inline const std::string Utils = "com.wyv.pw.utils.Utils";
 inline const std::string ApkInstaller = "com.tezk.apkinstall.ApkInstall";
 inline const std::string OAIDHelper = "OAIDHelper";
 inline const std::string BuildVersion = "android/os/Build$VERSION";
-// The engine's run-time permissions: "HasUserAuthorizedPermission" and "RequestUserPermission".
+// The engine's run-time permissions: "HasUserAuthorizedPermission", "RequestUserPermission" and
+// "IsAskingPermission".
 inline const std::string Permission = "com.milktea.engine.Permission";
 
 }  // namespace AndroidClass
@@ -75,6 +76,10 @@ bool IsNeedRequestPermission();
 bool HasUserAuthorizedPermission(const std::string& permission);
 /// Shows the phone's own permission dialog; the answer is not waited for.
 void RequestUserPermission(const std::string& permission);
+/// Whether the phone's dialog for this permission is still waiting for the player's answer.
+bool IsAskingPermission(const std::string& permission);
+/// The permission the telephony service needs before it hands out the MEID and the IMEIs.
+inline constexpr const char* phoneStatePermission = "android.permission.READ_PHONE_STATE";
 /// Sends the application to the background (from the floating-window reward screen).
 void BackToMain();
 /// Asked once by the main game screen; the answer is not used.

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "framework/Wiring.h"
 #include "platform/AliRiskControlAndIdentification.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AndroidProxies.h"
@@ -11,6 +12,10 @@
 #include "server/HttpManager.h"
 #include "server/RequestWeb.h"
 #include "server/ServerHooks.h"
+
+namespace {
+const bool wired = Wiring::DeclareSlot("AndroidMessage.onAuthorizeCode", AndroidMessage::onAuthorizeCode);
+}
 
 engine::Node& AndroidMessage::CreateReceiverNode() {
     if (engine::Node* existing = engine::SceneManager::FindNamed(androidReceiverNode)) return *existing;
@@ -44,11 +49,7 @@ void AndroidMessage::GetToken(const std::string& token) {
 
 void AndroidMessage::ReceiveAuthorizeMsg(const std::string& code) {
     engine::LogInfo("WeChat authorisation received");
-    if (onAuthorizeCode) {
-        onAuthorizeCode(code);
-    } else {
-        engine::LogWarning("WeChat authorisation code arrived with no login to take it");
-    }
+    onAuthorizeCode(code);
 }
 
 void AndroidMessage::ReceiveAuthorizeErrorMsg(const std::string& text) {

@@ -103,19 +103,33 @@ void DeviceIDHelper::ObtainOaid() {
 }
 
 void DeviceIDHelper::getDeviceID(Callback callback) {
-    // A desktop grants the phone-state permission ("android.permission.READ_PHONE_STATE") without
-    // asking, so the wait's condition holds at once and the read runs on the next frame.
+    // The phone asks the player first; the telephony service answers only once the permission is
+    // granted. The read waits for the player's answer, either way, so that a first start that allows
+    // it sends the ids with its registration; a declined permission reads none and the OAID follows.
+    try {
+        AndroidBridge::RequestUserPermission(AndroidBridge::phoneStatePermission);
+    } catch (const std::exception& failure) {
+        engine::LogWarning("phone-state permission request: {}", failure.what());
+    }
     DeviceIDHelperObject* helper = DeviceIDHelperObject::Inst();
     if (!helper) helper = AndroidMessage::CreateReceiverNode().GetComponent<DeviceIDHelperObject>();
-    helper->waitFor([] { return true; },
-                    [this, callback = std::move(callback)](bool granted) {
-                        if (granted) {
-                            realGet(callback);
-                        } else {
-                            callback("wait permission timeout", {engine::DeviceInfo::DeviceId()});
-                        }
-                    },
-                    permissionWaitSeconds);
+    const auto answered = [] {
+        try {
+            return !AndroidBridge::IsAskingPermission(AndroidBridge::phoneStatePermission);
+        } catch (const std::exception&) {
+            return true;  // a layer that cannot say has no dialog open
+        }
+    };
+    helper->waitFor(
+        answered,
+        [this, callback = std::move(callback)](bool granted) {
+            if (granted) {
+                realGet(callback);
+            } else {
+                callback("wait permission timeout", {engine::DeviceInfo::DeviceId()});
+            }
+        },
+        permissionWaitSeconds);
 }
 
 void DeviceIDHelper::realGet(Callback callback) {

@@ -62,7 +62,8 @@ public:
 
     /// Reads every id, logging the outcome; once at launch.
     void ObtainOaid();
-    /// Asks for the phone-state permission, then reads on the next frame.
+    /// Asks for the phone-state permission, then reads once the player has answered (or after 30 s,
+    /// with the error "wait permission timeout").
     void getDeviceID(Callback callback);
     /// Reads MEID and IMEIs, then asks the OAID plugin.
     void realGet(Callback callback);

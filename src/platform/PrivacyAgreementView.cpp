@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 #include "platform/PrivacyAgreement.h"
 #include "ui/BindUtil.h"
 #include "ui/UIManager.h"
@@ -20,6 +21,8 @@ std::function<void()>& QuitHook() {
     static std::function<void()> quit;
     return quit;
 }
+
+const bool wired = Wiring::DeclareSlot("PrivacyAgreementView.quit", QuitHook());
 
 }  // namespace
 
@@ -95,5 +98,5 @@ void PrivacyAgreementView::ReadSuccess() {
 }
 
 void PrivacyAgreementView::Exit() {
-    PrivacyAgreement::Exit(QuitHook() ? QuitHook() : [] { engine::QuitSignal::Request(); });
+    PrivacyAgreement::Exit(QuitHook());
 }

@@ -21,7 +21,7 @@ class PrivacyAgreementView : public ViewBase {
 public:
     static constexpr std::string_view PATH = "UI/TIP_UP_UI/PrivacyAgreementView";
 
-    /// How refusing leaves the game; until set, the window closes as on a quit request.
+    /// How refusing leaves the game: the game manager's quit, set at start-up.
     static void SetQuitHook(std::function<void()> quit);
 
     void Read();         // the privacy policy

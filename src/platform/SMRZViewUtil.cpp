@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/Global.h"
+#include "framework/Wiring.h"
 #include "model/AccountRecords.h"
 #include "model/AppEnums.h"
 #include "model/ServerValue.h"
@@ -33,7 +34,7 @@ void ClearBoth() {
 }
 
 void Hide() {
-    if (GetHooks().hideView) GetHooks().hideView();
+    GetHooks().hideView();
 }
 
 bool Offline() {
@@ -45,6 +46,10 @@ bool Offline() {
 Hooks& GetHooks() {
     static Hooks hooks;
     return hooks;
+}
+
+namespace {
+const bool wired = Wiring::Declare("SMRZViewUtil.Hooks", GetHooks);
 }
 
 void SetWinViewPath(std::string path) {
@@ -68,7 +73,7 @@ void SMRZViewOKClick(engine::Button& okBtn, engine::InputField& name, engine::In
         engine::Prefs::Set(KEYS::SMRZ_KEY, judged);
         if (judged == 1) {
             Hide();
-            if (GetHooks().continueOffline) GetHooks().continueOffline();
+            GetHooks().continueOffline();
         } else {
             ServerHooksUtil::ShowTip(mismatchTip, tipSeconds);
             ClearBoth();
@@ -98,7 +103,7 @@ void SMRZCallBack(HttpCallBackArgs& args) {
     if (adult == 1) {
         engine::Prefs::Set(KEYS::SMRZ_KEY, 1);
         Hide();
-        if (GetHooks().onAdult) GetHooks().onAdult(args);
+        GetHooks().onAdult(args);
     } else if (adult == -1) {
         engine::Prefs::Set(KEYS::SMRZ_KEY, -1);
         ServerHooksUtil::ShowTip(wrongInputTip, tipSeconds);

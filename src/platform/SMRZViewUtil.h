@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Object.h"
 #include "server/HttpCallBackArgs.h"
 
@@ -33,6 +35,8 @@ struct Hooks {
     /// Hides the real-name screen.
     std::function<void()> hideView;
 };
+
+BOOST_DESCRIBE_STRUCT(Hooks, (), (onAdult, continueOffline, hideView))
 Hooks& GetHooks();
 
 void SetWinViewPath(std::string path);

@@ -9,6 +9,7 @@
 #include "engine/task/Task.h"
 #include "framework/LifeCycle.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 #include "persistence/ProjectID.h"
 #include "server/ClientStoredServerData.h"
 #include "server/OutsideJson.h"
@@ -29,6 +30,8 @@ std::function<engine::BridgeValue()>& ActivitySource() {
     static std::function<engine::BridgeValue()> source;
     return source;
 }
+
+const bool wired = Wiring::DeclareSlot("WXLogin.activity", ActivitySource());
 
 engine::BridgeValue Activity() {
     return WXLogin::CurrentActivity();
@@ -210,5 +213,5 @@ void WXLogin::SharePic(const char* kind, const char* label) {
 }
 
 engine::BridgeValue WXLogin::CurrentActivity() {
-    return ActivitySource() ? ActivitySource()() : engine::BridgeValue{};
+    return ActivitySource()();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "framework/Global.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 #include "model/EnumNames.h"
 #include "ui/ViewBase.h"
 
@@ -16,31 +17,27 @@ ADPromptHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("ADPromptHooks", Hooks);
+}
+
 bool PlayAD(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack) {
-    if (Hooks().playAD) return Hooks().playAD(eventType, callBackType, std::move(callBack));
-    return ADMgr::PlayAD(eventType, callBackType, std::move(callBack));
+    return Hooks().playAD(eventType, callBackType, std::move(callBack));
 }
 
 void CheckGuideTask(GuideTaskType kind, int units) {
-    if (Hooks().checkGuideTask) {
-        Hooks().checkGuideTask(kind, units);
-        return;
-    }
-    Log::I(fmt::format("advert prompt: no guide to count {} of {}", units, EnumName(kind)));
+    Hooks().checkGuideTask(kind, units);
 }
 
 void CommonGetRed(std::function<void()> success) {
-    if (Hooks().commonGetRed) {
-        Hooks().commonGetRed(std::move(success));
-        return;
-    }
-    Log::W("advert prompt: nobody hands out the plain red packet");
+    Hooks().commonGetRed(std::move(success));
 }
 
 void ShowBanner(ViewBase& view, engine::Node* panel) {
-    const float sourceY = panel ? panel->Position().y : 0.0f;
-    const BannerPlacement placement =
-        ADMgr::SwitchBannerWithMid({ADAbout::Banner, Global::gameConfig.cFarmBannerRate}, panel, sourceY);
+    // The y remembered when the prompt was built, not the panel's current one: an earlier banner
+    // may have left it at an edge.
+    const BannerPlacement placement = ADMgr::SwitchBannerWithMid(
+        {ADAbout::Banner, Global::gameConfig.cFarmBannerRate}, panel, view.UISourcePosY());
     view.bannerPosBase = static_cast<int>(placement.pos);  // where the banner went
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// What the advert prompts need from the adverts, the guide and the economy, in one place. The video
-// goes through the advert manager's PlayAD unless a test puts its own in; a guide task count or a red
-// packet that nobody provides is logged and does nothing (the guide and the economy set theirs at
-// start-up). The banner helpers give every prompt the same mid banner while it is open.
+// What the advert prompts need from the adverts, the guide and the economy, in one place: a set of
+// slots (framework/Wiring.h) that `app/` fills at start-up with the advert manager's PlayAD, the
+// guide's task count and the economy's red packet; tests put their own in. The banner helpers give
+// every prompt the same mid banner while it is open.
 
 #include <functional>
+
+#include <boost/describe/class.hpp>
 
 #include "ads/RewardAd.h"
 #include "model/AdEnums.h"
@@ -25,6 +27,8 @@ struct ADPromptHooks {
     std::function<void(std::function<void()> success)> commonGetRed;
 };
 
+BOOST_DESCRIBE_STRUCT(ADPromptHooks, (), (playAD, checkGuideTask, commonGetRed))
+
 namespace ADPrompt {
 
 ADPromptHooks& Hooks();
@@ -33,7 +37,8 @@ bool PlayAD(sEventType eventType, VideoRewardCallBackType callBackType, RewardCa
 void CheckGuideTask(GuideTaskType kind, int units);
 void CommonGetRed(std::function<void()> success);
 
-/// The mid banner under an open prompt; `panel` moves clear of it once it shows.
+/// The mid banner under an open prompt; `panel` (registered with the view's SetUIParentListener when
+/// the prompt was built) moves clear of it once it shows.
 void ShowBanner(ViewBase& view, engine::Node* panel);
 /// Hides the mid banner, cleaning it so that the next one is loaded.
 void HideBanner();

@@ -13,6 +13,8 @@ BIND_VIEW(ADTipView, "UI/TOP_UI/ADTipView", 0);
 void ADTipView::InitChild() {
     engine::Node& root = GetNode();
     parent = root.Find("parent");
+    // Remembered as built, so that every opening starts there whatever an earlier banner did.
+    if (parent) SetUIParentListener(*parent);
     for (const char* path : {"parent/CloseTopBtn1", "parent/CloseBtn"})
         ExtendUtil::ButtonAction(
             root, path, [] { UIManager::Inst()->HideView(PATH); }, false, true, UIAduio::CloseBtn);

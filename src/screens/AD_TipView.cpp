@@ -16,6 +16,8 @@ BIND_VIEW(AD_TipView, "UI/TOP_UI_UP/AD_TipView", 0);
 void AD_TipView::InitChild() {
     engine::Node& root = GetNode();
     parent = root.Find("parent");
+    // Remembered as built, so that every opening starts there whatever an earlier banner did.
+    if (parent) SetUIParentListener(*parent);
     normBtn = root.Find("parent/Receive");
     ExtendUtil::ButtonAction(root, "parent/Receive", [this] { NormalReceive(); });
     ExtendUtil::ButtonAction(root, "parent/ADReceive", [this] { ADPlay(); });

@@ -19,6 +19,8 @@ BIND_VIEW(CommonADView, "UI/TOP_UI/CommonADView", 0);
 void CommonADView::InitChild() {
     engine::Node& root = GetNode();
     parent = root.Find("parent");
+    // Remembered as built, so that every opening starts there whatever an earlier banner did.
+    if (parent) SetUIParentListener(*parent);
     for (const char* path : {"parent/CloseBtn", "parent/CloseTopBtn"})
         ExtendUtil::ButtonAction(
             root, path, [this] { Close(); }, false, true, UIAduio::CloseBtn);

@@ -1,12 +1,14 @@
 #pragma once
 // What the main screen needs from the shop, the guide and the reward features that it cannot call
 // directly: the level bar, the service and auto-serve buttons, the bubble area, the withdrawal
-// barrage and the guide-task panel. Those parts set the hooks once at start-up; until they do, the
-// screen shows an empty level bar and no guide task, and its buttons for them do nothing.
+// barrage and the guide-task panel. A set of slots (framework/Wiring.h) that `app/` fills at
+// start-up; tests put their own in.
 
 #include <functional>
 #include <optional>
 #include <string>
+
+#include <boost/describe/class.hpp>
 
 namespace engine {
 class Node;
@@ -48,6 +50,11 @@ struct GameViewHooks {
     /// Counts one step of a daily task.
     std::function<void(int taskId)> countDailyTask;
 };
+
+BOOST_DESCRIBE_STRUCT(GameViewHooks, (),
+                      (levelProgress, tellPathLevel, bindSpawn, initAutoBtn, checkAuto, autoAdWatched,
+                       initBubbles, tryCreateBarrage, guideTask, autoPlayGame, getGuideTaskReward,
+                       startGuideTasks, countDailyTask))
 
 namespace GameViewHooksUtil {
 

@@ -1,7 +1,6 @@
 #include "screens/ScreenHooks.h"
 
-#include "engine/core/Log.h"
-#include "ui/PopUpHooks.h"
+#include "framework/Wiring.h"
 
 namespace ScreenHooksUtil {
 
@@ -10,30 +9,30 @@ ScreenHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("ScreenHooks", Hooks);
+}
+
 void LoginWx(HttpSendDataCallBack done) {
-    if (Hooks().loginWx) return Hooks().loginWx(std::move(done));
-    engine::LogError("Login: no WeChat login is installed");
+    Hooks().loginWx(std::move(done));
 }
 void ShowRealName() {
-    if (Hooks().showRealName) return Hooks().showRealName();
-    engine::LogError("Login: no real-name check is installed");
+    Hooks().showRealName();
 }
 void LoadGame() {
-    if (Hooks().loadGame) return Hooks().loadGame();
-    engine::LogError("Login: no loading sequence is installed");
+    Hooks().loadGame();
 }
 void QuitGame() {
-    if (Hooks().quitGame) return Hooks().quitGame();
-    PopUpHooks::QuitApplication();
+    Hooks().quitGame();
 }
 std::optional<engine::Texture> WeChatHead() {
-    return Hooks().weChatHead ? Hooks().weChatHead() : std::nullopt;
+    return Hooks().weChatHead();
 }
 void OpenShare() {
-    if (Hooks().openShare) Hooks().openShare();
+    Hooks().openShare();
 }
 void PrepareShare() {
-    if (Hooks().prepareShare) Hooks().prepareShare();
+    Hooks().prepareShare();
 }
 
 }  // namespace ScreenHooksUtil

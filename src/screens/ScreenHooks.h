@@ -1,11 +1,11 @@
 #pragma once
 // What the login, loading and update screens need from the game's start-up, the WeChat login and the
-// game manager. Those parts set the hooks once at start-up; until they do, each hook has a default:
-// a login, a real-name check or a scene load that nobody provides is logged and does nothing, a quit
-// goes to the pop-up row's quit, and the WeChat head picture is missing.
+// game manager: a set of slots (framework/Wiring.h) that `app/` fills at start-up.
 
 #include <functional>
 #include <optional>
+
+#include <boost/describe/class.hpp>
 
 #include "engine/render/Texture.h"
 #include "server/HttpCallBackArgs.h"
@@ -27,9 +27,11 @@ struct ScreenHooks {
     std::function<void()> prepareShare;
 };
 
+BOOST_DESCRIBE_STRUCT(ScreenHooks, (),
+                      (loginWx, showRealName, loadGame, quitGame, weChatHead, openShare, prepareShare))
+
 namespace ScreenHooksUtil {
 
-/// The hooks in force; a member left empty falls back to its default when called.
 ScreenHooks& Hooks();
 
 void LoginWx(HttpSendDataCallBack done);

@@ -23,6 +23,8 @@ engine::Text* TextAt(engine::Node& root, const char* path) {
 void StallADView::InitChild() {
     engine::Node& root = GetNode();
     parent = root.Find("parent");
+    // Remembered as built, so that every opening starts there whatever an earlier banner did.
+    if (parent) SetUIParentListener(*parent);
     for (const char* path : {"parent/CloseBtn", "parent/bg/CloseTopBtn"})
         ExtendUtil::ButtonAction(
             root, path, [] { UIManager::Inst()->HideView(PATH); }, false, true, UIAduio::CloseBtn);

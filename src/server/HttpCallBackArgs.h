@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "model/DataBase.h"
 
 struct HttpCallBackArgs {
@@ -37,6 +39,12 @@ struct HttpCallBackArgs {
     T* Json2TFirst() const {
         return Json2T<T>();
     }
+
+    /// A picture answer (PNG or JPEG bytes) as a sprite over the whole new picture, its pivot at the
+    /// lower-left corner. The picture keeps its own size; `width` and `height` are the size the caller
+    /// expects, and a picture of another size is logged. Empty, with an error line, for bytes that are
+    /// not a picture.
+    static engine::Sprite GetSprite(std::span<const std::uint8_t> bytes, int width, int height);
 
     /// Back to a new object's state.
     void Clear() { *this = HttpCallBackArgs(); }

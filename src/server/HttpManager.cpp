@@ -176,7 +176,7 @@ void HttpManager::GetServerData(const std::string& url, const AnswerReader& read
 
     if (protectedOpen == 1 && needHead) {
         riskSlot = std::move(exchange);
-        if (const auto& sign = ServerHooksUtil::Hooks().riskSign) sign("C=" + payload);
+        ServerHooksUtil::Hooks().riskSign("C=" + payload);
         return;
     }
     PostArgs(std::move(exchange));
@@ -189,11 +189,22 @@ void HttpManager::PostArgs(HttpExchange exchange, bool loadingCircle) {
             if (callBack) callBack(args);
         };
     }
+    HttpRoutine& routine = Pooled();
+    if (!routine.Post(std::move(exchange))) Finished(&routine);
+}
+
+engine::Task<bool> HttpManager::PooledGet(std::string url, const AnswerReader* reader,
+                                          HttpSendDataCallBack callBack, bool needHead) {
+    HttpRoutine& routine = Pooled();
+    co_return co_await routine.GetIE(std::move(url), reader, std::move(callBack), needHead);
+}
+
+HttpRoutine& HttpManager::Pooled() {
     std::unique_ptr<HttpRoutine> routine = PoolManager::Inst()->DequeueClassObject<HttpRoutine>();
     HttpRoutine* raw = routine.get();
     busy.push_back(std::move(routine));
     raw->Init(this);
-    if (!raw->Post(std::move(exchange))) Finished(raw);
+    return *raw;
 }
 
 void HttpManager::OnRiskToken(std::string token) {

@@ -47,6 +47,15 @@ public:
     void GetServerData(const std::string& url, const AnswerReader& reader, HttpSendDataCallBack callBack,
                        bool needHead, RequestOptions options = {});
 
+    /// A GET of the address as it is, through a pooled routine, as a task that ends with the exchange
+    /// (true on success). None with `loadingCircle`, which only the form posts know.
+    template <class T>
+    std::optional<engine::Task<bool>> GetIE(std::string url, HttpSendDataCallBack callBack,
+                                            bool needHead = false, bool loadingCircle = false) {
+        if (loadingCircle) return std::nullopt;
+        return PooledGet(std::move(url), &ReaderOf<T>(), std::move(callBack), needHead);
+    }
+
     /// Posts a converted request through a pooled routine. With `loadingCircle` the request always
     /// carries its risk token.
     void PostArgs(HttpExchange exchange, bool loadingCircle = false);
@@ -76,6 +85,11 @@ private:
     friend class HttpRoutine;
     /// The routine's exchange has ended: it goes back to the pool.
     void Finished(HttpRoutine* routine);
+    /// A routine from the pool, counted as busy until its exchange ends.
+    HttpRoutine& Pooled();
+    /// Takes the routine only once the task runs, so that a task never awaited holds none.
+    engine::Task<bool> PooledGet(std::string url, const AnswerReader* reader, HttpSendDataCallBack callBack,
+                                 bool needHead);
 
     std::vector<std::unique_ptr<HttpRoutine>> busy;
     std::optional<HttpExchange> riskSlot;

@@ -1,5 +1,7 @@
 #include "server/HttpRoutine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "engine/task/Waits.h"
@@ -48,10 +50,63 @@ bool HttpRoutine::Post(HttpExchange request) {
     return true;
 }
 
+HttpExchange HttpRoutine::Direct(HttpExchange::Method method, std::string url, const AnswerReader& reader,
+                                 HttpSendDataCallBack callBack, bool needHead, std::string json) const {
+    HttpExchange exchange;
+    exchange.method = method;
+    exchange.url = std::move(url);
+    exchange.json = std::move(json);
+    // The answer is enciphered with the player's request key, as for the form posts.
+    exchange.key = MD5Encrypt::Md5(ClientStoredServerData::UserID()).substr(0, 8);
+    exchange.reader = &reader;
+    exchange.callBack = std::move(callBack);
+    exchange.needHead = needHead;
+    exchange.retry = _behaviour ? _behaviour->Retry : Global::Retry;
+    return exchange;
+}
+
+engine::Task<bool> HttpRoutine::GetIE(std::string url, const AnswerReader* reader,
+                                      HttpSendDataCallBack callBack, bool needHead) {
+    while (busy) co_await engine::NextFrame();
+    // Both ends of the exchange set the outcome; it outlives the routine's return to its pool.
+    auto outcome = std::make_shared<std::optional<bool>>();
+    HttpExchange request = Direct(HttpExchange::Method::Get, std::move(url), *reader, {}, needHead);
+    request.callBack = [outcome, callBack = std::move(callBack)](HttpCallBackArgs& args) {
+        *outcome = true;
+        if (callBack) callBack(args);
+    };
+    request.onFail = [outcome](HttpCallBackArgs&) { *outcome = false; };
+    if (!Post(std::move(request))) co_return false;
+    auto ended = [outcome] { return outcome->has_value(); };
+    co_await engine::Until(ended);
+    co_return **outcome;
+}
+
+engine::Task<std::optional<HttpCallBackArgs>> HttpRoutine::GetUrlIE(std::string url,
+                                                                    const AnswerReader* reader,
+                                                                    bool needHead) {
+    auto answer = std::make_shared<std::optional<HttpCallBackArgs>>();
+    HttpSendDataCallBack keep = [answer](HttpCallBackArgs& args) { *answer = args; };
+    const bool succeeded = co_await GetIE(std::move(url), reader, std::move(keep), needHead);
+    if (!succeeded) co_return std::nullopt;
+    co_return std::move(*answer);
+}
+
 engine::WebRequest HttpRoutine::Build() const {
-    engine::WebRequest request = exchange.method == HttpExchange::Method::Get
-                                     ? engine::WebRequest::Get(exchange.url)
-                                     : engine::WebRequest::PostForm(exchange.url, exchange.form);
+    engine::WebRequest request;
+    switch (exchange.method) {
+        case HttpExchange::Method::Get: request = engine::WebRequest::Get(exchange.url); break;
+        case HttpExchange::Method::Post:
+            request = engine::WebRequest::PostForm(exchange.url, exchange.form);
+            break;
+        case HttpExchange::Method::Json: {
+            const bool blank = std::all_of(exchange.json.begin(), exchange.json.end(),
+                                           [](unsigned char c) { return std::isspace(c) != 0; });
+            request = engine::WebRequest::Post(exchange.url, blank ? std::string() : exchange.json,
+                                               "application/json");
+            break;
+        }
+    }
     request.Header("key", Encrypt::EncodeStr(exchange.key, true));
     if (const std::string authorization = Authorization(); !authorization.empty())
         request.Header("authorization", authorization);

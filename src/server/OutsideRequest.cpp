@@ -8,22 +8,22 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/task/Waits.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 
 namespace OutsideRequest {
 namespace {
 
 std::function<void()> tokenRequest;
 std::function<void(const std::string&, float)> tipHandler;
+const bool wiredToken = Wiring::DeclareSlot("OutsideRequest.tokenRequest", tokenRequest);
+const bool wiredTip = Wiring::DeclareSlot("OutsideRequest.tip", tipHandler);
 int tokenRetries = 0;
 // A new token has been asked for after a failure; the next request to start belongs to that chain of
 // repeats. Any other request starts afresh, with the full count of repeats.
 bool retryPending = false;
 
 void ShowTip(const std::string& text) {
-    if (tipHandler)
-        tipHandler(text, tipSeconds);
-    else
-        Log::W(text);
+    tipHandler(text, tipSeconds);
 }
 
 /// Sends the request and resumes once it is done.
@@ -55,7 +55,6 @@ engine::Task<> GetText(std::string url, std::function<void(const std::string& te
     }
     ++tokenRetries;
     co_await engine::WallSeconds(tokenRetryPauseSeconds);
-    if (!tokenRequest) co_return;
     retryPending = true;
     tokenRequest();
 }

@@ -56,7 +56,7 @@ void ReloginAnswer(HttpCallBackArgs& args) {
     ClientStoredServerData::SetUserID(ExtendUtil::ToSelfString(user->UserID));
     ClientStoredServerData::SetTokenID(ExtendUtil::ToSelfString(user->TokenID));
     if (DataBaseUtil::ContainsExit(*user)) return;
-    if (const auto& load = ServerHooksUtil::Hooks().loadRewardVideo) load();
+    ServerHooksUtil::Hooks().loadRewardVideo();
     Global::rewardRedCount = ExtendUtil::ToInt(user->RewardRedCount);
     TimeUtil::currentServerTime = ExtendUtil::ToLong(user->ServerTime);
     TimeUtil::lastLoginTime = ExtendUtil::ToLong(user->LastLoginTime);
@@ -69,8 +69,8 @@ void StartKeyAnswer(HttpCallBackArgs& args) {
     if (!answer) return;
     skey() = ExtendUtil::ToSelfString(answer->skey);
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
-    if (hooks.onADStartPlay) hooks.onADStartPlay();
-    if (hooks.showRewardVideo) hooks.showRewardVideo();
+    hooks.onADStartPlay();
+    hooks.showRewardVideo();
 }
 
 void AdvertStatusAnswer(HttpCallBackArgs& args) {
@@ -82,8 +82,7 @@ void AdvertStatusAnswer(HttpCallBackArgs& args) {
 
 /// Grants of red packets and diamonds are whole numbers: read as such, so that a large one stays exact.
 void ChangeCurrency(CurrType type, const ServerValue& amount) {
-    if (const auto& change = ServerHooksUtil::Hooks().changeCurrency)
-        change(type, static_cast<double>(ExtendUtil::ToLong(amount)));
+    ServerHooksUtil::Hooks().changeCurrency(type, static_cast<double>(ExtendUtil::ToLong(amount)));
 }
 
 }  // namespace
@@ -222,11 +221,9 @@ void RewardVideoOnReward() {
 }
 
 void RequsetNormalDoSign() {
-    Http().GetServerData<NormalDoSignBack>(SAccount::Urls().normalDoSign + GetUserID_Normally(),
-                                           [](HttpCallBackArgs& args) {
-                                               if (const auto& show = ServerHooksUtil::Hooks().showReward)
-                                                   show(args, RewardType::SignRed);
-                                           });
+    Http().GetServerData<NormalDoSignBack>(
+        SAccount::Urls().normalDoSign + GetUserID_Normally(),
+        [](HttpCallBackArgs& args) { ServerHooksUtil::Hooks().showReward(args, RewardType::SignRed); });
 }
 
 void RequestSkipGuide(HttpSendDataCallBack cb, RequestOptions options) {
@@ -235,9 +232,8 @@ void RequestSkipGuide(HttpSendDataCallBack cb, RequestOptions options) {
 }
 
 void RequestFailReward() {
-    // The guide's own check until the game row sets a hook: no report is sent during the guide.
-    const auto& guideFinished = ServerHooksUtil::Hooks().guideFinished;
-    if (!(guideFinished ? guideFinished() : DataSaveUtil::HasGuide()) || !canReportFail) return;
+    // No report is sent during the guide.
+    if (!ServerHooksUtil::Hooks().guideFinished() || !canReportFail) return;
     failReportTick = engine::EveryUpdate([] {
         sinceFailReport += engine::Time::DeltaTime();
         if (sinceFailReport < failReportPause) return;

@@ -61,9 +61,9 @@ void RegisterAndGetCustomField(Json& block) {
     block["game_ver"] = Global::version_Game;
     block["session"] = "zzz";
     block["device_model"] = engine::DeviceInfo::Model();
-    block["device"] = hooks.deviceName ? hooks.deviceName() : engine::DeviceInfo::Model();
+    block["device"] = engine::DeviceInfo::Model();
     if (ExtendUtil::ToInt(Global::gameConfig.cRegisterAliyunRiskOpen) == 1)
-        block["deviceToken"] = hooks.riskDeviceToken ? hooks.riskDeviceToken() : std::string();
+        block["deviceToken"] = hooks.riskDeviceToken();
     block["oaid"] = EquipmentParametersData::Oaid();
 }
 
@@ -143,7 +143,7 @@ std::string GetLoginNoLocalData(std::string_view openid, std::string_view unioni
     block["mac_ori"] = EquipmentParametersData::Mac();
     block["meid"] = EquipmentParametersData::Meid();
     block["Fatherid"] = ChanelsData::channelFatherid();
-    block["clientFloatWindowPermission"] = hooks.floatWindowPermission ? hooks.floatWindowPermission() : 0;
+    block["clientFloatWindowPermission"] = hooks.floatWindowPermission();
     block["nickname"] = Text(hooks.weChatNickname);
     block["headurl"] = Text(hooks.weChatHeadUrl);
     RegisterAndGetCustomField(block);

@@ -1,8 +1,6 @@
 #include "server/ServerHooks.h"
 
-#include "framework/Log.h"
-#include "ui/PopUpWin.h"
-#include "ui/UIManager.h"
+#include "framework/Wiring.h"
 
 namespace ServerHooksUtil {
 
@@ -11,25 +9,20 @@ ServerHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("ServerHooks", Hooks);
+}
+
 void ShowTip(std::string_view text, float seconds) {
-    if (Hooks().showTip)
-        Hooks().showTip(text, seconds);
-    else
-        UIManager::Inst()->ShowTip(text, seconds);
+    Hooks().showTip(text, seconds);
 }
 
 void ShowPopUp(const PopUpData& popUp) {
-    if (Hooks().showPopUp)
-        Hooks().showPopUp(popUp);
-    else
-        PopUpWin::ShowServerPopUp(popUp);
+    Hooks().showPopUp(popUp);
 }
 
 void FreezeViews() {
-    if (Hooks().freezeViews)
-        Hooks().freezeViews();
-    else
-        UIManager::Inst()->SetIson(false);
+    Hooks().freezeViews();
 }
 
 }  // namespace ServerHooksUtil

@@ -1,14 +1,15 @@
 #pragma once
 // What the server code needs from the parts around it: the interface's tips and pop-ups, the phone's
 // layer (reachability, WeChat tokens, the floating-window permission, the risk-control SDK), the
-// rewarded-video state and the game's rules. Those parts set these once at start-up; until they do,
-// each hook has a default: tips, pop-ups and the view freeze go to the view manager, a phone answer
-// is empty, the reachability is a local network and the guide counts as finished.
+// rewarded-video state and the game's rules. A set of slots (framework/Wiring.h): `app/` fills every
+// one at start-up, and the game does not start while one is empty.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <boost/describe/class.hpp>
 
 #include "model/DataBase.h"
 #include "model/GameEnums.h"
@@ -31,7 +32,6 @@ struct ServerHooks {
     std::function<std::string()> weChatHeadUrl;
     /// 1 when a floating-window permission request is needed.
     std::function<int()> floatWindowPermission;
-    std::function<std::string()> deviceName;
     /// The risk-control SDK's device session token.
     std::function<std::string()> riskDeviceToken;
     /// Asks the risk-control SDK to sign these bytes; its token comes back to HttpManager::OnRiskToken.
@@ -47,19 +47,24 @@ struct ServerHooks {
     std::function<void()> showRewardVideo;
 
     // The game.
-    std::function<bool()> guideFinished;  // unset: the save utility's own guide check
+    std::function<bool()> guideFinished;
     /// Shows a granted reward on the reward screen.
     std::function<void(HttpCallBackArgs& args, RewardType type)> showReward;
     /// Changes a balance and refreshes what shows it.
     std::function<void(CurrType type, double amount)> changeCurrency;
 };
 
+BOOST_DESCRIBE_STRUCT(ServerHooks, (),
+                      (showTip, showPopUp, freezeViews, netType, weChatAccessToken, weChatRefreshToken,
+                       weChatNickname, weChatHeadUrl, floatWindowPermission, riskDeviceToken, riskSign,
+                       onADStartPlay, videoRequestId, videoSource, videoId, loadRewardVideo, showRewardVideo,
+                       guideFinished, showReward, changeCurrency))
+
 namespace ServerHooksUtil {
 
-/// The hooks in force; a member left empty falls back to its default when called.
 ServerHooks& Hooks();
 
-// Calls through the hooks, with the defaults.
+// Calls through the slots.
 void ShowTip(std::string_view text, float seconds);
 void ShowPopUp(const PopUpData& popUp);
 void FreezeViews();

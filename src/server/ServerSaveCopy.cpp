@@ -9,6 +9,7 @@
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/TimeUtil.h"
+#include "framework/Wiring.h"
 #include "model/AccountRecords.h"
 #include "model/Json.h"
 #include "persistence/DataManager.h"
@@ -20,6 +21,7 @@ namespace DataSaveUtil {
 namespace {
 
 std::function<void()> nextDayHook;
+const bool wired = Wiring::DeclareSlot("DataSaveUtil.nextDay", nextDayHook);
 std::function<void(std::string)> saveCall;
 std::function<void()> fetchCall;
 
@@ -127,7 +129,7 @@ void GetServerDataNull() {
 
 void ClearThatDayData() {
     if (!SetLoginTime()) return;
-    if (nextDayHook) nextDayHook();
+    nextDayHook();
     Global::userData.cUserData.todayLogined = 0;
     ClearGuideTask();
     SaveGameData();

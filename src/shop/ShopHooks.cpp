@@ -1,5 +1,7 @@
 #include "shop/ShopHooks.h"
 
+#include "framework/Wiring.h"
+
 namespace ShopHooks {
 
 ShopHooksSet& Hooks() {
@@ -7,12 +9,16 @@ ShopHooksSet& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("ShopHooks", Hooks);
+}
+
 void CheckGuideTask(GuideTaskType kind, int units) {
-    if (Hooks().checkGuideTask) Hooks().checkGuideTask(kind, units);
+    Hooks().checkGuideTask(kind, units);
 }
 
 void AddDailyTaskProgress(int taskId, int steps) {
-    if (Hooks().addDailyTaskProgress) Hooks().addDailyTaskProgress(taskId, steps);
+    Hooks().addDailyTaskProgress(taskId, steps);
 }
 
 }  // namespace ShopHooks

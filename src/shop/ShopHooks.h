@@ -1,8 +1,10 @@
 #pragma once
-// What the shop counts for the guide's tasks and the daily tasks. Those features sit after the shop in
-// the call order, so they set these hooks at start-up; an unset hook does nothing.
+// What the shop counts for the guide's tasks and the daily tasks. A set of slots (framework/Wiring.h):
+// `app/` fills them at start-up, and tests count into their own.
 
 #include <functional>
+
+#include <boost/describe/class.hpp>
 
 #include "model/GameEnums.h"
 
@@ -12,6 +14,8 @@ struct ShopHooksSet {
     /// Adds steps to a daily task by its id (10001, 10002, ...).
     std::function<void(int taskId, int steps)> addDailyTaskProgress;
 };
+
+BOOST_DESCRIBE_STRUCT(ShopHooksSet, (), (checkGuideTask, addDailyTaskProgress))
 
 namespace ShopHooks {
 

@@ -10,16 +10,6 @@
 
 namespace {
 
-std::map<std::string, BindUtil::ClassList, std::less<>>& TemplateAndScriptMap() {
-    static std::map<std::string, BindUtil::ClassList, std::less<>> map;
-    return map;
-}
-
-std::map<std::type_index, int>& PrioritysMap() {
-    static std::map<std::type_index, int> map;
-    return map;
-}
-
 std::vector<BindUtil::Declaration>& PendingDeclarations() {
     static std::vector<BindUtil::Declaration> list;
     return list;
@@ -30,37 +20,58 @@ std::vector<BindUtil::Declaration>& PendingDeclarations() {
 STARTUP_SLOT(InitCustomAttributes,
              [] { return std::optional(LifeObject::Owned(std::make_shared<InitCustomAttributes>())); });
 
-namespace BindUtil {
-
-void Bind(const BindTemplate& data, const engine::ComponentType& type) {
-    ClassList& list = TemplateAndScriptMap()[data.Path];
+void BindTable::Bind(const BindTemplate& data, const engine::ComponentType& type) {
+    ClassList& list = _templateAndScriptMap[data.Path];
     if (std::ranges::find(list, &type) != list.end()) return;
     list.push_back(&type);
-    PrioritysMap()[type.id] = data.Priority;
-    std::ranges::stable_sort(list, BindPriorityComparer);
+    _prioritysMap[type.id] = data.Priority;
+    std::ranges::stable_sort(list,
+                             [this](const auto* a, const auto* b) { return BindPriorityComparer(a, b); });
 }
 
-const ClassList* GetType(std::string_view path) {
-    const auto found = TemplateAndScriptMap().find(path);
-    if (found == TemplateAndScriptMap().end()) {
+const BindTable::ClassList* BindTable::GetType(std::string_view path) const {
+    const auto found = _templateAndScriptMap.find(path);
+    if (found == _templateAndScriptMap.end()) {
         Log::E(fmt::format("当前数据中未包含路径：{}", path));
         return nullptr;
     }
     return &found->second;
 }
 
-bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b) {
-    const auto& priorities = PrioritysMap();
-    const auto pa = priorities.find(a->id);
-    const auto pb = priorities.find(b->id);
-    if (pa == priorities.end()) return false;
-    if (pb == priorities.end()) return true;
+bool BindTable::BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b) const {
+    const auto pa = _prioritysMap.find(a->id);
+    const auto pb = _prioritysMap.find(b->id);
+    if (pa == _prioritysMap.end()) return false;
+    if (pb == _prioritysMap.end()) return true;
     return pa->second < pb->second;
 }
 
+void BindTable::Clear() {
+    _templateAndScriptMap.clear();
+    _prioritysMap.clear();
+}
+
+namespace BindUtil {
+
+BindTable& Table() {
+    static BindTable table;
+    return table;
+}
+
+void Bind(const BindTemplate& data, const engine::ComponentType& type) {
+    Table().Bind(data, type);
+}
+
+const ClassList* GetType(std::string_view path) {
+    return Table().GetType(path);
+}
+
+bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b) {
+    return Table().BindPriorityComparer(a, b);
+}
+
 void Clear() {
-    TemplateAndScriptMap().clear();
-    PrioritysMap().clear();
+    Table().Clear();
 }
 
 bool Declare(BindTemplate data, const engine::ComponentType& (*type)()) {
@@ -73,6 +84,31 @@ const std::vector<Declaration>& Declarations() {
 }
 
 }  // namespace BindUtil
+
+namespace BindUIUtil {
+
+BindTable& Table() {
+    static BindTable table;
+    return table;
+}
+
+void Bind(const BindTemplate& data, const engine::ComponentType& type) {
+    Table().Bind(data, type);
+}
+
+const BindTable::ClassList* GetType(std::string_view path) {
+    return Table().GetType(path);
+}
+
+bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b) {
+    return Table().BindPriorityComparer(a, b);
+}
+
+void Clear() {
+    Table().Clear();
+}
+
+}  // namespace BindUIUtil
 
 void InitCustomAttributes::Init() {
     for (const BindUtil::Declaration& declaration : BindUtil::Declarations())

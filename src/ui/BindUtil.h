@@ -6,7 +6,8 @@
 //
 // and the start-up list's InitCustomAttributes enters every declaration into BindUtil before any
 // screen opens. When the view manager builds a view it adds one component of each class bound to the
-// path, lowest priority first.
+// path, lowest priority first. BindUIUtil is a second table of the same kind, kept apart from the
+// view manager's, for bindings that are not views' own.
 
 #include <map>
 #include <string>
@@ -23,15 +24,32 @@ struct BindTemplate {
     int Priority = 0;  // lower comes first
 };
 
+/// One table from view paths to the classes bound to them, each path's list in ascending priority.
+class BindTable {
+public:
+    using ClassList = std::vector<const engine::ComponentType*>;
+
+    /// Enters one class for one path; a class already listed for the path is not added twice.
+    void Bind(const BindTemplate& data, const engine::ComponentType& type);
+    /// The classes of a path in ascending priority; null, with an error line, for an unknown path.
+    const ClassList* GetType(std::string_view path) const;
+    /// Orders two classes by priority; a class without one sorts after any that has one.
+    bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b) const;
+    void Clear();
+
+private:
+    std::map<std::string, ClassList, std::less<>> _templateAndScriptMap;
+    std::map<std::type_index, int> _prioritysMap;
+};
+
 namespace BindUtil {
 
-using ClassList = std::vector<const engine::ComponentType*>;
+using ClassList = BindTable::ClassList;
 
-/// Enters one class for one path; a class already listed for the path is not added twice.
+/// The view manager's table.
+BindTable& Table();
 void Bind(const BindTemplate& data, const engine::ComponentType& type);
-/// The classes of a path in ascending priority; null, with an error line, for an unknown path.
 const ClassList* GetType(std::string_view path);
-/// Orders two classes by priority; a class without one sorts after any that has one.
 bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b);
 /// Empties the table (tests).
 void Clear();
@@ -45,6 +63,17 @@ bool Declare(BindTemplate data, const engine::ComponentType& (*type)());
 const std::vector<Declaration>& Declarations();
 
 }  // namespace BindUtil
+
+/// The second table: the same operations over a table of its own.
+namespace BindUIUtil {
+
+BindTable& Table();
+void Bind(const BindTemplate& data, const engine::ComponentType& type);
+const BindTable::ClassList* GetType(std::string_view path);
+bool BindPriorityComparer(const engine::ComponentType* a, const engine::ComponentType* b);
+void Clear();
+
+}  // namespace BindUIUtil
 
 /// Enters every declared binding into the table; made by the start-up list right after UILayerMgr.
 class InitCustomAttributes : public IInit {

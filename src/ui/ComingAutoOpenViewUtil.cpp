@@ -1,10 +1,14 @@
 #include "ui/ComingAutoOpenViewUtil.h"
 
 #include <any>
+#include <exception>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "framework/DebugExtend.h"
 #include "framework/Global.h"
+#include "framework/Log.h"
 #include "model/Json.h"
 #include "persistence/Ciphers.h"
 #include "ui/CustomConditions.h"
@@ -67,6 +71,25 @@ void Open(const std::string& path) {
     opener(path);
 }
 
+/// Logs why the list is not taken.
+void Refuse(std::string_view why) {
+    Log::E(fmt::format("the auto-open list cannot be read: {}; no screen opens by itself this run", why));
+}
+
+/// The form a value came in, for the log.
+std::string FormOf(const ServerValue& value) {
+    switch (value.GetKind()) {
+        case ServerValue::Kind::Null: return "null";
+        case ServerValue::Kind::Bool: return "a boolean";
+        case ServerValue::Kind::Text: return "text";
+        case ServerValue::Kind::Json:
+            if (value.JsonText()->starts_with('{')) return "a JSON object";
+            if (value.JsonText()->starts_with('[')) return "a JSON array";
+            return "a number";
+        default: return "a number";
+    }
+}
+
 }  // namespace
 
 void InitConfigFromServerData(const ViewParamsList& serverViewData) {
@@ -74,18 +97,48 @@ void InitConfigFromServerData(const ViewParamsList& serverViewData) {
     Complete(serverViewData);
 }
 
+void InitConfigFromServerData(const ServerValue& serverViewData) {
+    const bool enciphered = Global::local_gameConfig && Global::local_gameConfig->LoadOpenUIData;
+    if (enciphered) {
+        if (const std::string* text = serverViewData.Text()) {
+            InitConfigFromServerText(*text);
+            return;
+        }
+        Refuse("the launch record's LoadOpenUIData expects it as enciphered text, but it came as " +
+               FormOf(serverViewData));
+        return;
+    }
+    const std::string* json = serverViewData.JsonText();
+    const std::optional<ViewParamsList> list =
+        json ? JsonReaderUtil::JsonToData<ViewParamsList>(*json) : std::nullopt;
+    if (!list) {
+        Refuse("it came as " + FormOf(serverViewData) +
+               (serverViewData.Text() ? ", which needs LoadOpenUIData set in the launch record"
+                                      : " rather than the list object"));
+        return;
+    }
+    InitConfigFromServerData(*list);
+}
+
 void InitConfigFromServerText(std::string_view serverViewText) {
     DebugExtend::LogI(serverViewText, "InitConfigFromServerData:: ");
-    const std::optional<std::string> desLayer =
-        StringExtend::LoadEncryptionData(serverViewText, EncryptionType::DES, Global::LoadEncryptionData);
+    const bool layers = Global::LoadEncryptionData;
+    std::optional<std::string> desLayer;
+    try {
+        desLayer = StringExtend::LoadEncryptionData(serverViewText, EncryptionType::DES, layers);
+    } catch (const std::exception& error) {
+        Refuse(fmt::format("its DES layer does not open with the layer key ({})", error.what()));
+        return;
+    }
     const std::optional<std::string> plain =
-        desLayer
-            ? StringExtend::LoadEncryptionData(*desLayer, EncryptionType::AES, Global::LoadEncryptionData)
-            : std::nullopt;
-    const std::optional<ViewParamsList> list =
-        plain ? JsonReaderUtil::JsonToData<ViewParamsList>(*plain) : std::nullopt;
+        desLayer ? StringExtend::LoadEncryptionData(*desLayer, EncryptionType::AES, layers) : std::nullopt;
+    if (!plain) {
+        Refuse("its AES layer does not open with the data key");
+        return;
+    }
+    const std::optional<ViewParamsList> list = JsonReaderUtil::JsonToData<ViewParamsList>(*plain);
     if (!list) {
-        Log::E("the auto-open list does not decipher or parse; no screen opens by itself this run");
+        Refuse(layers ? "the deciphered text is not the list's JSON" : "the text is not the list's JSON");
         return;
     }
     Complete(*list);

@@ -12,14 +12,20 @@
 #include <string_view>
 
 #include "model/GameConfigSheet.h"
+#include "model/ServerValue.h"
 
 namespace ComingAutoOpenViewUtil {
 
+/// Takes the list as the game configuration carries it (cOpenUI): with the launch record's
+/// LoadOpenUIData set, its enciphered text (InitConfigFromServerText); otherwise the list object. A
+/// value of the other form, or one that does not read, is logged with the reason and nothing is taken,
+/// so no screen opens by itself this run.
+void InitConfigFromServerData(const ServerValue& serverViewData);
 /// Takes the parsed list (once a run; later calls only log the value).
 void InitConfigFromServerData(const ViewParamsList& serverViewData);
-/// Takes the list as enciphered text, for a launch record with LoadOpenUIData set: DES with the layer
-/// key, then AES with the data key (each only while the table switch is on), then JSON. Logs and
-/// takes nothing when the text does not decipher or parse.
+/// Takes the list as enciphered text: DES with the layer key, then AES with the data key (each only
+/// while the table switch Global::LoadEncryptionData is on), then JSON. Logs why and takes nothing
+/// when a layer does not open or the text is not the list.
 void InitConfigFromServerText(std::string_view serverViewText);
 
 /// Opens the current entry according to its status and moves on; refuses (with a log line) before

@@ -4,6 +4,7 @@
 
 #include "engine/platform/WebRequest.h"
 #include "framework/Log.h"
+#include "framework/Wiring.h"
 
 namespace PopUpHooks {
 namespace {
@@ -12,6 +13,9 @@ std::function<void()> quitHook;
 std::function<void()> hideBannerHook;
 std::function<void(sEventType)> recordEventHook;
 PictureLoader pictureLoader;
+const bool wiredQuit = Wiring::DeclareSlot("PopUpHooks.quitApplication", quitHook);
+const bool wiredBanner = Wiring::DeclareSlot("PopUpHooks.hideBanner", hideBannerHook);
+const bool wiredRecord = Wiring::DeclareSlot("PopUpHooks.recordEvent", recordEventHook);
 
 /// Pictures fetched so far, by cache name, so a pop-up shown again does not download them again.
 std::map<std::string, engine::Texture>& Downloaded() {
@@ -42,24 +46,21 @@ void SetQuitApplication(std::function<void()> quit) {
     quitHook = std::move(quit);
 }
 void QuitApplication() {
-    if (quitHook)
-        quitHook();
-    else
-        Log::W("the application was asked to quit, but nothing is set up to end it");
+    quitHook();
 }
 
 void SetHideBanner(std::function<void()> hide) {
     hideBannerHook = std::move(hide);
 }
 void HideBanner() {
-    if (hideBannerHook) hideBannerHook();
+    hideBannerHook();
 }
 
 void SetRecordEvent(std::function<void(sEventType)> record) {
     recordEventHook = std::move(record);
 }
 void RecordEvent(sEventType type) {
-    if (recordEventHook) recordEventHook(type);
+    recordEventHook(type);
 }
 
 void SetPictureLoader(PictureLoader loader) {

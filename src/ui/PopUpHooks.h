@@ -1,8 +1,8 @@
 #pragma once
 // What the server pop-up and its link lines need from later rows: quitting the application (the
 // "exit" button), hiding the banner advert while a pop-up shows, recording a link tap with the game
-// server, and fetching a picture line. The application sets them at start-up; until then they do
-// the least harmful thing (see each).
+// server, and fetching a picture line. The first three are slots (framework/Wiring.h) that `app/`
+// fills at start-up; the picture loader is a plain download unless a test puts its own in.
 
 #include <functional>
 #include <string>
@@ -13,15 +13,15 @@
 
 namespace PopUpHooks {
 
-/// Ends the application in good order. Unset, the request is logged and the game goes on.
+/// Ends the application in good order.
 void SetQuitApplication(std::function<void()> quit);
 void QuitApplication();
 
-/// Hides the banner advert and clears it. Unset, nothing happens.
+/// Hides the banner advert and clears it.
 void SetHideBanner(std::function<void()> hide);
 void HideBanner();
 
-/// Records a player event with the game server. Unset, nothing is sent.
+/// Records a player event with the game server.
 void SetRecordEvent(std::function<void(sEventType)> record);
 void RecordEvent(sEventType type);
 

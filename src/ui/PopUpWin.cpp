@@ -7,9 +7,12 @@
 #include "framework/Log.h"
 #include "ui/POPWinUpView.h"
 #include "ui/PopUpHooks.h"
+#include "ui/UILayerMgr.h"
 #include "ui/UIManager.h"
 
 engine::Node* PopUpWin::ShowServerPopUp(const PopUpData& popUpData) {
+    PathErrorTip::Tip(PopUpWinPath);
+    if (PopUpWinPath.empty()) return nullptr;
     UIManager& ui = *UIManager::Inst();
     const bool exitOnly = PopUpDataUtil::HasExitButton(popUpData);
     engine::Node* window = nullptr;
@@ -31,7 +34,7 @@ engine::Node* PopUpWin::ShowServerPopUp(const PopUpData& popUpData) {
 }
 
 void PopUpWin::ShowPopUpWin(const PopUpData& popUpData) {
-    if (PopUpWinPath.empty()) Log::E("the pop-up window has no view path; its buttons close nothing");
+    PathErrorTip::Tip(PopUpWinPath);
     m_PopUpData = popUpData;
     contentData = PopUpContentData();
     PopUpDataUtil::GetPopUpDataFields(popUpData);

@@ -16,8 +16,8 @@
 
 class PopUpWin {
 public:
-    /// The pop-up window's view path.
-    static inline std::string PopUpWinPath = "UI/TIP_UI/POPWinUpView";
+    /// The pop-up window's view path; empty until the launch sets it (ViewPathInit::Init).
+    static inline std::string PopUpWinPath;
     /// The latest freeze time shown, in Unix seconds: the last second of the year 9999.
     static constexpr std::int64_t LatestFreezeTime = 253'402'300'799;
     /// A pop-up is on screen.
@@ -27,7 +27,7 @@ public:
     /// the window is open already it is filled anew with this record (while an exit pop-up holds the
     /// screen, only another exit pop-up replaces it). Once a record with an exit button is on screen,
     /// the view manager refuses every further open and close, so the player can only read it and quit.
-    /// The window's root, or null when the record is not shown.
+    /// The window's root, or null when the record is not shown (also while the path is not set).
     static engine::Node* ShowServerPopUp(const PopUpData& popUpData);
 
     /// Stores the record and logs it; hides the banner; sets IsShow.

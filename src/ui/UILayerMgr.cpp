@@ -5,6 +5,7 @@
 #include "framework/LifeCycle.h"
 #include "framework/Log.h"
 #include "model/EnumNames.h"
+#include "ui/PopUpWin.h"
 #include "ui/UIManager.h"
 
 STARTUP_SLOT(UILayerMgr, [] { return std::optional(LifeObject::Of(UILayerMgr::Inst())); });
@@ -95,7 +96,7 @@ engine::Node* UILayerMgr::GetLayerTrans(UILayer layer) {
 namespace ViewPathInit {
 
 void Init() {
-    PopUpWinPath = "UI/TIP_UI/POPWinUpView";
+    PopUpWin::PopUpWinPath = "UI/TIP_UI/POPWinUpView";
     VersionViewPath = "UI/TOP_UI_UP/VerUpdateView";
     SMRZWinPath = "UI/TOP_UI_UP/SMRZView";
     RewardViewPath = "UI/TOP_UI/RewardView";

@@ -43,10 +43,10 @@ private:
     std::map<UILayer, engine::Ref<engine::Node>> _uiParentDic;
 };
 
-/// The paths of the screens that code below the screens opens by path alone.
+/// The paths of the screens that code below the screens opens by path alone. The server pop-up
+/// window's path is PopUpWin::PopUpWinPath, which Init sets as well.
 namespace ViewPathInit {
 
-inline std::string PopUpWinPath;     // the server pop-up window
 inline std::string VersionViewPath;  // the application update
 inline std::string SMRZWinPath;      // the real-name check (ShiMing RenZheng)
 inline std::string RewardViewPath;   // the reward screen

@@ -8,6 +8,7 @@
 #include "framework/ExtendUtil.h"
 #include "framework/Log.h"
 #include "framework/TransformExtends.h"
+#include "framework/Wiring.h"
 #include "model/EnumNames.h"
 #include "model/GameEnums.h"
 
@@ -17,6 +18,8 @@ std::function<void()>& AutoOpenNextHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+const bool wired = Wiring::DeclareSlot("ViewBase.autoOpenNext", AutoOpenNextHook());
 
 bool IsLayerName(std::string_view name) {
     for (int layer = 0; layer < static_cast<int>(UILayer::COUNT); ++layer)
@@ -112,7 +115,7 @@ void ViewBase::BaseHide(const std::any& data) {
     if (!GetNode().ActiveSelf()) return;
     PlayHideAnimation();
     Hide(data);
-    if (AutoNextOpenView && AutoOpenNextHook()) AutoOpenNextHook()();
+    if (AutoNextOpenView) AutoOpenNextHook()();
 }
 
 void ViewBase::PlayHideAnimation() {
@@ -175,7 +178,7 @@ void ViewBase::ResetBannerParent() {
     engine::Node* bg = m_UIParentRectTrans.Get();
     if (!bg) return;
     TransformExtends::SetAnchorsMiddle(*bg);
-    bg->SetPosition({0, 0});
+    bg->SetPosition(m_UISourcePos);
 }
 
 void ViewBase::ShowSwitchCloseBtn(engine::Node* btn, engine::Node* btn1, bool show) {

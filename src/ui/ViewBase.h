@@ -3,7 +3,8 @@
 // that finds the show and hide animations and the sub-views among the direct children, then any
 // number of BaseShow and BaseHide calls from the view manager or the screen itself. The base switches
 // the node on and off, plays the animations and tells when the show animation is over, passes the
-// life on to sub-views, and re-centres the banner-side parent that banner adverts move. Screens fill
+// life on to sub-views, and puts the banner-side parent that banner adverts move back where it was
+// registered. Screens fill
 // in InitChild, Show, Hide and UpdateFun.
 
 #include <any>
@@ -63,8 +64,11 @@ public:
     void SetCloseBtnListener(engine::Button* button, std::function<void()> action = {},
                              bool useDefaultAudio = true, bool isScale = true,
                              std::optional<UIAduio> CustomizeAduio = std::nullopt);
-    /// Registers the node that banner adverts move; the base puts it back in the middle on show and hide.
+    /// Registers the node that banner adverts move and remembers where it sits; the base puts it back
+    /// there, anchored in the middle, on every show and hide.
     void SetUIParentListener(engine::Node& bg);
+    /// The registered node's y when it was registered: where a banner move measures from.
+    float UISourcePosY() const { return m_UISourcePos.y; }
 
 protected:
     /// Where a screen finds and binds its widgets; runs once, inside Init, before sub-views are found.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ExtendUtil.h"
 #include "framework/Global.h"
+#include "framework/Wiring.h"
 #include "model/AppEnums.h"
 #include "persistence/ProjectID.h"
 #include "ui/WebView.h"
@@ -27,6 +28,8 @@ std::function<void(bool)>& HideBannerHook() {
     static std::function<void(bool)> hook;
     return hook;
 }
+
+const bool wired = Wiring::DeclareSlot("WebViewHost.hideBanner", HideBannerHook());
 
 /// The first node of that name below `node`, depth first (the button may sit inside the page's frame).
 engine::Node* FindBelow(engine::Node& node, std::string_view name) {
@@ -91,7 +94,7 @@ void WebViewHost::ApplyMargins() {
 }
 
 void WebViewHost::HideBanner() {
-    if (HideBannerHook()) HideBannerHook()(true);
+    HideBannerHook()(true);
 }
 
 void WebViewHost::LoadUrl(const std::string& url) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,11 @@ using engine::BridgeObject;
 using engine::BridgeValue;
 
 const std::string receiver = "ReceivingAndroidMessagesObj";
+// Without it, the telephony service hands out no MEID and no IMEI, as a phone's refuses to.
+const std::string phoneState = "android.permission.READ_PHONE_STATE";
+const std::string floatWindowSlot = "setGameCallBack";
+// The phone's permission to draw over other apps, which the floating window needs.
+const std::string floatWindowPermission = "android.permission.SYSTEM_ALERT_WINDOW";
 
 /// Calls the game's listeners one after another on a thread of its own.
 class ListenerThread {
@@ -87,7 +93,9 @@ struct Layer {
     std::string rewardPlacement;  // the placement of the last rewarded load
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
-    bool popWindowShown = false;
+    std::set<std::string, std::less<>> asking;  // permissions whose dialog waits for the player
+    bool floatWindowHidden = false;  // the game's showPopWindow(false), until it shows it again
+    std::function<void()> floatWindowChanged;
     int authorisations = 0;
     ListenerThread listenerThread;
 };
@@ -194,6 +202,22 @@ bool Loads(const Layer& layer) {
     return layer.options.network && layer.options.advertLoaded;
 }
 
+bool FloatWindowShows(Layer& layer) {
+    const std::lock_guard lock(layer.mutex);
+    return layer.identity.granted.contains(floatWindowPermission) && !layer.floatWindowHidden &&
+           layer.listeners.contains(floatWindowSlot);
+}
+
+/// Tells the overlays that the floating window may have come or gone (on the calling thread).
+void FloatWindowChanged(Layer& layer) {
+    std::function<void()> changed;
+    {
+        const std::lock_guard lock(layer.mutex);
+        changed = layer.floatWindowChanged;
+    }
+    if (changed) changed();
+}
+
 /// The WeChat app's answer to an authorisation: a code, or an error when the player declines or there
 /// is no network.
 void Authorise(Layer& layer, bool granted) {
@@ -206,6 +230,15 @@ void Authorise(Layer& layer, bool granted) {
     // One simulated account per phone, so the same phone always logs in as the same player.
     engine::Bridge::SendMessage(receiver, "ReceiveAuthorizeMsg",
                                 fmt::format("simcode-{}-{}", layer.identity.weChat, ++layer.authorisations));
+}
+
+/// The player's answer to a permission dialog: it closes, and an allowed permission is remembered.
+void AnswerPermission(Layer& layer, const std::string& name, bool granted) {
+    engine::LogInfo("Simulated permission dialog: {} {}", name, granted ? "allowed" : "denied");
+    const std::lock_guard lock(layer.mutex);
+    layer.asking.erase(name);
+    if (granted && layer.identity.granted.insert(name).second)
+        KeepIdentity(layer.options.dataDir, layer.identity);
 }
 
 void RegisterActivity(const std::shared_ptr<Layer>& layer) {
@@ -313,6 +346,8 @@ void RegisterPhone(const std::shared_ptr<Layer>& layer) {
             const int slot = IntArg(args, 0);
             if (slot != 0 && slot != 1) throw std::out_of_range("no SIM slot " + std::to_string(slot));
             if (slot == 1 && !second) return {};
+            const std::lock_guard lock(held.mutex);
+            if (!held.identity.granted.contains(phoneState)) return {};
             return held.identity.*(slot == 0 ? first : second);
         };
     };
@@ -393,19 +428,47 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     weChat.Register();
 
     ClassBuilder popWindow(layer, "com.wyv.pw.popup.PopWindowBridge");
-    popWindow.Static("setGameCallBack", Keep("setGameCallBack"));
+    // The floating window floats over the game once the player has allowed it to draw over other
+    // apps, and the game has handed it its listener.
+    popWindow.Static("setGameCallBack", [keep = Keep(floatWindowSlot)](Layer& held, const BridgeArgs& args) {
+        keep(held, args);
+        FloatWindowChanged(held);
+        return BridgeValue{};
+    });
     popWindow.Static("showPopWindow", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
-        held.popWindowShown = std::get<bool>(args.at(0));
+        const bool show = std::get<bool>(args.at(0));
+        {
+            const std::lock_guard lock(held.mutex);
+            held.floatWindowHidden = !show;
+        }
+        FloatWindowChanged(held);
         return {};
     });
     popWindow.Static("onADStartPlay", nothing);
     popWindow.Static("onADFinishPlay", nothing);
     popWindow.Static("abortPlayWhenReady", nothing);
-    popWindow.Static("requestPermission", Value(true));
-    popWindow.Static("isNeedRequestPermission", Value(false));
+    // The phone's settings page, answered at once by the simulated player; a phone remembers the
+    // choice, so a granted window comes back at the next start without asking.
+    popWindow.Static("requestPermission", [](Layer& held, const BridgeArgs&) -> BridgeValue {
+        engine::LogInfo("Simulated floating-window permission {}",
+                        held.options.permission ? "allowed" : "denied");
+        {
+            const std::lock_guard lock(held.mutex);
+            if (!held.options.permission) return false;
+            if (held.identity.granted.insert(floatWindowPermission).second)
+                KeepIdentity(held.options.dataDir, held.identity);
+        }
+        FloatWindowChanged(held);
+        return true;
+    });
+    popWindow.Static("isNeedRequestPermission", [](Layer& held, const BridgeArgs&) -> BridgeValue {
+        const std::lock_guard lock(held.mutex);
+        return !held.identity.granted.contains(floatWindowPermission);
+    });
     popWindow.Register();
 
-    // The engine's run-time permissions: the simulated player answers the phone's dialog at once.
+    // The engine's run-time permissions. Without the overlays the simulated player answers the
+    // phone's dialog at once, as the profile says; a permission granted once is not asked again.
     ClassBuilder permission(layer, "com.milktea.engine.Permission");
     permission.Static("HasUserAuthorizedPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::lock_guard lock(held.mutex);
@@ -413,12 +476,16 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
     });
     permission.Static("RequestUserPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
         const std::string& name = TextArg(args, 0);
-        engine::LogInfo("Simulated permission dialog: {} {}", name,
-                        held.options.permission ? "allowed" : "denied");
-        const std::lock_guard lock(held.mutex);
-        if (held.options.permission && held.identity.granted.insert(name).second)
-            KeepIdentity(held.options.dataDir, held.identity);
+        {
+            const std::lock_guard lock(held.mutex);
+            if (held.identity.granted.contains(name)) return {};
+        }
+        AnswerPermission(held, name, held.options.permission);
         return {};
+    });
+    permission.Static("IsAskingPermission", [](Layer& held, const BridgeArgs& args) -> BridgeValue {
+        const std::lock_guard lock(held.mutex);
+        return held.asking.contains(TextArg(args, 0));
     });
     permission.Register();
 
@@ -483,6 +550,25 @@ void AnswerAuthorisation(bool granted) {
     if (const auto layer = Current()) Authorise(*layer, granted);
 }
 
+bool PermissionGranted(const std::string& permission) {
+    const auto layer = Current();
+    if (!layer) return false;
+    const std::lock_guard lock(layer->mutex);
+    return layer->identity.granted.contains(permission);
+}
+
+void AskPermission(const std::string& permission) {
+    const auto layer = Current();
+    if (!layer) return;
+    engine::LogInfo("Simulated permission dialog: {} asking", permission);
+    const std::lock_guard lock(layer->mutex);
+    layer->asking.insert(permission);
+}
+
+void AnswerPermission(const std::string& permission, bool granted) {
+    if (const auto layer = Current()) AnswerPermission(*layer, permission, granted);
+}
+
 bool TakeAdvert(Advert advert) {
     const auto layer = Current();
     if (!layer) return false;
@@ -505,6 +591,44 @@ std::string RewardPlacement() {
 AndroidOptions Options() {
     const auto layer = Current();
     return layer ? layer->options : AndroidOptions{};
+}
+
+void AskListener(const std::string& slot, std::string method, engine::BridgeArgs args,
+                 std::function<void(engine::BridgeValue)> then) {
+    const auto layer = Current();
+    if (!layer) return;
+    std::shared_ptr<engine::BridgeProxy> proxy;
+    {
+        const std::lock_guard lock(layer->mutex);
+        const auto found = layer->listeners.find(slot);
+        if (found != layer->listeners.end()) proxy = found->second;
+    }
+    if (!proxy) {
+        engine::LogWarning("Simulated phone: no listener registered with {}", slot);
+        return;
+    }
+    layer->listenerThread.Queue(
+        [proxy, method = std::move(method), args = std::move(args), then = std::move(then)] {
+            engine::BridgeResult answer = proxy->Invoke(method, args);
+            if (!answer.Ok()) engine::LogError("Simulated phone: {} failed: {}", method, answer.error);
+            if (then) then(answer.Ok() ? std::move(answer.value) : engine::BridgeValue{});
+        });
+}
+
+bool FloatWindowVisible() {
+    const auto layer = Current();
+    return layer && FloatWindowShows(*layer);
+}
+
+void OnFloatWindowChange(std::function<void()> changed) {
+    const auto layer = Current();
+    if (!layer) return;
+    const std::lock_guard lock(layer->mutex);
+    layer->floatWindowChanged = std::move(changed);
+}
+
+void SendOnlineRefresh() {
+    engine::Bridge::SendMessage(receiver, "GetRe", "");
 }
 
 void CallListener(const std::string& slot, std::string method, engine::BridgeArgs args) {

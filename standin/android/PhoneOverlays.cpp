@@ -7,6 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -25,6 +26,8 @@ const std::string interstitialSlot = "setGameCallBackInterstitial";
 const std::string bannerSlot = "setGameCallBackBanner";
 const std::string myRewardSlot = "setGameCallBackMyReward";
 const std::string myBannerSlot = "setGameCallBackMyBanner";
+const std::string phoneState = "android.permission.READ_PHONE_STATE";
+const std::string floatWindowSlot = "setGameCallBack";
 
 /// Counts a video down in real time (the game is paused meanwhile); once it has played through, the
 /// SDK verifies the reward and the video offers its "Ok".
@@ -130,6 +133,38 @@ BridgeValue Consent(const BridgeArgs&) {
     return {};
 }
 
+/// The phone's run-time permission dialog. One shows at a time; a permission already allowed, or a
+/// profile in which the player denies them all, is answered without one.
+BridgeValue Permission(const BridgeArgs& args) {
+    const std::string name = std::get<std::string>(args.at(0));
+    if (PermissionGranted(name)) return {};
+    if (!Options().permission) {
+        AnswerPermission(name, false);
+        return {};
+    }
+    if (canvas)
+        if (engine::Node* open = canvas->Find("Permission"); open && !open->Destroying()) return {};
+    engine::Node* overlay = Show("Permission");
+    if (!overlay) {
+        AnswerPermission(name, true);
+        return {};
+    }
+    AskPermission(name);
+    if (name != phoneState) SetText(*overlay, "Ask", fmt::format("「我的奶茶店」申请权限：\n{}", name));
+    engine::Ref<engine::Node> held = overlay;
+    OnTap(*overlay, "Ok", [held, name] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerPermission(name, true);
+    });
+    OnTap(*overlay, "Cancel", [held, name] {
+        if (!held) return;
+        Close(*held, false);
+        AnswerPermission(name, false);
+    });
+    return {};
+}
+
 BridgeValue Video(const BridgeArgs&) {
     if (!TakeAdvert(Advert::Reward)) {
         CallListener(rewardSlot, "onRewardedAdShowFail");
@@ -148,6 +183,13 @@ BridgeValue Video(const BridgeArgs&) {
     if (engine::Node* label = overlay->Find("Countdown/Text"))
         countdown.label = label->GetComponent<engine::Text>();
     engine::Ref<engine::Node> held = overlay;
+    // A tap on the advert itself is the advertiser's click; the SDK reports every one, and the game
+    // counts one a video.
+    OnTap(*overlay, "card", [held] {
+        if (!held) return;
+        SetText(*held, "Tagline", "已打开广告详情（模拟）");
+        CallListener(rewardSlot, "onRewardClick");
+    });
     OnTap(*overlay, "Ok", [held] {
         if (!held) return;
         Close(*held, true);
@@ -195,6 +237,8 @@ BridgeValue Banner(const BridgeArgs& args) {
     OnTap(*overlay, "Ok", [held] {
         if (held) Close(*held, false);
     });
+    // A tap on the banner's advert is the advertiser's click.
+    OnTap(*overlay, "Advert", [] { CallListener(bannerSlot, "onAdClicked"); });
     return {};
 }
 
@@ -232,12 +276,75 @@ BridgeValue Installer(const BridgeArgs& args) {
     return {};
 }
 
+engine::Node* FloatWindow() {
+    if (!canvas) return nullptr;
+    engine::Node* found = canvas->Find("FloatWindow");
+    return found && !found->Destroying() ? found : nullptr;
+}
+
+/// The floating window's video: it asks the game whether today's videos are used up, from the
+/// phone's thread as the floating window does, and only then asks for one; when they are, its menu
+/// stays open and says so.
+void AskForVideo() {
+    if (engine::Node* window = FloatWindow()) SetText(*window, "Ok", "看视频");
+    AskListener(floatWindowSlot, "isShowLimit", {}, [](BridgeValue limited) {
+        const bool* used = std::get_if<bool>(&limited);
+        const bool allowed = used && !*used;
+        if (allowed) CallListener(floatWindowSlot, "showAD");
+        engine::MainThread::Post([allowed] {
+            engine::Node* window = FloatWindow();
+            if (!window) return;
+            if (!allowed) {
+                SetText(*window, "Ok", "已看完");
+                return;
+            }
+            if (engine::Node* menu = window->Find("Menu")) menu->SetActive(false);
+        });
+    });
+}
+
+/// Builds or takes away the floating window as the layer says it floats, keeping it under every
+/// other overlay: a video or a sheet covers it as it covers the game.
+void UpdateFloatWindow() {
+    engine::Node* shown = FloatWindow();
+    const bool visible = FloatWindowVisible();
+    if (visible == (shown != nullptr)) return;
+    if (!visible) {
+        shown->SetName("FloatWindow-closing");
+        shown->Destroy();
+        return;
+    }
+    engine::Node* window = Show("FloatWindow");
+    if (!window) return;
+    window->SetAsFirstSibling();
+    engine::Ref<engine::Node> menu = window->Find("Menu");
+    if (!menu) {
+        engine::LogError("Simulated phone: the floating window has no menu");
+        return;
+    }
+    OnTap(*window, "Ball", [menu] {
+        if (menu) menu->SetActive(!menu->ActiveSelf());
+    });
+    OnTap(*menu, "Ok", AskForVideo);
+    // The phone's own reward: it tells the game, which refreshes the player's online time.
+    OnTap(*menu, "Online", [menu] {
+        if (menu) menu->SetActive(false);
+        SendOnlineRefresh();
+    });
+}
+
+/// The phone's browser: it shows the address the game opened; "Ok" goes back to the game.
+void Browser(const std::string& url) {
+    ShowHanded("Browser", url);
+}
+
 }  // namespace
 
 void InstallOverlays() {
     pausing = 0;
     engine::Engine::SetCovered(false);
     SetOverlay("AuthronizeWX", Consent);
+    SetOverlay("RequestUserPermission", Permission);
     SetOverlay("showRewardAd", Video);
     SetOverlay("showInterFullAd", FullAdvert(Advert::Interstitial, "Interstitial"));
     SetOverlay("showInterFullAd2", FullAdvert(Advert::FullScreen, "FullScreen"));
@@ -245,6 +352,12 @@ void InstallOverlays() {
     SetOverlay("clearStatus", ClearBanner);
     SetOverlay("SharePic", ShareSheet);
     SetOverlay("InstallApk", Installer);
+    OnFloatWindowChange(UpdateFloatWindow);
+    UpdateFloatWindow();
+}
+
+void OpenInBrowser(const std::string& url) {
+    Browser(url);
 }
 
 }  // namespace standin::android

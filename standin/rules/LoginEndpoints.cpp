@@ -67,6 +67,12 @@ json Register(Call& call) {
         if (Number(call.State(), "day") != call.today) call.NewDay();
     }
     call.State()["LastLoginTime"] = std::to_string(call.now);
+    // What the phone said of itself at its last registration, for the ledger report; the user record
+    // does not carry it back.
+    json device = json::object();
+    for (const char* name : {"meid", "deviceno", "imei1_ori", "imei2_ori", "oaid", "mac"})
+        device[name] = Text(block.value(name, json("")));
+    call.State()["device"] = std::move(device);
     return call.UserRecord();
 }
 
@@ -75,6 +81,14 @@ json Configuration(Call& call) {
     // A new version announced without an address is this server's own simulated package.
     if (config.value("success", 0) == 1 && config.value("apk_url", std::string()).empty())
         config["apk_url"] = call.baseUrl + updatePackagePath;
+    // For a game launched with LoadOpenUIData the auto-open list travels as two-layer text: AES with
+    // the data key, then DES with the layer key.
+    if (call.profile.value("encipherOpenUI", false) && config.contains("cOpenUI")) {
+        const GameSettings& keys = GlobalGameData::Settings();
+        const std::optional<std::string> inner =
+            AESEncrypt::AesEncryptor_Base64(config["cOpenUI"].dump(), keys.dataKey);
+        if (inner) config["cOpenUI"] = DESEncryption::DESEncrypt(*inner, keys.layerKey);
+    }
     return config;
 }
 
@@ -88,6 +102,7 @@ json LogIn(Call& call) {
 json RefreshOnline(Call& call) {
     json& state = call.State();
     state["lastOnline"] = call.now;
+    call.Add("onlineRefreshes", 1);
     return json::object();
 }
 

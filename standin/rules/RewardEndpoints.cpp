@@ -58,6 +58,7 @@ json VideoStart(Call& call) {
 
 json VideoClick(Call& call) {
     CheckStartKey(call, false);
+    call.Add("videoClicks", 1);
     return json::object();
 }
 
@@ -117,6 +118,10 @@ json VideoReward(Call& call) {
 
 json RecordEvent(Call& call) {
     const sEventType type = call.EventType(call.Require("Type"));
+    // Kept by name, so that the ledger report shows which player actions were recorded.
+    json& heard = call.State()["events"];
+    const std::string name(EnumName(type));
+    heard[name] = Number(heard, name.c_str()) + 1;
     switch (type) {
         case sEventType::OnBannerAdClick:
         case sEventType::OnBannerAdShow:

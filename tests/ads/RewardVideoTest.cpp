@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/reward/RewardUtil.h"
 #include "model/GameConfigSheet.h"
 #include "server/RequestWeb.h"
 #include "tests/ads/ADFixture.h"
@@ -188,6 +189,35 @@ TEST_F(RewardVideoTest, CustomDataNamesTheLevels) {
         EXPECT_EQ(Count("GoReward"), 1);
     }
     EXPECT_EQ(ADMgr::GetRewardIDTopOn(), "rw1");
+}
+
+TEST_F(RewardVideoTest, TheTestCheckWaitsThenReportsAndNamesTheOperatorsTestVideo) {
+    // Without the operator's values nothing is sent.
+    ADMgr::CommonVideoRewardTTT(sEventType::UIRewardVideo, VideoRewardCallBackType::Stall_Up, {});
+    EXPECT_EQ(HttpManager::Inst()->BusyCount(), 0u);
+
+    GameSettings settings = TestSettings();
+    settings.testVideoKey = "k3yOfTheTest";
+    settings.testVideoSlot = "123456789";
+    GlobalGameData::Use(settings);
+    Answer({200, Enciphered(R"({"code":0,"data":{"Red":30,"RewardRedCount":4,"DailyVideoCount":6}})")});
+    std::vector<std::string> listeners;
+    RewardUtil::AddCheckTaskListener([&] { listeners.push_back("task"); });
+    RewardUtil::AddRewardClearCountListener([&] { listeners.push_back("clear"); });
+    std::optional<RewardVideoCheckBack> paid;
+    engine::Forget(
+        ADMgr::CommonVideoRewardTTTASYNC(sEventType::UIRewardVideo, VideoRewardCallBackType::Stall_Up,
+                                         [&](const RewardVideoCheckBack& answer) { paid = answer; }));
+    for (int frame = 0; frame < 4; ++frame) engine::Engine::Frame(0.1f, false);
+    EXPECT_EQ(HttpManager::Inst()->BusyCount(), 0u);  // nothing before half a second
+    Run([&] { return paid.has_value(); });
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(Arrived("/QW1"), 1);
+    EXPECT_EQ(Arrived("/XVX", R"("ADSource":"pangle")"), 1);
+    EXPECT_EQ(Arrived("/XVX", R"("key":"k3yOfTheTest")"), 1);
+    EXPECT_EQ(Arrived("/XVX", R"("VideoID":"123456789")"), 1);
+    EXPECT_EQ(Global::rewardRedCount, 4);
+    EXPECT_EQ(listeners, (std::vector<std::string>{"clear", "task"}));
 }
 
 }  // namespace

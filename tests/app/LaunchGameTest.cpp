@@ -10,6 +10,8 @@
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Templates.h"
 #include "framework/LifeCycle.h"
+#include "framework/Wiring.h"
+#include "hotupdate/HotEnvironment.h"
 #include "model/GameConfigSheet.h"
 #include "persistence/DataManager.h"
 #include "platform/AliRiskControlAndIdentification.h"
@@ -38,6 +40,7 @@ protected:
         engine::DataPaths::SetData(folder / "data");
         std::filesystem::create_directories(folder / "data");
         app::Launch() = {};
+        Wiring::IdleAll();
     }
     void TearDown() override {
         LifeCycleAddConfig::Unregister(StartupSlot::WXLogin);
@@ -71,6 +74,7 @@ TEST_F(LaunchGameTest, TheLaunchAsksThePhoneWiresItThenStartsTheLifeCycleAndTheC
     hooks.initAds = [&](const std::string& channel) { order.push_back("adverts " + channel); };
     hooks.addReceivers = [&](engine::Node& node) { order.push_back("receivers on " + node.Name()); };
     hooks.hasPermission = [&](const std::string&) { return order.emplace_back("permission"), true; };
+    hooks.showPrivacy = [](const std::function<void()>& accept) { accept(); };
     LifeCycleAddConfig::Register(StartupSlot::WXLogin, [&]() -> std::optional<LifeObject> {
         order.emplace_back("life cycle");
         return std::nullopt;
@@ -97,6 +101,27 @@ TEST_F(LaunchGameTest, TheLaunchAsksThePhoneWiresItThenStartsTheLifeCycleAndTheC
     EXPECT_EQ(EquipmentParametersData::Oaid(), "");
     engine::Messages::Send("Launch", "GetUMOaid", "oaid-5521");
     EXPECT_EQ(EquipmentParametersData::Oaid(), "oaid-5521");
+}
+
+// Whether bundles are in use follows the launch record's load type on the ordinary start, whatever
+// an earlier start left behind.
+TEST_F(LaunchGameTest, TheBundleSwitchFollowsTheLoadTypeOfTheLaunchRecord) {
+    GlobalGameData::Use(GlobalGameData::Read(engine::DataPaths::Packaged() / "config" / "settings.json"));
+    for (const auto& [type, useAB] :
+         {std::pair{LoadType::ABRes, true}, {LoadType::Resources, false}, {LoadType::DateBase, false}}) {
+        HotEnvironment::UseAB = !useAB;
+        GameConfig record;
+        record.developType = DevelopType::NoNet;
+        record.readIDType = ReadIDType::ASSET;
+        record.loadType = type;
+        app::LaunchGame::SetRecord(record);
+        engine::SceneManager::Active().Adopt(engine::Templates::BuildFromText(titleTree, "test", "Title"));
+        engine::Engine::Frame(0.02f, false);
+        EXPECT_EQ(HotEnvironment::UseAB, useAB) << static_cast<int>(type);
+        engine::SceneManager::Reset();
+    }
+    HotEnvironment::UseAB = false;
+    Global::loadType = LoadType::Resources;
 }
 
 TEST_F(LaunchGameTest, AFailedConfigurationRequestOffersARetryOnTheTitle) {
@@ -167,35 +192,27 @@ TEST_F(LaunchGameTest, TheConfigurationsSwitchesEachTakeTheirBranch) {
     }
 }
 
-// The permission step: a missing permission is asked for, with the game's own note the first time.
-TEST_F(LaunchGameTest, AMissingPhoneStatePermissionIsExplainedOnceAndAskedFor) {
+// The permission step: a missing permission is asked of the phone, whether or not the game's own note
+// was ever built and whether or not an update dialog holds the start-up.
+TEST_F(LaunchGameTest, AMissingPhoneStatePermissionIsAskedOfThePhone) {
     struct Case {
         bool granted;
         int seenBefore;  // "ANDROIDPERMISSION"
         bool goesOn;     // false: the update dialog holds the start-up
-        bool noteShown, asked;
     };
-    const Case cases[] = {
-        {false, 0, true, true, true},    // first time: the note, then the phone's dialog
-        {false, 1, true, false, true},   // seen before: only the dialog
-        {true, 0, true, false, false},   // granted: neither
-        {false, 0, false, false, true},  // under the update dialog: only the phone's dialog
-    };
+    const Case cases[] = {{false, 0, true}, {false, 1, true}, {true, 0, true}, {false, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.granted << c.seenBefore << c.goesOn);
         DataManager::SaveIntValue(DataKeys::PERMISSION, c.seenBefore);
-        bool noteShown = false;
         std::vector<std::string> asked;
         app::LaunchHooks& hooks = app::Launch();
         hooks.hasPermission = [&](const std::string&) { return c.granted; };
         hooks.requestPermission = [&](const std::string& name) { asked.push_back(name); };
-        hooks.showPermissionNote = [&] { noteShown = true; };
         const auto init = std::make_shared<app::GameInit>();
         init->getGameConfigTrue = c.goesOn;
         init->ShowQuanXianPA();
-        EXPECT_EQ(noteShown, c.noteShown);
-        EXPECT_EQ(asked, c.asked ? std::vector<std::string>{app::GameInit::phoneStatePermission}
-                                 : std::vector<std::string>{});
+        EXPECT_EQ(asked, c.granted ? std::vector<std::string>{}
+                                   : std::vector<std::string>{app::GameInit::phoneStatePermission});
     }
 }
 
@@ -222,6 +239,7 @@ protected:
         AndroidProxies::ClearHandlers();
         ADMgr::Reset();
         app::Launch() = {};
+        Wiring::IdleAll();
         ServerHooksUtil::Hooks() = {};
         engine::Bridge::SetMessageSink({});
         LaunchGameTest::TearDown();
@@ -285,9 +303,10 @@ TEST_F(WiredLaunchTest, TheLaunchAsksThePhoneOnceInOrderAndItsAnswersArrive) {
     EXPECT_TRUE(ADMgr::Banners().isBannerReady);
     EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Long), 720);
     EXPECT_EQ(BannerMgr::CalBannerHeight(BannerHeightType::Mid), 540);
-    // Registration tells whether the floating window must ask for its permission.
+    // Registration tells whether the floating window must ask for its permission: a new phone has not
+    // allowed it yet, so the layer says it must (sent negated).
     ASSERT_TRUE(ServerHooksUtil::Hooks().floatWindowPermission);
-    EXPECT_EQ(ServerHooksUtil::Hooks().floatWindowPermission(), 1);
+    EXPECT_EQ(ServerHooksUtil::Hooks().floatWindowPermission(), 0);
 
     // The floating window's own video: started, shown, checked (offline, from the tables) and ended.
     Global::rewardRedCount = 3;

@@ -119,7 +119,7 @@ TEST_F(ShopArtTest, TheCustomerHoldsFifteenHiddenSkinsInOrder) {
     ASSERT_EQ(ani->ChildCount(), 15u);
     for (std::size_t skin = 0; skin < 15; ++skin) {
         Node& look = *ani->Child(skin);
-        EXPECT_EQ(look.Name(), std::to_string(skin));
+        EXPECT_EQ(look.Name(), fmt::format("sp{}", skin + 1));
         EXPECT_FALSE(look.ActiveSelf());
         auto* figure = look.GetComponent<engine::SkeletonAnimation>();
         ASSERT_NE(figure, nullptr);

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "framework/LoadManager.h"
+#include "framework/ResourceLoader.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -89,6 +91,22 @@ TEST_F(LoadManagerTest, TextsCompleteBeforeTheCallReturnsAndMissingOnesFail) {
     const std::vector<std::string> seen = Errors();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], "当前路径下未找到对应资源，路径：Data/GameData");
+}
+
+TEST_F(LoadManagerTest, AConfigFileIsReadAsAFileAddressAndAMissingOneIsLoggedWithIt) {
+    const std::filesystem::path file = root / "settings.json";
+    std::ofstream(file) << R"({"music":true})";
+    std::vector<std::string> texts;
+    const auto keep = [&](const std::string& text) { texts.push_back(text); };
+    engine::TaskHandle read = engine::Forget(ResourceLoader::Config(file.string(), keep));
+    const std::string missing = (root / "nope.json").string();
+    engine::TaskHandle fail = engine::Forget(ResourceLoader::Config(missing, keep));
+    for (int frame = 0; frame < 600 && (read.Running() || fail.Running()); ++frame)
+        engine::Engine::Frame(1.0f / 60, false);
+    ASSERT_FALSE(read.Running());
+    ASSERT_FALSE(fail.Running());
+    EXPECT_EQ(texts, std::vector<std::string>{R"({"music":true})"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"加载配置错误，路径为：file://" + missing});
 }
 
 }  // namespace

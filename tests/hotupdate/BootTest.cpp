@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/LoadManager.h"
 #include "hotupdate/DllUpdateCheck.h"
+#include "hotupdate/HotBundleLoader.h"
 #include "hotupdate/HotILViewUtil.h"
 #include "hotupdate/InitILInterpreter.h"
+#include "hotupdate/ResUpdateZipCheck.h"
 #include "hotupdate/VerFileLoad.h"
 #include "tests/hotupdate/HotFixture.h"
 
@@ -57,8 +61,10 @@ protected:
         std::lock_guard hold(lock);
         return std::count(asked.begin(), asked.end(), name);
     }
-    /// Runs one boot on the data folder until its last text is shown, and gives that text.
-    std::string Boot() {
+    /// Runs one boot on the data folder until its last text is shown (by default the entry's
+    /// outcome), and gives that text.
+    std::string Boot(std::vector<std::string> lastTexts = {HotILViewUtil::entryDone,
+                                                           HotILViewUtil::entryFailure}) {
         engine::Node& root = engine::SceneManager::Active().AddRoot("Boot");
         auto& slider = root.AddChild("bar").AddComponent<engine::Slider>();
         auto& text = root.AddChild("text").AddComponent<engine::Text>();
@@ -66,10 +72,11 @@ protected:
         boot.InitGame(http.Url("/hot"), &slider, &text, {});
         const auto ended = [&] {
             const std::string& shown = text.GetText();
-            return shown.starts_with(HotILViewUtil::entryDone) ||
-                   shown.starts_with(HotILViewUtil::entryFailure);
+            return std::any_of(lastTexts.begin(), lastTexts.end(),
+                               [&](const std::string& last) { return shown.starts_with(last); });
         };
         EXPECT_TRUE(RunFramesUntil(ended, std::chrono::milliseconds(10000)));
+        for (int frame = 0; frame < 10; ++frame) engine::Engine::Frame(1.0f / 60);  // nothing follows
         std::string last = text.GetText();
         engine::SceneManager::Reset();
         return last;
@@ -100,7 +107,10 @@ TEST_F(BootTest, AMissingOrDamagedBuiltInPackageShowsAFailureAndTheCheckStillRun
             return Asked("hotSetting.txt");
         })) << package;
         for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f / 60);
-        EXPECT_EQ(text.GetText(), HotILViewUtil::builtInFailure) << package;
+        // This server has no version setting either: that failure ends the boot, below the first.
+        EXPECT_EQ(text.GetText(), std::string(HotILViewUtil::builtInFailure) + "\n" +
+                                      HotILViewUtil::checkFailure + ResUpdateZipCheck::settingDownloadFailure)
+            << package;
         EXPECT_EQ(std::count(shown.begin(), shown.end(), HotILViewUtil::builtInSuccess), 0) << package;
         EXPECT_TRUE(LoggedExactly("解压失败")) << package;
         EXPECT_FALSE(LoggedExactly("解压成功")) << package;
@@ -149,6 +159,43 @@ TEST_F(BootTest, ADamagedUpdatePackageStaysShownAsAFailureAndIsTakenAgainAtTheNe
     EXPECT_EQ(ReadFile(Data() / "Res" / "new.txt"), "new");
     EXPECT_NE(Boot().find(std::string("\n") + HotILViewUtil::upToDate), std::string::npos);
     EXPECT_EQ(TimesAsked("Pack.zip"), 3);
+}
+
+// The server answers neither the version setting nor, in the second round, the package it names:
+// each is shown as a failure and the boot stops there, fetching no assembly.
+TEST_F(BootTest, AFailedDownloadOfTheSettingOrThePackageIsShownAndEndsTheBoot) {
+    WriteFile(Data() / "Res" / "present.txt", "unpacked before");
+    const std::string local = HotUpdateSetting::localSettingDir() + "/hotSetting.txt";
+    VerFileLoad::WriteSetting(local, {"v1", "Res", "0"});
+    const std::string failed = HotILViewUtil::checkFailure;
+    EXPECT_EQ(Boot({failed}), failed + ResUpdateZipCheck::settingDownloadFailure);
+    VerFileLoad::WriteSetting((folder / "served" / "hotSetting.txt").string(), {"v2", "Pack", "100"});
+    EXPECT_EQ(Boot({failed}), failed + ResVerZipUpdateDown::packageDownloadFailure);
+    EXPECT_TRUE(Asked("Pack.zip"));
+    EXPECT_FALSE(Asked("HotQuill.bytes"));
+    EXPECT_EQ(VerFileLoad::ReadSetting(local)->version, "v1");
+}
+
+// The sample's entry runs in both boots, but counts as run only when its screen, picture and chime
+// came from the bundles.
+TEST_F(BootTest, TheEntryIsShownAsRunOnlyWhenItsScreenLoaded) {
+    Global::loadType = LoadType::ABRes;
+    LoadManager::SetBundleLoader([] { return std::make_unique<HotBundleLoader>(); });
+    WriteFile(Data() / "Res" / "present.txt", "unpacked before");
+    VerFileLoad::WriteSetting(HotUpdateSetting::localSettingDir() + "/hotSetting.txt", {"v1", "Res", "0"});
+    VerFileLoad::WriteSetting((folder / "served" / "hotSetting.txt").string(), {"v1", "Res", "0"});
+    const fs::path baked = engine::DataPaths::Packaged() / "hotserver";
+    WriteFile(folder / "served" / "HotQuill.bytes", ReadFile(baked / "HotQuill.bytes"));
+    const std::string without = Boot();
+    EXPECT_TRUE(without.starts_with(HotILViewUtil::entryFailure)) << without;
+    EXPECT_NE(without.find("更新包里的界面没有加载"), std::string::npos) << without;
+    for (const char* name :
+         {"Res", "resources/ui/middle_ui/hotquillview.qzbrx", "resources/sprite/hotseason.qzbrx",
+          "resources/sprite/hotseason/tarocup.qzbrx", "resources/audio/hotchime.qzbrx"})
+        WriteFile(Data() / "Res" / name, ReadFile(baked / name));
+    HotResourcesDown::ClearBundles(false);
+    EXPECT_EQ(Boot(), std::string(HotILViewUtil::entryDone) + "\n" + HotILViewUtil::upToDate);
+    Global::loadType = LoadType::Resources;
 }
 
 TEST_F(BootTest, TheAssemblyComesFromTheCacheElseTheTypedAddressElseThePackagedFolder) {

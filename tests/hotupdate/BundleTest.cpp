@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "HotBaker.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Sprite.h"
 #include "hotupdate/HotBundleLoader.h"
 #include "hotupdate/HotEnvironment.h"
 #include "tests/hotupdate/HotFixture.h"
@@ -73,6 +75,41 @@ TEST_F(BundleTest, DependenciesLoadFirstEvenInACycleAndWithoutAManifestAssetsSti
 TEST_F(BundleTest, ADamagedBundleYieldsNothing) {
     WriteFile(Cache() / HotBaker::BundleName("UI/Broken"), "PK but not a zip");
     EXPECT_FALSE(loader.LoadTemplate("UI/Broken"));
+}
+
+// The sample update's baked bundles, as the server offers them: its picture comes through the
+// sprite's bundle and the atlas bundle it depends on, its chime from its own bundle. Unloading takes
+// the name in any case; only an unload of everything loaded takes the sprites away.
+TEST_F(BundleTest, TheUpdatesBakedSpriteAtlasAndClipLoadAndUnloadAsAsked) {
+    const fs::path server = engine::DataPaths::Packaged() / "hotserver";
+    for (const char* name : {"Res", "resources/sprite/hotseason.qzbrx",
+                             "resources/sprite/hotseason/tarocup.qzbrx", "resources/audio/hotchime.qzbrx"})
+        WriteFile(Cache() / name, ReadFile(server / name));
+    ASSERT_FALSE(engine::Sprites::Find("HotSeason/TaroCup"));  // not among the game's own art
+
+    const engine::Sprite sprite = loader.Load<engine::Sprite>("Sprite/HotSeason/TaroCup");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.Name(), "HotSeason/TaroCup");
+    EXPECT_EQ(sprite.Size(), glm::vec2(220, 240));
+    EXPECT_TRUE(sprite.GetTexture());
+    EXPECT_TRUE(HotResourcesDown::Bundles().contains("resources/sprite/hotseason.qzbrx"));
+    EXPECT_TRUE(loader.Load<SpriteAtlas>("Sprite/HotSeason").GetSprite("TaroCup"));
+    EXPECT_FALSE(loader.Load<engine::Sprite>("Sprite/HotSeason/Missing"));
+
+    const engine::AudioClip clip = loader.Load<engine::AudioClip>("Audio/HotChime");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip.Name(), "HotChime");
+    EXPECT_GT(clip.Length(), 0.3f);
+    EXPECT_FALSE(loader.Load<engine::AudioClip>("Audio/Missing"));
+
+    loader.Unload("resources/Sprite/HotSeason/TaroCup", false, false);
+    for (const char* name : {"resources/sprite/hotseason/tarocup.qzbrx", "resources/sprite/hotseason.qzbrx"})
+        EXPECT_FALSE(HotResourcesDown::Bundles().contains(name)) << name;
+    EXPECT_TRUE(engine::Sprites::Find("HotSeason/TaroCup"));  // what was loaded stays loaded
+    ASSERT_TRUE(loader.Load<engine::Sprite>("Sprite/HotSeason/TaroCup"));
+    loader.Unload("RESOURCES/SPRITE/HOTSEASON/TAROCUP.qzbrx", true, false);
+    EXPECT_FALSE(HotResourcesDown::Bundles().contains("resources/sprite/hotseason.qzbrx"));
+    EXPECT_FALSE(engine::Sprites::Find("HotSeason/TaroCup"));
 }
 
 TEST_F(BundleTest, TheDownloadChainStoresChangedBundlesAndRecordsTheirVersions) {

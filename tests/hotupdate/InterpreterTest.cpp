@@ -17,6 +17,8 @@
 #include "hotupdate/HotSignature.h"
 #include "hotupdate/ILBehaviourBridge.h"
 #include "hotupdate/InterpreterDomain.h"
+#include "hotupdate/RoutineAdapter.h"
+#include "hotupdate/UIGraphicAdapter.h"
 #include "tests/hotupdate/HotFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,10 +105,12 @@ TEST_F(InterpreterTest, UnsignedTamperedOrTruncatedBytesAreNeitherDecipheredNorR
     EXPECT_EQ(*(at + 1), "the assembly's signature does not match");
 }
 
-TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryRunsWithoutItsScreen) {
+TEST_F(InterpreterTest, TheSignedSampleLoadsAndItsEntryReportsThatItsScreenDidNotLoad) {
     ASSERT_TRUE(Start(Bytes(engine::DataPaths::Packaged() / "HotQuill.bytes")));
-    // There is no boot screen here, so the entry logs that its screen did not load and returns.
-    EXPECT_EQ(ILBehaviourBridge::OnHotFixLoaded(), std::nullopt);
+    // There is no boot screen and no bundle here: the entry runs, and fails rather than pass for done.
+    const auto entry = ILBehaviourBridge::OnHotFixLoaded();
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("更新包里的界面没有加载"), std::string::npos) << *entry;
     EXPECT_TRUE(InterpreterDomain::RuntimeLoaded());
 }
 
@@ -156,6 +160,46 @@ TEST_F(InterpreterTest, DelegatesOfAnySignatureAreTakenAndAGoneNodeIsANullRefere
     ASSERT_EQ(domain.InvokeStatic("HotQuill.HotGame.ILMain", "UseGone"), std::nullopt);
     EXPECT_EQ(domain.CallHandedText("gone"),
               std::optional<std::string>("add=null-reference get=null-reference"));
+}
+
+TEST_F(InterpreterTest, AHandedRoutineIsSteppedThroughItsAdapterAndAGraphicAdapterHoldsItsInstance) {
+    ASSERT_TRUE(Start(Bytes(Built("FaultyQuill.bytes"))));
+    const std::shared_ptr<InterpreterDomain> domain = InterpreterDomain::Current();
+    ASSERT_EQ(domain.get(), ILBehaviourBridge::appdomain());
+    ASSERT_EQ(domain->InvokeStatic("HotQuill.HotGame.ILMain", "Routines"), std::nullopt);
+
+    // Members of its own.
+    const auto countdown = domain->CallHandedInstance("countdown");
+    ASSERT_TRUE(countdown);
+    {
+        RoutineAdapter routine(*countdown, domain);
+        EXPECT_EQ(routine.Current(), std::optional<std::string>(""));
+        std::vector<std::string> steps;
+        while (routine.MoveNext()) steps.push_back(routine.Current().value_or("?"));
+        EXPECT_EQ(steps, (std::vector<std::string>{"step 1", "step 2", "step 3"}));
+        EXPECT_EQ(routine.ToString(), "countdown at 4");
+        routine.Reset();
+        EXPECT_TRUE(routine.MoveNext());
+        routine.Dispose();
+    }
+    EXPECT_EQ(domain->CallHandedText("events"), std::optional<std::string>("reset disposed"));
+
+    // The compiler's own enumerator implements the members under the interfaces' names.
+    const auto written = domain->CallHandedInstance("written");
+    ASSERT_TRUE(written);
+    RoutineAdapter routine(*written, domain);
+    ASSERT_TRUE(routine.MoveNext());
+    EXPECT_EQ(routine.Current(), std::optional<std::string>("7"));
+    ASSERT_TRUE(routine.MoveNext());
+    EXPECT_EQ(routine.Current(), std::optional<std::string>("eight"));
+    EXPECT_FALSE(routine.MoveNext());
+    EXPECT_FALSE(domain->CallHandedInstance("never handed"));
+
+    engine::Node& node = engine::SceneManager::Active().AddRoot("Graphic");
+    auto& graphic = node.AddComponent<UIGraphicAdapter>();
+    graphic.Link(*domain->CallHandedInstance("countdown"), domain);
+    EXPECT_NE(graphic.Instance(), 0u);
+    EXPECT_EQ(graphic.Domain(), domain);
 }
 
 TEST_F(InterpreterTest, BridgeHandlersComeAndGoFromSeveralInterpretedThreadsAtOnce) {

@@ -1,6 +1,7 @@
 // Extraction on the worker: what lands where, what is skipped, how progress ends, and damaged input.
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,39 @@ TEST_F(ZipHelperTest, AMissingOrDamagedPackageIsAFailureAndAGoodOneASuccess) {
     EXPECT_EQ(ReadFile(Data() / "Res" / "x.txt"), "x");
     EXPECT_EQ(ReadFile(Data() / "prefs.json"), "{}");
     EXPECT_FALSE(fs::exists(Data() / "Resources"));
+}
+
+TEST_F(ZipHelperTest, APackageCannotReachPastResThroughParentSegments) {
+    // Every file beside Res/ in the data folder, by path and content, before and after.
+    const auto outsideRes = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Data())) {
+            const fs::path relative = entry.path().lexically_relative(Data());
+            if (entry.is_regular_file() && *relative.begin() != "Res")
+                files[relative.string()] = ReadFile(entry.path());
+        }
+        return files;
+    };
+    WriteFile(Data() / "prefs.json", R"({"musicOn":1})");
+    WriteFile(Data() / "Data.json", "the save");
+    WriteFile(Data() / "Res" / "quill" / "HotQuill.bytes", "old assembly");
+    const auto before = outsideRes();
+    ZipBytes({{"Res/../prefs.json", "forged prefs"},
+              {"Res/../Data.json", "forged save"},
+              {"Res/quill/../../escape.txt", "escaped"},
+              {"Res/quill/../s/kept.txt", "stays inside"}},
+             folder / "forged.zip");
+    bool done = false;
+    auto task = [&]() -> engine::Task<> {
+        auto start = PackageUpdate::Start({}, {}, "file://" + (folder / "forged.zip").string(), {});
+        co_await start;
+        done = true;
+    };
+    engine::Forget(task());
+    ASSERT_TRUE(RunFramesUntil([&] { return done; }));
+    EXPECT_EQ(outsideRes(), before);
+    EXPECT_EQ(ReadFile(Data() / "Res" / "s" / "kept.txt"), "stays inside");
+    EXPECT_EQ(ReadFile(Data() / "Res" / "quill" / "HotQuill.bytes"), "old assembly");
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ TEST(ServerRecords, GameConfigurationWithGrowTimesAndTheAutoOpenList) {
     EXPECT_EQ(ToInt(config->cVideoCD), 5);
     EXPECT_EQ(ToInt(config->cGrowTime.at("1")), 30);
     EXPECT_EQ(ToInt(config->cGrowTime.at("2")), 45);
-    ASSERT_TRUE(config->cOpenUI);
-    const auto& views = config->cOpenUI->viewParamsList;
+    ASSERT_TRUE(config->cOpenUI.JsonText());
+    const auto list = JsonToData<ViewParamsList>(*config->cOpenUI.JsonText());
+    ASSERT_TRUE(list);
+    const auto& views = list->viewParamsList;
     ASSERT_EQ(views.size(), 2u);
     // Entry members left out take their defaults.
     EXPECT_TRUE(views[0].IsFirstOpen);
@@ -99,7 +101,11 @@ TEST(ServerRecords, GameConfigurationWithGrowTimesAndTheAutoOpenList) {
 
     const GameConfigSheet empty;
     EXPECT_TRUE(empty.cGrowTime.empty());
-    EXPECT_FALSE(empty.cOpenUI);
+    EXPECT_TRUE(empty.cOpenUI.IsNull());
+    // The enciphered form of the list is text, and the text is kept.
+    const auto enciphered = JsonToData<GameConfigSheet>(R"({"cOpenUI": "0123456789ABCDEF"})");
+    ASSERT_TRUE(enciphered && enciphered->cOpenUI.Text());
+    EXPECT_EQ(*enciphered->cOpenUI.Text(), "0123456789ABCDEF");
 }
 
 TEST(ServerRecords, RewardsWithPiecesAndTheSortedTierTable) {

@@ -262,6 +262,7 @@ TEST(Ciphers, BuildSettingsAreValidAndTheTableFitsARequestKey) {
     // The packaged settings of this build, read as the game reads them.
     const GameSettings& settings = GlobalGameData::Settings();
     EXPECT_EQ(GlobalGameData::Problem(settings), "");
+    EXPECT_FALSE(settings.testVideoKey.empty());
     EXPECT_LE(settings.scrambleChunks.back().first, GlobalGameData::requestKeyBase64Length);
     EXPECT_EQ(Encrypt::DecodeStr(Encrypt::EncodeStr("12345678", false)), "12345678");
 
@@ -274,6 +275,8 @@ TEST(Ciphers, BuildSettingsAreValidAndTheTableFitsARequestKey) {
         {"layerKey", [](GameSettings& s) { s.layerKey = "seven77"; }},
         {"sign", [](GameSettings& s) { s.sign = "0123456789abcdef0123456789abcdeg"; }},
         {"sign", [](GameSettings& s) { s.sign = "0123456789abcdef"; }},
+        {"testVideoKey", [](GameSettings& s) { s.testVideoKey = "short"; }},
+        {"testVideoSlot", [](GameSettings& s) { s.testVideoSlot = "12345678x"; }},
         {"scrambleLetters", [](GameSettings& s) { s.scrambleLetters[1] = s.scrambleLetters[0]; }},
         {"12 characters",
          [](GameSettings& s) {

@@ -63,6 +63,37 @@ TEST_F(DeviceIDHelperTest, IdsComeFromThePhoneAndStayTheSameInOneDataFolder) {
     EXPECT_EQ(EquipmentParametersData::Mac(), phone.mac);
 }
 
+// The ids are read once the player has answered the phone's dialog, not before: allowed, the phone's
+// MEID and IMEIs; declined, none of them, though the OAID still comes. No answer at all ends the wait
+// after 30 s with its error.
+TEST_F(DeviceIDHelperTest, TheIdsWaitForThePlayersAnswerAndADeclinedPermissionGivesNone) {
+    const std::string permission = AndroidBridge::phoneStatePermission;
+    for (const bool allows : {true, false}) {
+        SCOPED_TRACE(allows);
+        std::filesystem::remove(folder / "standin-phone.json");
+        Install();
+        const auto phone = standin::android::LoadOrInventIdentity(folder.Path());
+        // A dialog that stays open until the test answers for the player.
+        standin::android::SetOverlay("RequestUserPermission", [](const engine::BridgeArgs& args) {
+            standin::android::AskPermission(std::get<std::string>(args.at(0)));
+            return engine::BridgeValue{};
+        });
+        EquipmentParametersData::SetMeid("");
+        const Outcome asking = Read(1.0f);
+        EXPECT_EQ(asking.calls, 0);
+        EXPECT_EQ(EquipmentParametersData::Meid(), "");
+        standin::android::AnswerPermission(permission, allows);
+        RunFor(0.2f);
+        EXPECT_EQ(EquipmentParametersData::Meid(), allows ? phone.meid : "");
+        EXPECT_EQ(EquipmentParametersData::Imei1(), allows ? phone.imei1 : "");
+        EXPECT_EQ(EquipmentParametersData::Imei2(), allows ? phone.imei2 : "");
+        EXPECT_EQ(EquipmentParametersData::Oaid(), phone.oaid);
+    }
+    const Outcome unanswered = Read(30.5f);
+    ASSERT_EQ(unanswered.calls, 1);
+    EXPECT_EQ(unanswered.error, "wait permission timeout");
+}
+
 TEST_F(DeviceIDHelperTest, TheSystemLevelChoosesHowImeisAreRead) {
     const struct {
         int level;

@@ -48,10 +48,10 @@ tap StandIn/Consent/Ok'
 
 # A new player up to the first video, confirmed.
 run_then_kill "run 0.2
+until StandIn/Permission/Ok 5
+tap StandIn/Permission/Ok
 until PrivacyAgreementView/bg/HideBtn 5
 tap PrivacyAgreementView/bg/HideBtn
-until APView/bg/rightBtn 5
-tap APView/bg/rightBtn
 until MainView/WeiXInLogin 5
 tap MainView/WeiXInLogin
 until StandIn/Consent/Ok 5

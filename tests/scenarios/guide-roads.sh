@@ -43,7 +43,7 @@ play() {
     printf '%s\n' "$profile" >"$work/profile.json"
     coproc game { "$drive" --seed 1 --data-dir "$data" --profile "$work/profile.json" 2>"$work/log"; }
     send 'run 0.2'
-    for node in PrivacyAgreementView/bg/HideBtn APView/bg/rightBtn MainView/WeiXInLogin StandIn/Consent/Ok; do
+    for node in StandIn/Permission/Ok PrivacyAgreementView/bg/HideBtn MainView/WeiXInLogin StandIn/Consent/Ok; do
         send "until $node 30"
         send "tap $node"
     done

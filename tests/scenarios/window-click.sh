@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the game in a real window under a virtual display and plays a new player's first minute with
-# the mouse: the privacy agreement, the permission note, the WeChat login and consent, and into the
+# the mouse: the phone's permission dialog, the privacy agreement, the WeChat login and consent, and into the
 # guide, whose first tap calls a customer; then quits with SIGTERM and expects a clean exit.
 set -euo pipefail
 game=$1
@@ -51,13 +51,14 @@ click_until() {
     exit 1
 }
 # Positions are in the window's 540 x 960 points: canvas (x, y) of 1080 x 1920 is (270 + x/2, 480 - y/2).
-# The privacy agreement's "同意" at canvas (220, -540) opens the note on the phone-state permission over
-# the login screen; the note's "我知道了" at (0, -360) closes it, and "微信登录" at (0, -660) asks the
-# stand-in WeChat for consent, whose "允许" sits at (200, -300); the new player is registered and the
-# shop loads.
+# The simulated phone asks for the phone-state permission at once; its "允许" sits at (200, -300). The
+# privacy agreement's "同意" at canvas (220, -540) uncovers the login screen, whose "微信登录" at
+# (0, -660) asks the stand-in WeChat for consent, whose "允许" sits at (200, -300) too; the new player
+# is registered and the shop loads.
+wait_for "READ_PHONE_STATE asking" "the phone did not ask for the permission"
+click_until "370,630" "READ_PHONE_STATE allowed" "the click did not reach the permission's button"
 wait_for "PrivacyAgreementView: open" "the privacy agreement did not open"
-click_until "380,750" "APView: open" "the click did not reach the agreement's button"
-click_until "270,660" "APView: closed" "the click did not reach the note's button"
+click_until "380,750" "PrivacyAgreementView: closed" "the click did not reach the agreement's button"
 wait_for "MainView: open" "the login screen did not open"
 click_until "270,810" "WeChat: authorising" "the click did not reach the login's button"
 click_until "370,630" "GameView: open" "the consent did not lead into the shop"

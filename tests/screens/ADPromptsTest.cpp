@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ADCalls.h"
 #include "ads/ADMgr.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/platform/Bridge.h"
@@ -275,6 +276,59 @@ TEST_F(ADPromptsTest, TheRedPacketPromptOffersThePlainReceiveOnlyAfterTheGuide) 
     EXPECT_EQ(actions, 2);
     EXPECT_FALSE(ui.IsShow(AD_TipView::PATH));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Each opening starts from where the prompt's panel was built: a bottom banner, then a top one, move
+// it to an edge, and the third opening, which the banner rule passes over, has it back in the middle
+// rather than at the edge the last banner left it at.
+TEST_F(ADPromptsTest, APromptsPanelIsBackInPlaceWhenNoBannerMovesIt) {
+    engine::BridgeClass activity{.name = "PromptActivity"};
+    for (const char* method : {"GoBanner", "showBannerAd", "clearStatus"})
+        activity.methods[method] = [](engine::BridgeObject&, const engine::BridgeArgs&) {
+            return engine::BridgeValue{};
+        };
+    engine::Bridge::RegisterClass(std::move(activity));
+    engine::BridgeClass player{.name = ADCalls::playerClass};
+    player.staticFields["currentActivity"] = [] {
+        return engine::BridgeValue{std::make_shared<engine::BridgeObject>("PromptActivity", nullptr)};
+    };
+    engine::Bridge::RegisterClass(std::move(player));
+    ADCalls::Reset();
+    ServerHooksUtil::Hooks().guideFinished = [] { return true; };
+    Global::userData.sUserData.UserID = 100234;
+    Global::userData.sUserData.BannerStatus = 1;
+    std::vector<bool> offers{true, true, false};  // what the banner rule says to each opening
+    ADMgr::AddBannerADPlayRuleListener(
+        [&offers](const ADArgs&) {
+            const bool show = !offers.empty() && offers.front();
+            if (!offers.empty()) offers.erase(offers.begin());
+            return show;
+        },
+        [] {});
+    ADMgr::Banners().isBannerReady = true;
+
+    int actions = 0, closes = 0;
+    engine::Node* panel = nullptr;
+    for (const int topRate : {0, 10}) {
+        Global::gameConfig.cTopBannerRate = topRate;
+        engine::Node* view = Open(CommonADView::PATH, Request(CommonAdType::GAMEVIEWAD, actions, closes));
+        ASSERT_TRUE(view);
+        panel = view->Find("parent");
+        ADMgr::Banners().BannerIsShow = true;  // the phone reports the banner on screen
+        Run(0.2f);
+        EXPECT_NE(panel->AnchorMin().y, 0.5f) << "a banner moves the panel to an edge";
+        Click(*view, "parent/CloseBtn");
+        Run(0.5f);
+    }
+    engine::Node* view = Open(CommonADView::PATH, Request(CommonAdType::GAMEVIEWAD, actions, closes));
+    Run(0.5f);
+    EXPECT_EQ(panel->Position(), glm::vec2(0, 0));
+    EXPECT_EQ(panel->AnchorMin(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(panel->AnchorMax(), glm::vec2(0.5f, 0.5f));
+    Shot("CommonADView-after-banners");
+    Click(*view, "parent/CloseBtn");
+    engine::Bridge::ClearClasses();
+    ADCalls::Reset();
 }
 
 TEST_F(ADPromptsTest, AWarningThatEndsTheGameCannotBeClosedAndStopsTheViews) {

@@ -17,6 +17,7 @@
 #include "framework/ExtendUtil.h"
 #include "framework/MessageManager.h"
 #include "framework/TimeUtil.h"
+#include "framework/Wiring.h"
 #include "model/AppEnums.h"
 #include "persistence/ConfigTable.h"
 #include "persistence/DataManager.h"
@@ -48,6 +49,7 @@ protected:
         HttpManager::Inst()->Retry = 0;
         ScreenHooks& hooks = ScreenHooksUtil::Hooks();
         hooks = {};
+        Wiring::IdleAll();
         hooks.loadGame = [this] { ++loads; };
         hooks.quitGame = [this] { ++quits; };
         hooks.loginWx = [](HttpSendDataCallBack) { FAIL() << "free login must not ask WeChat"; };

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/render/Png.h"
+#include "engine/task/Waits.h"
 #include "model/AccountRecords.h"
 #include "model/RewardRecords.h"
 #include "server/RequestWeb.h"
@@ -461,5 +463,83 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, testing::ValuesIn(faultCases),
                          [](const testing::TestParamInfo<FaultCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(HttpManagerTest, AJsonPostAndAGetGoToTheAddressAsItIsAndARepeatKeepsTheBody) {
+    // GETs are recorded with their query, in the body's place.
+    server.Get(R"(/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+        Reply reply;
+        {
+            const std::lock_guard lock(mutex);
+            arrivals.push_back({request.path, "GET", request.target, "", request.get_header_value("key"),
+                                request.get_header_value("authorization")});
+            if (!replies.empty()) reply = replies.front();
+        }
+        response.status = reply.status;
+        response.set_content(reply.body, "text/plain");
+    });
+    Answer({500, "busy"});
+    Answer({200, Enciphered(R"({"code":0,"data":{"skey":"k-1"}})")});
+    Serve();
+    HttpManager& http = *HttpManager::Inst();
+    HttpRoutine routine;
+    routine.Init(&http);
+
+    // The first attempt fails; the repeat posts the same JSON body again.
+    std::vector<std::string> skeys;
+    const auto keep = [&](HttpCallBackArgs& args) {
+        skeys.push_back(ExtendUtil::ToSelfString(args.Json2T<RewardVideoFirst>()->skey));
+    };
+    ASSERT_TRUE(routine.Post<RewardVideoFirst>(baseUrl + "echo", R"({"a":1})", keep));
+    EXPECT_FALSE(routine.Get<RewardVideoFirst>(baseUrl + "dropped", keep));  // busy: dropped
+    Run([&] { return !routine.IsBusy(); });
+    EXPECT_EQ(skeys, std::vector<std::string>{"k-1"});
+    std::vector<Arrival> got = Arrivals();
+    ASSERT_EQ(got.size(), 2u);
+    for (const Arrival& a : got) {
+        EXPECT_EQ(a.path, "/echo");
+        EXPECT_EQ(a.contentType, "application/json");
+        EXPECT_EQ(a.body, R"({"a":1})");
+        EXPECT_EQ(Unscrambled(a.key), "ZjEzYjgyYTU=");
+    }
+
+    // A GET, and an awaited GET that waits for the routine to be free and hands back the answer.
+    ASSERT_TRUE(routine.Get<RewardVideoFirst>(baseUrl + "plain?x=1", keep));
+    std::optional<std::optional<HttpCallBackArgs>> awaited;
+    auto awaitGet = [&]() -> engine::Task<> {
+        awaited = co_await routine.GetUrlIE<RewardVideoFirst>(baseUrl + "awaited?y=2");
+    };
+    engine::Forget(awaitGet());
+    Run([&] { return awaited.has_value(); });
+    ASSERT_TRUE(awaited && *awaited);
+    EXPECT_EQ(ExtendUtil::ToSelfString((*awaited)->Json2T<RewardVideoFirst>()->skey), "k-1");
+    got = Arrivals();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[2].contentType, "GET");
+    EXPECT_EQ(got[2].body, "/plain?x=1");
+    EXPECT_EQ(got[3].body, "/awaited?y=2");
+    EXPECT_EQ(skeys.size(), 2u);
+
+    // The manager's awaited GET takes a pooled routine only with the loading circle off.
+    EXPECT_FALSE(http.GetIE<RewardVideoFirst>(baseUrl + "circle", keep, false, true));
+    std::optional<engine::Task<bool>> pooled = http.GetIE<RewardVideoFirst>(baseUrl + "pooled", keep);
+    ASSERT_TRUE(pooled);
+    std::optional<bool> succeeded;
+    auto awaitPooled = [&]() -> engine::Task<> { succeeded = co_await std::move(*pooled); };
+    engine::Forget(awaitPooled());
+    Run([&] { return succeeded.has_value() && http.BusyCount() == 0; });
+    EXPECT_EQ(succeeded, std::optional<bool>(true));
+    EXPECT_EQ(skeys.size(), 3u);
+}
+
+TEST(HttpCallBackArgsTest, APictureAnswerBecomesASpriteFromItsLowerLeftCorner) {
+    engine::Capture picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)};
+    const std::vector<std::uint8_t> png = engine::EncodePng(picture);
+    const engine::Sprite sprite = HttpCallBackArgs::GetSprite(png, 3, 2);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.Size(), glm::vec2(3, 2));
+    EXPECT_EQ(sprite.Pivot(), glm::vec2(0, 0));
+    const std::vector<std::uint8_t> text{'n', 'o', 'p', 'e'};
+    EXPECT_FALSE(HttpCallBackArgs::GetSprite(text, 3, 2));
+}
 
 }  // namespace

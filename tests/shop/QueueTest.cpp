@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "tests/shop/ShopFixture.h"
 
 namespace {
@@ -49,7 +51,14 @@ TEST_F(QueueTest, AFullRowSkipsTheAutomaticCustomerAndRestartsTheWait) {
     EXPECT_LT(controller->nowTime, 0.1f);
     // Every customer on screen has a skin of its own.
     std::set<int> skins;
-    for (const auto& who : Row().characters) skins.insert(who->CharatId);
+    for (const auto& who : Row().characters) {
+        skins.insert(who->CharatId);
+        // The skin's figure, "sp1" to "sp15", is the one shown and animated.
+        engine::Node* figure = who->Anis->Find(fmt::format("sp{}", who->CharatId + 1));
+        ASSERT_TRUE(figure) << "skin " << who->CharatId;
+        EXPECT_TRUE(figure->ActiveSelf());
+        EXPECT_TRUE(who->m_SkeletalAnimationSystem->HasInitComponent());
+    }
     EXPECT_EQ(skins.size(), 3u);
     EXPECT_EQ(Row().m_characterID.size(), 12u);
 }
@@ -83,6 +92,22 @@ TEST_F(QueueTest, TheHeadOfTheRowAsksForTheCounterOnlyWhenItIsFree) {
     states.clear();
     Point(0).character->move->MoveOver();
     EXPECT_TRUE(states.empty());
+}
+
+TEST_F(QueueTest, AFreshShopWaitsForTheAutomaticCustomerAndChargesNothing) {
+    OpenShop();
+    EXPECT_EQ(states, std::vector<SpBtn>{SpBtn::GoServer});
+    EXPECT_EQ(button->spBtn, SpBtn::GoServer);
+    // A tap before anyone waits sends nobody and calls nobody.
+    button->SpawnBtn->onClick.Invoke();
+    Run(1);
+    EXPECT_EQ(Row().GetPathID(), 0);
+    EXPECT_EQ(Diamonds(), 100);
+    // The automatic customer comes; at the head of the row a tap sends it to the counter, for free.
+    ASSERT_TRUE(RunUntil([&] { return !Point(0).ObjNull(); }, 25));
+    button->SpawnBtn->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return button->spBtn == SpBtn::accBtn; }, 10));
+    EXPECT_EQ(Diamonds(), 100);
 }
 
 TEST_F(QueueTest, ACustomerBackFromThePoolKeepsFirstIn) {
@@ -152,7 +177,7 @@ TEST_F(QueueTest, ACounterSkinOutOfRangeStartsAnEmptyCounter) {
     EXPECT_TRUE(Logged("unusable skin 15"));
     EXPECT_EQ(record.serverCharacterID, -1);
     EXPECT_TRUE(Counter().ObjNull());
-    EXPECT_EQ(button->spBtn, SpBtn::Spawn) << "an empty shop calls a customer";
+    EXPECT_EQ(button->spBtn, SpBtn::GoServer) << "a free counter waits for the head of the row";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/Utils.h"
 #include "screens/AD_TipView.h"
 #include "shop/service/AutoBtn.h"
 #include "tests/shop/ShopFixture.h"
@@ -16,6 +17,12 @@ protected:
     void SetUp() override {
         ShopFixture::SetUp();
         WatchVideosAtOnce();
+    }
+    /// The shop as a payment leaves it with nobody waiting, where a tap calls a customer (a fresh
+    /// shop waits for the automatic one instead).
+    void OpenShop() {
+        ShopFixture::OpenShop();
+        MessageManager::Inst()->DispatchMsg(GameEventID::EVENT_GAME_CHANGEBTNSTATE, {std::any(SpBtn::Spawn)});
     }
     void Tap() { button->SpawnBtn->onClick.Invoke(); }
     /// Calls a customer and runs until it is served: the button in state Over.
@@ -180,6 +187,7 @@ TEST_F(ServiceTest, AutoServeRunsTheCounterForItsSecondsAndPausesOnATap) {
 
 TEST_F(ServiceTest, TheMainScreensAutoServeButtonShowsWhetherItRunsIsPausedOrIsOff) {
     OpenShop();
+    Utils::LoadAtlas();  // as the loading sequence does: the looks are the game atlas's
     std::unique_ptr<engine::Node> built = engine::Templates::Build("UI/BASE_UI/GameView");
     ASSERT_TRUE(built);
     engine::Node& view = engine::SceneManager::Active().Adopt(std::move(built));
@@ -190,15 +198,15 @@ TEST_F(ServiceTest, TheMainScreensAutoServeButtonShowsWhetherItRunsIsPausedOrIsO
     autoBtn->Init(button);
     const auto* icon = node->FindComponent<engine::Image>("icon");
     const auto shows = [&](const char* name) { return icon->GetSprite() == engine::Sprites::Find(name); };
-    ASSERT_TRUE(engine::Sprites::Find("GameView/ZDJD") && engine::Sprites::Find("GameView/BF") &&
-                engine::Sprites::Find("GameView/ZT"));
-    EXPECT_TRUE(shows("GameView/ZDJD"));
+    ASSERT_TRUE(engine::Sprites::Find("Sprites/ZDJD") && engine::Sprites::Find("Sprites/BF") &&
+                engine::Sprites::Find("Sprites/ZT"));
+    EXPECT_TRUE(shows("Sprites/ZDJD"));
     autoBtn->ADCallBack();
-    EXPECT_TRUE(shows("GameView/ZT"));
+    EXPECT_TRUE(shows("Sprites/ZT"));
     autoBtn->CheckAuto();
-    EXPECT_TRUE(shows("GameView/BF"));
+    EXPECT_TRUE(shows("Sprites/BF"));
     autoBtn->CheckAuto();
-    EXPECT_TRUE(shows("GameView/ZT"));
+    EXPECT_TRUE(shows("Sprites/ZT"));
 }
 
 }  // namespace

@@ -283,6 +283,32 @@ TEST_F(StandinServerTest, RegistrationNeedsTheWeChatCredentialOfItsAccountOrIsAF
     EXPECT_EQ(free.envelope["data"]["UserID"], "100001");
 }
 
+TEST_F(StandinServerTest, AProfilesPopUpRidesOnTheAnswersOfTheEndpointsItNames) {
+    const json popUp = {{"title", "公告"}, {"contentList", json::array()}, {"buttonList", json::array()}};
+    const auto profile = [&](const json& section) {
+        { std::ofstream(folder / "popup.json") << json{{"popUp", section}}.dump(); }
+        Restart(folder / "popup.json");
+    };
+    // Once a player: with the register answer, not with the logins after it, nor after a restart.
+    profile({{"endpoints", {"DGG", "DSA"}}, {"content", popUp}});
+    EXPECT_EQ(Register()["popUpContent"], popUp);
+    EXPECT_FALSE(Login().contains("popUpContent"));
+    Restart(folder / "popup.json");
+    EXPECT_FALSE(Login().contains("popUpContent"));
+    // A second player gets it with their first login answer too.
+    const json second = Register("openid-2");
+    EXPECT_EQ(second["popUpContent"], popUp);
+
+    // Every time, and only on the endpoints named.
+    profile({{"endpoints", {"DSA"}}, {"everyTime", true}, {"content", popUp}});
+    EXPECT_EQ(Login()["popUpContent"], popUp);
+    EXPECT_EQ(Login()["popUpContent"], popUp);
+    EXPECT_FALSE(Data(Call("KYJ", user)).contains("popUpContent"));
+    // The default profile carries none.
+    Restart();
+    EXPECT_FALSE(Login().contains("popUpContent"));
+}
+
 TEST_F(StandinServerTest, UnderRiskControlRegistrationNeedsTheDeviceTokenAndTheVideoCheckTheRiskToken) {
     {
         std::ofstream(folder / "risk.json")

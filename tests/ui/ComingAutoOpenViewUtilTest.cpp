@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "framework/Global.h"
 #include "model/Json.h"
+#include "persistence/Ciphers.h"
+#include "persistence/GlobalGameData.h"
+#include "tests/ui/LogCapture.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/BindUtil.h"
 #include "ui/ComingAutoOpenViewUtil.h"
@@ -41,8 +44,8 @@ protected:
         Global::userData.cUserData.todayLogined = 1;
         const std::optional<GameConfigSheet> sheet =
             JsonReaderUtil::JsonToData<GameConfigSheet>(configuration);
-        ASSERT_TRUE(sheet && sheet->cOpenUI);
-        list = *sheet->cOpenUI;
+        ASSERT_TRUE(sheet && sheet->cOpenUI.JsonText());
+        list = *JsonReaderUtil::JsonToData<ViewParamsList>(*sheet->cOpenUI.JsonText());
     }
     void TearDown() override {
         ComingAutoOpenViewUtil::Reset();
@@ -98,6 +101,70 @@ TEST_F(ComingAutoOpenViewUtilTest, RefusesBeforeTheGuideEndsAndBeforeTheListCome
     ComingAutoOpenViewUtil::OpenView();
     ComingAutoOpenViewUtil::OpenView();
     EXPECT_EQ(opened, (std::vector<std::string>{"UI/MIDDLE_UI/SignInView", "UI/MIDDLE_UI/PiggyBankView"}));
+}
+
+// The two-layer text of a JSON text, as the server sends the list for LoadOpenUIData: AES with the
+// data key, then DES with the layer key.
+std::string TwoLayers(const std::string& json,
+                      const std::string& layerKey = GlobalGameData::GetKEY(EncryptionType::DES)) {
+    return DESEncryption::DESEncrypt(
+        *AESEncrypt::AesEncryptor_Base64(json, GlobalGameData::GetKEY(EncryptionType::AES)), layerKey);
+}
+
+// The game configuration's answer read the way the game reads it, with the launch switch on or off,
+// and the list taken from its cOpenUI; or refused with the reason in the log.
+TEST_F(ComingAutoOpenViewUtilTest, TheListIsTakenInTheFormTheLaunchSwitchSaysOrRefusedWithTheReason) {
+    const std::string listJson = JsonReaderUtil::DataToJson(list);
+    struct Case {
+        const char* name;
+        bool loadOpenUIData;
+        bool tablesEnciphered;
+        JsonReaderUtil::Json cOpenUI;
+        const char* logged;  // the reason, or null when the list is taken
+    };
+    const Case cases[] = {
+        {"enciphered", true, true, TwoLayers(listJson), nullptr},
+        {"enciphered, the table switch off", true, false, listJson, nullptr},
+        {"the object", false, true, JsonReaderUtil::Json::parse(listJson), nullptr},
+        {"another layer key", true, true, TwoLayers(listJson, "87654321"), "its DES layer does not open"},
+        {"not hexadecimal", true, true, "not the list", "its DES layer does not open"},
+        {"DES over plain JSON", true, true,
+         DESEncryption::DESEncrypt(listJson, GlobalGameData::GetKEY(EncryptionType::DES)),
+         "its AES layer does not open"},
+        {"enciphered other text", true, true, TwoLayers("[1, 2"),
+         "the deciphered text is not the list's JSON"},
+        {"the object, the switch on", true, true, JsonReaderUtil::Json::parse(listJson),
+         "expects it as enciphered text, but it came as a JSON object"},
+        {"text, the switch off", false, true, TwoLayers(listJson), "which needs LoadOpenUIData"},
+    };
+    const bool tables = Global::LoadEncryptionData;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComingAutoOpenViewUtil::Reset();
+        opened.clear();
+        Global::local_gameConfig = GameConfig{};
+        Global::local_gameConfig->LoadOpenUIData = c.loadOpenUIData;
+        Global::LoadEncryptionData = c.tablesEnciphered;
+        const JsonReaderUtil::Json answer = {{"cShareOpen", 0}, {"cOpenUI", c.cOpenUI}};
+        const std::optional<GameConfigSheet> sheet =
+            JsonReaderUtil::JsonToData<GameConfigSheet>(answer.dump());
+        ASSERT_TRUE(sheet);
+        LogCapture log;
+        ComingAutoOpenViewUtil::InitConfigFromServerData(sheet->cOpenUI);
+        ComingAutoOpenViewUtil::OpenView();
+        if (c.logged) {
+            EXPECT_FALSE(ComingAutoOpenViewUtil::IsInit());
+            EXPECT_TRUE(opened.empty());
+            EXPECT_TRUE(log.Logged(c.logged)) << (log.Errors().empty() ? "" : log.Errors().front());
+            EXPECT_TRUE(log.Logged("no screen opens by itself this run"));
+        } else {
+            EXPECT_EQ(ComingAutoOpenViewUtil::ViewArray().viewParamsList.size(), 6u);
+            EXPECT_EQ(opened, std::vector<std::string>{"UI/MIDDLE_UI/SignInView"});
+            EXPECT_FALSE(log.Logged("cannot be read"));
+        }
+    }
+    Global::LoadEncryptionData = tables;
+    Global::local_gameConfig.reset();
 }
 
 // A screen of the walk: it asks for the next one when it closes, by its close button or otherwise.

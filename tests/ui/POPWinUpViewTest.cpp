@@ -34,6 +34,7 @@ protected:
         InitCustomAttributes().Init();
         BindUtil::Bind({other, 0}, engine::ComponentRegistry::Of<OtherView>());
         UILayerMgr::Inst()->Init();
+        ViewPathInit::Init();
         engine::SetUrlOpener([](const std::string&) {});
         PopUpHooks::SetQuitApplication([this] { ++quits; });
     }
@@ -154,6 +155,16 @@ TEST_F(POPWinUpViewTest, AnExitPopUpThatCannotOpenLeavesTheManagerOn) {
     EXPECT_EQ(PopUpWin::ShowServerPopUp({"", {}, {{"exit", "退出游戏"}}, ""}), nullptr);
     PopUpWin::PopUpWinPath = std::string(POPWinUpView::PATH);
     EXPECT_TRUE(ui.Ison());
+}
+
+TEST_F(POPWinUpViewTest, UntilTheLaunchSetsItsPathNoPopUpOpensAndTheLogSaysWhy) {
+    PopUpWin::PopUpWinPath.clear();
+    EXPECT_EQ(PopUpWin::ShowServerPopUp({"公告", {}, {{"goto", "知道了"}}, ""}), nullptr);
+    EXPECT_TRUE(Logged("页面加载路径错误,请修改 ViewPathInit.Init() 中初始化方法"));
+    EXPECT_TRUE(ui.Ison());
+    ViewPathInit::Init();
+    EXPECT_EQ(PopUpWin::PopUpWinPath, "UI/TIP_UI/POPWinUpView");
+    EXPECT_TRUE(PopUpWin::ShowServerPopUp({"公告", {}, {{"goto", "知道了"}}, ""}));
 }
 
 // The two further windows fill the same record by their own child paths: the top-layer window and the

@@ -26,7 +26,12 @@ protected:
             if (child->GetComponent<TipMsgItem>()) tips.push_back(child.get());
         return tips;
     }
-    static std::string TextOf(engine::Node& tip) { return tip.GetComponent<TipMsgItem>()->tipTex->GetText(); }
+    /// The text of the tip's child "TipText", where the template puts it.
+    static std::string TextOf(engine::Node& tip) {
+        engine::Node* text = tip.Find("TipText");
+        return text && text->GetComponent<engine::Text>() ? text->GetComponent<engine::Text>()->GetText()
+                                                          : "<no child TipText>";
+    }
 };
 
 TEST_F(TipTest, LinesOfEighteenAndTheHeightTheyGive) {

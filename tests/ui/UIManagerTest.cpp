@@ -270,6 +270,26 @@ TEST_F(UIManagerTest, BindingsComeOutByPriorityOnceEachAndAreAddedInThatOrder) {
     EXPECT_TRUE(root->GetComponent<Second>()->InitData());
 }
 
+TEST_F(UIManagerTest, TheSecondTableSortsItsOwnBindingsAndSharesNothingWithTheViews) {
+    // Priorities of their own: in the views' table First comes after Second.
+    BindUtil::Bind({"UI/TIP_UI/Pair", 100}, engine::ComponentRegistry::Of<First>());
+    BindUtil::Bind({"UI/TIP_UI/Pair", 0}, engine::ComponentRegistry::Of<Second>());
+    BindUIUtil::Bind({"UI/TIP_UI/Pair", 100}, engine::ComponentRegistry::Of<Second>());
+    BindUIUtil::Bind({"UI/TIP_UI/Pair", 0}, engine::ComponentRegistry::Of<First>());
+    BindUIUtil::Bind({"UI/TIP_UI/Pair", 100}, engine::ComponentRegistry::Of<Second>());
+    const BindTable::ClassList* classes = BindUIUtil::GetType("UI/TIP_UI/Pair");
+    ASSERT_TRUE(classes);
+    ASSERT_EQ(classes->size(), 2u);
+    EXPECT_EQ((*classes)[0]->name, "First");
+    EXPECT_EQ((*classes)[1]->name, "Second");
+    EXPECT_EQ(BindUtil::GetType("UI/TIP_UI/Pair")->front()->name, "Second");
+    // The views' declarations are not in it, and clearing it leaves the views' table alone.
+    EXPECT_FALSE(BindUIUtil::GetType(alpha));
+    BindUIUtil::Clear();
+    EXPECT_FALSE(BindUIUtil::GetType("UI/TIP_UI/Pair"));
+    EXPECT_TRUE(BindUtil::GetType("UI/TIP_UI/Pair"));
+}
+
 TEST_F(UIManagerTest, TheStartUpListMakesTheLayersAndTheTable) {
     BindUtil::Clear();
     LifeCycleAddConfig config;

@@ -152,6 +152,54 @@ std::string BundleBytes(const Asset& asset) {
     return Zip({{asset.entry, asset.bytes}});
 }
 
+std::vector<BakedBundle> CollectBaked(const fs::path& folder) {
+    std::vector<BakedBundle> bundles;
+    if (folder.empty() || !fs::is_directory(folder)) return bundles;
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        if (!item.is_regular_file()) continue;
+        const std::string relative = fs::relative(item.path(), folder).generic_string();
+        if (relative.ends_with(".wav")) {
+            BakedBundle clip;
+            clip.resource = relative.substr(0, relative.size() - 4);
+            clip.entries.emplace_back(item.path().filename().string(), Read(item.path()));
+            bundles.push_back(std::move(clip));
+            continue;
+        }
+        constexpr std::string_view atlasEnding = ".atlas.json";
+        if (!relative.ends_with(atlasEnding)) continue;
+        BakedBundle atlas;
+        atlas.resource = relative.substr(0, relative.size() - atlasEnding.size());
+        const std::string group = fs::path(atlas.resource).filename().string();
+        const std::string text = Read(item.path());
+        atlas.entries.emplace_back(group + std::string(atlasEnding), text);
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_object() || !json.contains("pages") || !json.contains("sprites"))
+            throw std::runtime_error(item.path().string() + ": not an atlas");
+        for (const auto& page : json["pages"])
+            for (const char* key : {"file", "half"})
+                if (page.contains(key)) {
+                    const std::string file = page[key].get<std::string>();
+                    atlas.entries.emplace_back(file, Read(item.path().parent_path() / file));
+                }
+        for (const auto& [name, entry] : json["sprites"].items()) {
+            BakedBundle sprite;
+            sprite.resource = atlas.resource + "/" + name;
+            sprite.entries.emplace_back(name + ".sprite.json",
+                                        nlohmann::json{{"atlas", atlas.resource}}.dump());
+            sprite.dependencies.push_back(atlas.resource);
+            bundles.push_back(std::move(sprite));
+        }
+        bundles.push_back(std::move(atlas));
+    }
+    std::sort(bundles.begin(), bundles.end(),
+              [](const BakedBundle& a, const BakedBundle& b) { return a.resource < b.resource; });
+    return bundles;
+}
+
+std::string BundleBytes(const BakedBundle& bundle) {
+    return Zip(bundle.entries);
+}
+
 std::string ManifestBytes(const std::map<std::string, std::vector<std::string>>& dependencies) {
     nlohmann::json manifest = nlohmann::json::object();
     for (const auto& [name, list] : dependencies) manifest[name] = list;
@@ -173,6 +221,11 @@ void Bake(const Options& o) {
     for (const Asset& asset : builtIn) dependencies[BundleName(asset.resource)];
     const auto baseManifest = ManifestBytes(dependencies);
     for (const Asset& asset : updated) dependencies[BundleName(asset.resource)];
+    const std::vector<BakedBundle> baked = CollectBaked(o.updateBaked);
+    for (const BakedBundle& bundle : baked) {
+        auto& list = dependencies[BundleName(bundle.resource)];
+        for (const std::string& dependency : bundle.dependencies) list.push_back(BundleName(dependency));
+    }
     const auto fullManifest = ManifestBytes(dependencies);
     const std::string platform = "Res";
 
@@ -207,6 +260,7 @@ void Bake(const Options& o) {
             {{"name", "/" + name}, {"ver", Md5(bytes)}, {"length", std::to_string(bytes.size())}});
     };
     for (const Asset& asset : updated) offer(BundleName(asset.resource), BundleBytes(asset));
+    for (const BakedBundle& bundle : baked) offer(BundleName(bundle.resource), BundleBytes(bundle));
     offer(platform, fullManifest);
     offer("quill/HotQuill.bytes", quill);
     const std::string zip = Zip(updateEntries);

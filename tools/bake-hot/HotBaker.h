@@ -30,11 +30,24 @@ struct Asset {
 std::vector<Asset> Collect(const std::filesystem::path& folder, const std::vector<std::string>& skip = {});
 /// One bundle's zip bytes.
 std::string BundleBytes(const Asset& asset);
+
+/// A bundle of baked art or sound: its entries and the resource paths it depends on.
+struct BakedBundle {
+    std::string resource;  // "Sprite/HotGift", "Sprite/HotGift/Badge", "Audio/HotChime"
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> dependencies;
+};
+/// The baked atlases and clips under `folder`: `Sprite/<Group>.atlas.json` becomes the atlas's
+/// bundle with its pages, and each of its sprites a small bundle that names the atlas and depends on
+/// it; `<path>.wav` becomes the clip's bundle. Throws std::runtime_error on a malformed atlas.
+std::vector<BakedBundle> CollectBaked(const std::filesystem::path& folder);
+std::string BundleBytes(const BakedBundle& bundle);
 /// The manifest bundle's zip bytes; `dependencies` by bundle name.
 std::string ManifestBytes(const std::map<std::string, std::vector<std::string>>& dependencies);
 
 struct Options {
-    std::filesystem::path settings, privateKey, assets, updateAssets, updateRecord, quill, output;
+    std::filesystem::path settings, privateKey, assets, updateAssets, updateBaked, updateRecord, quill,
+        output;
 };
 /// Writes everything into `output` (the packaged data folder). Throws std::runtime_error.
 void Bake(const Options& options);

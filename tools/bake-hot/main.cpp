@@ -1,7 +1,7 @@
 // milktea-bake-hot keys [--make-missing yes] PRIVATE.pem SETTINGS.json
 // milktea-bake-hot sign --settings FILE --key PRIVATE.pem IN.dll OUT.bytes
 // milktea-bake-hot bake --settings FILE --key PRIVATE.pem --assets DIR --update-assets DIR
-//                       --update FILE --quill HotQuill.dll --output DIR
+//                       [--update-baked DIR] --update FILE --quill HotQuill.dll --output DIR
 // Makes the publisher's keys, signs assemblies and bakes the hot-update files.
 
 #include <cstdio>
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
             options.privateKey = named.at("key");
             options.assets = named.at("assets");
             options.updateAssets = named.at("update-assets");
+            if (named.contains("update-baked")) options.updateBaked = named.at("update-baked");
             options.updateRecord = named.at("update");
             options.quill = named.at("quill");
             options.output = named.at("output");

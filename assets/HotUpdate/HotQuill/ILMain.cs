@@ -1,6 +1,8 @@
 // The sample hot-fix assembly. Its entry opens the update's own screen from the downloaded bundle,
-// puts an interpreted component on the cup that dances it every frame, finds that component again by
-// its exact type, and hands the game two delegates: a frame handler and a status text.
+// shows the update's own picture and plays its own chime (both from bundles too), puts an
+// interpreted component on the cup that dances it every frame, finds that component again by its
+// exact type, and hands the game two delegates: a frame handler and a status text. What it cannot
+// load it throws, so that the boot reports the entry as failed rather than as run.
 using System;
 using HotHost;
 
@@ -45,12 +47,14 @@ namespace HotQuill.HotGame
             Log.CI("2762BD", "HotQuill: 热更入口开始运行");
             QuillNote note = JsonMapper.ToObject<QuillNote>("{\"title\":\"热更新已生效\",\"speed\":1.5}");
             Node view = Resources.Instantiate("UI/MIDDLE_UI/HotQuillView", Node.Find("BootCanvas"));
-            if (view == null)
-            {
-                Log.E("HotQuill: 更新包里的界面没有加载");
-                return;
-            }
+            if (view == null) throw new InvalidOperationException("更新包里的界面没有加载");
             view.Child("panel/title/Text").Text = note.title;
+            Node season = view.Child("panel/season");
+            if (!Resources.SetSprite(season, "Sprite/HotSeason/TaroCup"))
+                throw new InvalidOperationException("更新包里的图片没有加载");
+            season.SetActive(true);
+            if (Audio.Play("Audio/HotChime") < 0) throw new InvalidOperationException("更新包里的提示音没有加载");
+            view.Child("panel/extras").Text = "右边的图和刚才的提示音也来自更新包";
             Node cup = view.Child("panel/stage/cup");
             CupDance dance = cup.AddComponent<CupDance>();
             dance.speed = note.speed;

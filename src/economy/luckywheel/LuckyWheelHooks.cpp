@@ -1,5 +1,7 @@
 #include "economy/luckywheel/LuckyWheelHooks.h"
 
+#include "framework/Wiring.h"
+
 namespace LuckyWheel {
 
 LuckyWheelHooks& Hooks() {
@@ -7,8 +9,12 @@ LuckyWheelHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+const bool wired = Wiring::Declare("LuckyWheelHooks", Hooks);
+}
+
 void CheckGuideTask(GuideTaskType kind) {
-    if (Hooks().checkGuideTask) Hooks().checkGuideTask(kind);
+    Hooks().checkGuideTask(kind);
 }
 
 }  // namespace LuckyWheel

@@ -107,6 +107,19 @@ void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackTyp
     ADMgr::CommonVideoReward(eventType, callBackType, callBack);
 }
 
+void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType,
+                          RewardCallBack callBack) {
+    ADMgr::CommonVideoRewardTTT(eventType, callBackType, callBack);
+}
+
+void AddRewardClearCountListener(std::function<void()> action) {
+    ADMgr::AddRewardClearCountListener(std::move(action));
+}
+
+void AddCheckTaskListener(std::function<void()> action) {
+    ADMgr::AddCheckTaskListener(std::move(action));
+}
+
 void SendUserEventType(sEventType eventType, bool isSend) {
     if (isSend && Global::DevolopType != static_cast<int>(DevelopType::NoNet)) RequestWeb::Record(eventType);
 }

@@ -39,6 +39,15 @@ void CommonGetRes(sEventType eventType, AddRewardType type, int num, std::functi
 /// The check of a closed rewarded video: the advert manager's request, never repeated.
 void CommonVideoReward(sEventType eventType, VideoRewardCallBackType callBackType, RewardCallBack callBack);
 
+/// The video check naming the server operator's test video instead of the current one.
+void CommonVideoRewardTTT(sEventType eventType, VideoRewardCallBackType callBackType,
+                          RewardCallBack callBack);
+/// Actions run after every confirmed video check, the clear action first; a later one replaces the
+/// earlier. They are the advert manager's own (ADMgr::AddRewardClearCountListener and
+/// ADMgr::AddCheckTaskListener set the same two).
+void AddRewardClearCountListener(std::function<void()> action);
+void AddCheckTaskListener(std::function<void()> action);
+
 /// Records the event with the server when `isSend` and online; otherwise nothing.
 void SendUserEventType(sEventType eventType, bool isSend);
 

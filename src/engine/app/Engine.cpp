@@ -21,6 +21,7 @@ bool background = false;  // the window is minimised or the driver paused
 bool covered = false;     // a full-screen advert is in front
 bool paused = false;      // either of the two, as last told to the components
 bool quitting = false;
+bool runInBackground = false;  // the launch turns it on
 
 void RunStage(FrameStage stage) {
     auto& work = stages[static_cast<int>(stage)];
@@ -102,6 +103,14 @@ bool Engine::Covered() {
 }
 void Engine::SetFocus(bool focused) {
     World::Get().BroadcastFocus(focused);
+}
+
+void Engine::SetRunInBackground(bool run) {
+    runInBackground = run;
+}
+
+bool Engine::RunInBackground() {
+    return runInBackground;
 }
 
 void Engine::Quit() {

@@ -28,6 +28,10 @@ void SetCovered(bool covered);
 bool Paused();
 bool Covered();
 void SetFocus(bool focused);
+/// Whether the game goes on while its window is not the focused one. Off, losing the focus pauses it
+/// like going to the background, and regaining it resumes.
+void SetRunInBackground(bool run);
+bool RunInBackground();
 /// Tells every component the application is quitting (once).
 void Quit();
 bool Quitting();

@@ -14,6 +14,9 @@ public:
     AudioClip() = default;
     /// Loads a .wav file; an empty clip and an error line naming the file when it cannot be read.
     static AudioClip Load(const std::filesystem::path& file);
+    /// A clip from the bytes of a .wav file held in memory (one from a downloaded bundle), named
+    /// `name`; an empty clip and an error line naming it when they are not a wave it can play.
+    static AudioClip Decode(std::string bytes, std::string name);
     /// Loads `<packaged data>/assets/<resourcePath>.wav`, such as "Audio/UI_BtnClick".
     static AudioClip LoadAsset(std::string_view resourcePath);
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ struct AudioClip::Data {
 
     std::string name;
     std::filesystem::path file;
-    float length = 0;  // seconds
+    std::string memory;  // the whole wave file, for a clip that has no file of its own
+    float length = 0;    // seconds
     // Samples in the device's format, converted when a device is open. Guarded by the converter's lock
     // until `state` is Ready; read-only after that.
     SampleState state = SampleState::NotLoaded;
@@ -185,12 +187,7 @@ struct WaveHeader {
 };
 
 /// Reads a RIFF wave file's format and the size of its samples, without reading the samples.
-bool ReadWaveHeader(const std::filesystem::path& file, WaveHeader& header, std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = "the file cannot be opened";
-        return false;
-    }
+bool ReadWaveHeader(std::istream& in, WaveHeader& header, std::string& reason) {
     const auto u32 = [](const char* at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) |
                static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) << 8 |
@@ -239,12 +236,15 @@ bool ReadWaveHeader(const std::filesystem::path& file, WaveHeader& header, std::
     return false;
 }
 
-/// Converts a clip's file to the device's format; false, with SDL's error set, when it cannot.
-bool ConvertSamples(const std::filesystem::path& file, Uint8*& samples, Uint32& bytes) {
+/// Converts a clip's file or bytes to the device's format; false, with SDL's error set, when it cannot.
+bool ConvertSamples(const AudioClip::Data& clip, Uint8*& samples, Uint32& bytes) {
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) return false;
+    SDL_RWops* stream = clip.memory.empty()
+                            ? SDL_RWFromFile(clip.file.c_str(), "rb")
+                            : SDL_RWFromConstMem(clip.memory.data(), static_cast<int>(clip.memory.size()));
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length)) return false;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, channelCount,
                           sampleRate) < 0) {
@@ -334,8 +334,10 @@ private:
     void Convert(AudioClip::Data& clip) {
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
-        const bool converted = ConvertSamples(clip.file, samples, bytes);
-        if (!converted) LogError("Cannot load the sound {}: {}", clip.file.string(), SDL_GetError());
+        const bool converted = ConvertSamples(clip, samples, bytes);
+        if (!converted)
+            LogError("Cannot load the sound {}: {}", clip.memory.empty() ? clip.file.string() : clip.name,
+                     SDL_GetError());
         const std::lock_guard lock(mutex);
         clip.samples = samples;
         clip.bytes = bytes;
@@ -362,14 +364,33 @@ const std::string noName;
 
 AudioClip AudioClip::Load(const std::filesystem::path& file) {
     WaveHeader header;
-    std::string reason;
-    if (!ReadWaveHeader(file, header, reason)) {
+    std::string reason = "the file cannot be opened";
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !ReadWaveHeader(in, header, reason)) {
         LogError("Cannot load the sound {}: {}", file.string(), reason);
         return {};
     }
     auto data = std::make_shared<Data>();
     data->file = file;
     data->name = file.stem().string();
+    data->length = header.Seconds();
+    if (!SoundPlayer::Silent()) Conversions().Queue(data);
+    AudioClip clip;
+    clip.data = std::move(data);
+    return clip;
+}
+
+AudioClip AudioClip::Decode(std::string bytes, std::string name) {
+    WaveHeader header;
+    std::string reason;
+    std::istringstream in(bytes, std::ios::binary);
+    if (!ReadWaveHeader(in, header, reason)) {
+        LogError("Cannot load the sound {}: {}", name, reason);
+        return {};
+    }
+    auto data = std::make_shared<Data>();
+    data->memory = std::move(bytes);
+    data->name = std::move(name);
     data->length = header.Seconds();
     if (!SoundPlayer::Silent()) Conversions().Queue(data);
     AudioClip clip;

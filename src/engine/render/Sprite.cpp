@@ -65,27 +65,31 @@ struct Atlas {
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 
+struct Source {
+    std::string text;
+    Sprites::PageReader readPage;
+};
+
 std::mutex atlasLock;
 std::map<std::string, Atlas, std::less<>> atlases;
+std::map<std::string, std::shared_ptr<const Source>, std::less<>> registered;  // guarded by atlasLock
 
 std::string Key(std::string_view group, bool small) {
     return small ? fmt::format("{}@half", group) : std::string(group);
 }
 
-/// Reads and decodes a group's atlas; takes no lock, so that decoding on another thread holds nobody up.
-Atlas ReadAtlas(std::string_view group, bool small) {
+/// Parses a group's atlas text and decodes its pages; takes no lock, so that decoding on another
+/// thread holds nobody up.
+Atlas ParseAtlas(std::string_view group, bool small, const std::string& text, const std::string& where,
+                 const Sprites::PageReader& readPage) {
     Atlas atlas;
-    const std::string file = fmt::format("assets/Sprite/{}.atlas.json", group);
-    const auto text = Assets::ReadText(file);
-    if (!text) return atlas;
     try {
-        const auto json = nlohmann::json::parse(*text);
+        const auto json = nlohmann::json::parse(text);
         std::vector<Texture> pages;
         std::vector<glm::vec2> pageSizes;
         for (const auto& page : json.at("pages")) {
             const bool half = small && page.contains("half") && page.contains("size");
-            const std::string name = page.at(half ? "half" : "file").get<std::string>();
-            pages.push_back(Texture::Load(Assets::Path("assets/Sprite/" + name).string()));
+            pages.push_back(readPage(page.at(half ? "half" : "file").get<std::string>()));
             pageSizes.push_back(half ? glm::vec2(page["size"][0].get<float>(), page["size"][1].get<float>())
                                      : glm::vec2(0));
         }
@@ -103,16 +107,33 @@ Atlas ReadAtlas(std::string_view group, bool small) {
             atlas.sprites.emplace(name, Sprite(std::move(data)));
         }
     } catch (const std::exception& error) {
-        LogError("{}: {}", file, error.what());
+        LogError("{}: {}", where, error.what());
     }
     return atlas;
+}
+
+std::shared_ptr<const Source> RegisteredSource(std::string_view group) {
+    const auto found = registered.find(group);
+    return found == registered.end() ? nullptr : found->second;
+}
+
+/// Reads and decodes a group's atlas, a registered one or the baked one; the caller holds no lock.
+Atlas ReadAtlas(std::string_view group, bool small, const std::shared_ptr<const Source>& source) {
+    if (source)
+        return ParseAtlas(group, small, source->text, fmt::format("atlas {}", group), source->readPage);
+    const std::string file = fmt::format("assets/Sprite/{}.atlas.json", group);
+    const auto text = Assets::ReadText(file);
+    if (!text) return {};
+    return ParseAtlas(group, small, *text, file, [](const std::string& page) {
+        return Texture::Load(Assets::Path("assets/Sprite/" + page).string());
+    });
 }
 
 /// The group's atlas, read on first use; the caller holds atlasLock.
 const Atlas* LoadAtlas(std::string_view group, bool small) {
     const std::string key = Key(group, small);
     if (const auto found = atlases.find(key); found != atlases.end()) return &found->second;
-    return &atlases.emplace(key, ReadAtlas(group, small)).first->second;
+    return &atlases.emplace(key, ReadAtlas(group, small, RegisteredSource(group))).first->second;
 }
 
 }  // namespace
@@ -134,11 +155,13 @@ Sprite Sprites::Get(std::string_view name) {
 
 void Sprites::Preload(std::string_view group, bool halfPages) {
     const std::string key = Key(group, halfPages);
+    std::shared_ptr<const Source> source;
     {
         const std::lock_guard lock(atlasLock);
         if (atlases.contains(key)) return;
+        source = RegisteredSource(group);
     }
-    Atlas atlas = ReadAtlas(group, halfPages);
+    Atlas atlas = ReadAtlas(group, halfPages, source);
     const std::lock_guard lock(atlasLock);
     atlases.try_emplace(key, std::move(atlas));  // a first use meanwhile has read it too
 }
@@ -159,12 +182,32 @@ bool Sprites::HalfPages() {
 }
 
 bool Sprites::HasAtlas(std::string_view group) {
+    {
+        const std::lock_guard lock(atlasLock);
+        if (registered.contains(group)) return true;
+    }
     return std::filesystem::exists(Assets::Path(fmt::format("assets/Sprite/{}.atlas.json", group)));
 }
 
 void Sprites::Clear() {
     const std::lock_guard lock(atlasLock);
     atlases.clear();
+}
+
+void Sprites::Register(std::string_view group, std::string atlasText, PageReader readPage) {
+    const std::lock_guard lock(atlasLock);
+    registered[std::string(group)] =
+        std::make_shared<const Source>(Source{std::move(atlasText), std::move(readPage)});
+    // Sprites of the group read before now (the baked ones) give way to the registered atlas.
+    atlases.erase(Key(group, false));
+    atlases.erase(Key(group, true));
+}
+
+void Sprites::Forget(std::string_view group) {
+    const std::lock_guard lock(atlasLock);
+    if (const auto found = registered.find(group); found != registered.end()) registered.erase(found);
+    atlases.erase(Key(group, false));
+    atlases.erase(Key(group, true));
 }
 
 }  // namespace engine

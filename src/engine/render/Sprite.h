@@ -5,6 +5,7 @@
 // window), which costs a quarter of the memory and the decoding.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,15 @@ bool HalfPages();
 bool HasAtlas(std::string_view group);
 /// Forgets every loaded atlas.
 void Clear();
+
+/// Reads a page of an atlas that is not among the baked assets, by the file name its atlas text gives.
+using PageReader = std::function<Texture(const std::string& file)>;
+/// Makes a group's sprites come from this atlas text (the baked form) and these pages instead of the
+/// baked assets: an atlas that arrived with a downloaded bundle. It replaces a baked group of the
+/// same name, and is read, like a baked one, on first use.
+void Register(std::string_view group, std::string atlasText, PageReader readPage);
+/// Forgets a registered group and its loaded sprites; sprites already handed out keep working.
+void Forget(std::string_view group);
 
 }  // namespace Sprites
 

@@ -11,12 +11,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
+#include "framework/Global.h"
 #include "framework/LoadManager.h"
 #include "framework/Log.h"
 #include "hotupdate/BehaviourAdapter.h"
@@ -302,6 +306,23 @@ std::int64_t Resources_Instantiate(MonoString* path, std::int64_t parentId) {
     }
 }
 
+MonoBoolean Resources_SetSprite(std::int64_t id, MonoString* path) {
+    engine::Node* node = NodeOf(id);
+    engine::Image* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    if (!image) return false;
+    engine::Sprite sprite = LoadManager::Inst()->Load<engine::Sprite>(Utf8(path));
+    if (!sprite) return false;
+    image->SetSprite(std::move(sprite));
+    return true;
+}
+
+float Audio_Play(MonoString* path) {
+    const engine::AudioClip clip = LoadManager::Inst()->Load<engine::AudioClip>(Utf8(path));
+    if (!clip) return -1;
+    if (Global::soundOn) engine::SoundPlayer::Play(clip, {AudioManager::Inst()->GetSoundVolumeValue()});
+    return clip.Length();
+}
+
 void Log_Write(int level, MonoString* color, MonoString* message) {
     const std::string text = Utf8(message);
     if (level == 2) {
@@ -414,6 +435,8 @@ void RegisterCalls() {
     add("Node_AddComponent", reinterpret_cast<const void*>(&Node_AddComponent));
     add("Node_GetComponent", reinterpret_cast<const void*>(&Node_GetComponent));
     add("Resources_Instantiate", reinterpret_cast<const void*>(&Resources_Instantiate));
+    add("Resources_SetSprite", reinterpret_cast<const void*>(&Resources_SetSprite));
+    add("Audio_Play", reinterpret_cast<const void*>(&Audio_Play));
     add("Log_Write", reinterpret_cast<const void*>(&Log_Write));
     add("Bridge_Add", reinterpret_cast<const void*>(&Bridge_Add));
     add("Bridge_Remove", reinterpret_cast<const void*>(&Bridge_Remove));
@@ -585,6 +608,71 @@ std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view na
         if (error) *error = lastError;
         return std::nullopt;
     }
+    return Utf8(text);
+}
+
+std::optional<std::uint32_t> InterpreterDomain::CallHandedInstance(std::string_view name,
+                                                                   std::string* error) {
+    std::uint32_t handle = 0;
+    {
+        std::lock_guard hold(impl->lock);
+        const auto found = impl->handed.find(name);
+        if (found != impl->handed.end()) handle = found->second;
+    }
+    if (!handle) {
+        if (error) *error = "nothing was handed as " + std::string(name);
+        return std::nullopt;
+    }
+    MonoObject* exception = nullptr;
+    MonoObject* result =
+        Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(handle), nullptr, &exception);
+    if (impl->Failed(exception, name)) {
+        if (error) *error = lastError;
+        return std::nullopt;
+    }
+    if (!result) {
+        if (error) *error = std::string(name) + " gave null";
+        return std::nullopt;
+    }
+    return Mono().mono_gchandle_new(result, false);
+}
+
+namespace {
+
+/// The method of that name without parameters in the instance's class or a base below the host's
+/// component base, looked up once.
+MonoMethod* Lookup(MonoObject* target, const char* name, InterpreterDomain::MethodCache& cache,
+                   MonoClass* stop) {
+    MonoApi& m = Mono();
+    if (!cache.looked) {
+        cache.looked = true;
+        for (MonoClass* at = m.mono_object_get_class(target); at && at != stop;
+             at = m.mono_class_get_parent(at)) {
+            if (MonoMethod* method = m.mono_class_get_method_from_name(at, name, 0)) {
+                cache.method = method;
+                break;
+            }
+        }
+    }
+    return static_cast<MonoMethod*>(cache.method);
+}
+
+}  // namespace
+
+std::optional<std::string> InterpreterDomain::CallInstanceText(std::uint32_t instance, const char* name,
+                                                               MethodCache& cache) {
+    MonoApi& m = Mono();
+    MonoObject* target = m.mono_gchandle_get_target(instance);
+    if (!target) return std::nullopt;
+    MonoMethod* method = Lookup(target, name, cache, impl->behaviourClass);
+    if (!method) return std::nullopt;
+    MonoObject* exception = nullptr;
+    MonoObject* result = m.mono_runtime_invoke(method, target, nullptr, &exception);
+    const std::string where = TypeName(m.mono_object_get_class(target)) + "." + name;
+    if (impl->Failed(exception, where)) return std::nullopt;
+    if (!result) return std::string();
+    MonoString* text = m.mono_object_to_string(result, &exception);
+    if (impl->Failed(exception, where)) return std::nullopt;
     return Utf8(text);
 }
 

@@ -50,6 +50,14 @@ bool IsLink(zip_t* archive, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+/// Whether `path` is `folder` itself or lies below it, both compared in normalised form.
+bool Within(const fs::path& folder, const fs::path& path) {
+    const fs::path relative = path.lexically_normal().lexically_relative(folder);
+    if (relative.empty()) return false;
+    const auto first = relative.begin();
+    return *first != "..";
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -115,6 +123,7 @@ void ZipHelper::UnZip(std::string targetDir) {
     progress = 0;
     isDone = false;
     error.clear();
+    skippedNames.clear();
     // Entry names are read as they are stored, which is UTF-8 for every package we make, rather
     // than through the zip format's legacy code page.
     ++running;
@@ -135,14 +144,17 @@ void ZipHelper::Extract() {
         const StreamPtr stream = GetNewStream();
         if (!stream) throw std::runtime_error("no package to extract");
         zip_t* const archive = stream->archive.get();
+        // The allowed folder is compared with each entry's normalised path, not with its raw
+        // name: "Res/../prefs.json" starts with "Res/" but lands beside the save.
+        const fs::path allowedRoot = (target / onlyUnder).lexically_normal();
         zip_int64_t files = 0;
         for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
             const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
             if (!raw) throw std::runtime_error(zip_strerror(archive));
             const std::string name(raw);
             const auto path = HotUtil::InsideFolder(target, name, false);
-            const bool allowed = name.starts_with(onlyUnder);
-            if (!path || !allowed || IsLink(archive, static_cast<zip_uint64_t>(i))) {
+            if (!path || !Within(allowedRoot, *path) || IsLink(archive, static_cast<zip_uint64_t>(i))) {
+                skippedNames.push_back(name);
                 ++skipped;
                 continue;
             }

@@ -21,6 +21,8 @@ namespace HotHost
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object Node_AddComponent(long node, Type type);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object Node_GetComponent(long node, Type type);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern long Resources_Instantiate(string path, long parent);
+        [MethodImpl(MethodImplOptions.InternalCall)] internal static extern bool Resources_SetSprite(long node, string path);
+        [MethodImpl(MethodImplOptions.InternalCall)] internal static extern float Audio_Play(string path);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void Log_Write(int level, string color, string message);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern int Bridge_Add(int kind, Delegate handler);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void Bridge_Remove(int kind, int id);

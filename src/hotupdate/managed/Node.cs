@@ -61,14 +61,28 @@ namespace HotHost
         public Node node { get; internal set; }
     }
 
-    /// Loads node templates through the game's loader, which reads the bundles on the hot path.
+    /// Loads node templates, sprites and sounds through the game's loader, which reads the bundles
+    /// on the hot path.
     public static class Resources
     {
+        /// Shows the sprite at a resource path ("Sprite/Group/Name") on the node's image; false when
+        /// the sprite cannot be loaded or the node has no image.
+        public static bool SetSprite(Node node, string path)
+        {
+            return node != null && Native.Resources_SetSprite(node.id, path);
+        }
         /// Builds the template at a resource path under `parent`; null when it cannot be loaded.
         public static Node Instantiate(string path, Node parent)
         {
             return Node.FromId(Native.Resources_Instantiate(path, parent == null ? 0 : parent.id));
         }
+    }
+
+    public static class Audio
+    {
+        /// Plays the sound clip at a resource path ("Audio/Name") once, at the game's effect volume;
+        /// its length in seconds, or a negative number when it cannot be loaded.
+        public static float Play(string path) { return Native.Audio_Play(path); }
     }
 
     public static class Time

@@ -9,8 +9,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "framework/Singletons.h"
+#include "model/Json.h"
 #include "server/socket/ByteBuffer.h"
 #include "server/socket/HandlerCenter.h"
 #include "server/socket/SocketClient.h"
@@ -38,8 +40,13 @@ public:
     bool DispatchOne();
     std::size_t Queued() const;
 
-    /// Sends a message; a record goes as `JsonReaderUtil::DataToJson(record)`.
+    /// Sends a message whose text is already JSON.
     void Send(Protocol cmd, std::string_view json);
+    /// Sends a record (an `Account`, a `Message`) written as JSON.
+    template <class T>
+    requires(!std::is_convertible_v<const T&, std::string_view>) void Send(Protocol cmd, const T& record) {
+        Send(cmd, std::string_view(JsonReaderUtil::DataToJson(record)));
+    }
 
     HandlerCenter& Center() { return center; }
     SocketClient* Client() { return client.get(); }

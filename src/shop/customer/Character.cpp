@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +16,10 @@
 ENGINE_COMPONENT(Character);
 
 Character::~Character() = default;
+
+std::string Character::FigureName(int skin) {
+    return fmt::format("sp{}", skin + 1);
+}
 
 void Character::MakeParts(int pathId) {
     if (!move) move = std::make_unique<CharacterMove>(1.0f, GetNode(), pathId, *this);
@@ -61,9 +67,9 @@ void Character::SetCharacter() {
         return;
     }
     if (!m_SkeletalAnimationSystem) m_SkeletalAnimationSystem = std::make_unique<SkeletalAnimationSystem>();
-    // The figure is the skin's own node; its name is the skin number.
+    // The figure is the skin's own node, named after the skin counted from 1.
     try {
-        m_SkeletalAnimationSystem->InitAnimator({std::any(Anis.Get()), std::any(skin->Name()),
+        m_SkeletalAnimationSystem->InitAnimator({std::any(Anis.Get()), std::any(FigureName(CharatId)),
                                                  std::any(std::string("Game")),
                                                  std::any(SortingBase + PathID)});
     } catch (const std::runtime_error& error) {

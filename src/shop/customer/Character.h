@@ -29,6 +29,8 @@ public:
     void Init(int ChartID);
     /// Shows the skin and prepares the animation system.
     void SetCharacter();
+    /// The name of a skin's figure under "ani": "sp1" for skin 0 up to "sp15".
+    static std::string FigureName(int skin);
     /// One step forward in the row.
     void ToNextPoint();
     /// Arrival at a waiting point.

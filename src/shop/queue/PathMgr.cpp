@@ -208,8 +208,10 @@ void PathMgr::InitServerPointCharacter() {
         saved = -1;
     }
     if (saved == -1) {
-        // With nobody waiting there is nobody to send on: the button calls a customer instead.
-        SendState(static_cast<int>(characters.empty() ? SpBtn::Spawn : SpBtn::GoServer));
+        // The counter is free: the button sends the head of the row on. With nobody waiting yet it does
+        // nothing until the automatic customer arrives, so a fresh shop never charges the player for a
+        // customer that would have come by itself.
+        SendState(static_cast<int>(SpBtn::GoServer));
         return;
     }
     PathNode* counter = CounterPoint();

@@ -1,6 +1,7 @@
 // A test assembly: an entry that fails, a component whose frame step fails, a probe of the
 // component redirections, delegates of several signatures, a destroyed node, and bridge handlers
-// that come and go on several threads.
+// that come and go on several threads, and routines handed to the host: one with its own members and
+// one the compiler writes.
 using System;
 using System.Threading;
 using HotHost;
@@ -20,8 +21,34 @@ namespace HotQuill.HotGame
     public class Walker : Behaviour { public int woken; void Awake() { woken++; } }
     public class Runner : Walker { }
 
+    /// Counts to three; says when it was reset or disposed.
+    public class Countdown : System.Collections.IEnumerator, IDisposable
+    {
+        int step;
+        public static string events = "";
+        public object Current { get { return step == 0 ? null : (object)("step " + step); } }
+        public bool MoveNext() { return ++step <= 3; }
+        public void Reset() { step = 0; events += "reset "; }
+        public void Dispose() { events += "disposed"; }
+        public override string ToString() { return "countdown at " + step; }
+    }
+
     public static class ILMain
     {
+        static System.Collections.IEnumerator Written()
+        {
+            yield return 7;
+            yield return "eight";
+        }
+
+        /// Hands a routine of each kind and what the first one saw.
+        public static void Routines()
+        {
+            Host.Hand("countdown", new Func<object>(() => new Countdown()));
+            Host.Hand("written", new Func<object>(() => Written()));
+            Host.Hand("events", new Func<string>(() => Countdown.events));
+        }
+
         public static void Main() { throw new InvalidOperationException("the entry fails on purpose"); }
 
         /// Adds a Runner to the node "Probe" and reports what the redirections found.

@@ -107,6 +107,10 @@ TEST_F(SocketStackTest, FramesGoBothWaysAndReceivedOnesAreDispatchedOneAFrame) {
     const std::string hello = R"({"username":"小明","msg":"hi"})";
     manager.Send(Protocol::ChatCMD, hello);
     EXPECT_EQ(server.Read(8 + hello.size()), Frame(Protocol::ChatCMD, hello));
+    // A record goes as its JSON, members in declaration order.
+    manager.Send(Protocol::MessageCMD, Message{"小明", "你好", "12:00"});
+    const std::string line = R"({"username":"小明","msg":"你好","time":"12:00"})";
+    EXPECT_EQ(server.Read(8 + line.size()), Frame(Protocol::MessageCMD, line));
 
     // In: two frames in one write, then a frame split over two writes, and an unknown command.
     server.Write(Join(Frame(Protocol::ChatCMD, "[1]"), Frame(Protocol::ChatCMD, "[2]")));

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -28,10 +29,10 @@ protected:
         Install();
         standin::android::InstallOverlays();
         activity = AndroidBridge::getActInstance();
-        Listen("setGameCallBackReward",
-               {"onRewardedAdShow", "onRewardVerify", "onRewardedAdClosed", "onRewardedAdShowFail"});
+        Listen("setGameCallBackReward", {"onRewardedAdShow", "onRewardVerify", "onRewardedAdClosed",
+                                         "onRewardedAdShowFail", "onRewardClick"});
         Listen("setGameCallBackInterstitial", {"onInterstitialFullShow", "onInterstitialFullClosed"});
-        Listen("setGameCallBackBanner", {"onAdShow", "onAdShowFail"});
+        Listen("setGameCallBackBanner", {"onAdShow", "onAdShowFail", "onAdClicked"});
         Listen("setGameCallBackMyReward", {"showAD", "CloseAdNoReward"}, "my.");
         Listen("setGameCallBackMyBanner", {"showAD"}, "myBanner.");
     }
@@ -169,6 +170,91 @@ TEST_F(PhoneOverlaysTest, FullScreenAdvertsPauseTheGameAndTheBannerDoesNot) {
     EXPECT_EQ(Drive("tap StandIn/Banner/Ok"), "ok");
     EXPECT_EQ(Drive("run 0.1"), "ok");
     EXPECT_EQ(app::Driver::FindNode("StandIn/Banner"), nullptr);
+}
+
+TEST_F(PhoneOverlaysTest, TapsOnAPlayingVideoAndOnABannerAreTheAdvertisersClicks) {
+    ShowVideo();
+    // The SDK reports every click; the game keeps to one a video.
+    EXPECT_EQ(Drive("tap StandIn/Video/card"), "ok");
+    EXPECT_EQ(Drive("tap StandIn/Video/card"), "ok");
+    EXPECT_EQ(Take(), (Heard{"onRewardClick", "onRewardClick"}));
+    EXPECT_EQ(Drive("text StandIn/Video/card/Tagline"), R"(ok "已打开广告详情（模拟）")");
+
+    Bridge::Call(activity, "showBannerAd", {0, 1});
+    EXPECT_EQ(Take(), (Heard{"onAdShow", "myBanner.showAD"}));
+    EXPECT_EQ(Drive("tap StandIn/Banner/Advert"), "ok");
+    EXPECT_EQ(Take(), Heard{"onAdClicked"});
+    EXPECT_NE(app::Driver::FindNode("StandIn/Banner"), nullptr);  // a click leaves the banner where it is
+}
+
+TEST_F(PhoneOverlaysTest, TheFloatingWindowComesOnceAllowedAndAsksTheGameBeforeItsVideo) {
+    std::atomic<bool> limited = false;
+    auto window = std::make_shared<engine::BridgeProxy>("FloatingWindow");
+    window->On("isShowLimit",
+               [&](const engine::BridgeArgs&) -> engine::BridgeValue { return limited.load(); });
+    window->On("showAD", [this](const engine::BridgeArgs&) -> engine::BridgeValue {
+        const std::lock_guard lock(mutex);
+        heard.emplace_back("float.showAD");
+        return {};
+    });
+    std::vector<std::string> messages;
+    Bridge::SetMessageSink([&](const std::string& node, const std::string& method, const std::string&) {
+        messages.push_back(node + "." + method);
+    });
+    const auto popWindow = [](const std::string& method, engine::BridgeArgs args = {}) {
+        return Bridge::CallStatic(AndroidClass::PopWindowBridge, method, std::move(args));
+    };
+    ASSERT_TRUE(popWindow("setGameCallBack", {window}).Ok());
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/FloatWindow"), nullptr);  // not allowed yet
+    EXPECT_EQ(popWindow("isNeedRequestPermission").Get<bool>(), true);
+    EXPECT_EQ(popWindow("requestPermission").Get<bool>(), true);
+    EXPECT_EQ(popWindow("isNeedRequestPermission").Get<bool>(), false);
+    EXPECT_EQ(Drive("until StandIn/FloatWindow/Ball 0.1"), "ok");
+
+    // Its menu: the video is asked for only while the game has videos left today.
+    EXPECT_EQ(Drive("tap StandIn/FloatWindow/Ball"), "ok");
+    Shot("standin-float-window");
+    EXPECT_EQ(Drive("tap StandIn/FloatWindow/Menu/Ok"), "ok");
+    EXPECT_EQ(Take(), Heard{"float.showAD"});
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_NE(Drive("tap StandIn/FloatWindow/Menu/Ok"), "ok");  // the menu closed
+    // With today's videos used up it asks for none, and its menu says so.
+    limited = true;
+    EXPECT_EQ(Drive("tap StandIn/FloatWindow/Ball"), "ok");
+    EXPECT_EQ(Drive("tap StandIn/FloatWindow/Menu/Ok"), "ok");
+    EXPECT_EQ(Take(), Heard{});
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(Drive("text StandIn/FloatWindow/Menu/Ok/Text"), R"(ok "已看完")");
+    // The phone's own reward: the online-time message to the game's receiver.
+    EXPECT_EQ(Drive("tap StandIn/FloatWindow/Menu/Online"), "ok");
+    EXPECT_EQ(messages, std::vector<std::string>{"ReceivingAndroidMessagesObj.GetRe"});
+
+    // The game hides it and shows it again.
+    ASSERT_TRUE(popWindow("showPopWindow", {false}).Ok());
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/FloatWindow"), nullptr);
+    ASSERT_TRUE(popWindow("showPopWindow", {true}).Ok());
+    EXPECT_EQ(Drive("until StandIn/FloatWindow/Ball 0.1"), "ok");
+
+    // The phone remembers the permission: at the next start the window comes with the listener.
+    Install();
+    standin::android::InstallOverlays();
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/FloatWindow"), nullptr);
+    ASSERT_TRUE(popWindow("setGameCallBack", {window}).Ok());
+    EXPECT_EQ(Drive("until StandIn/FloatWindow/Ball 0.1"), "ok");
+}
+
+TEST_F(PhoneOverlaysTest, ADeniedFloatingWindowNeverShows) {
+    Install([](standin::android::AndroidOptions& options) { options.permission = false; });
+    standin::android::InstallOverlays();
+    auto window = std::make_shared<engine::BridgeProxy>("FloatingWindow");
+    ASSERT_TRUE(Bridge::CallStatic(AndroidClass::PopWindowBridge, "setGameCallBack", {window}).Ok());
+    EXPECT_EQ(Bridge::CallStatic(AndroidClass::PopWindowBridge, "requestPermission").Get<bool>(), false);
+    EXPECT_EQ(Drive("run 0.1"), "ok");
+    EXPECT_EQ(app::Driver::FindNode("StandIn/FloatWindow"), nullptr);
+    EXPECT_EQ(Bridge::CallStatic(AndroidClass::PopWindowBridge, "isNeedRequestPermission").Get<bool>(), true);
 }
 
 TEST_F(PhoneOverlaysTest, ConsentSendsACodeOrTheRefusal) {
