@@ -49,7 +49,7 @@ struct LaunchHooks {
 BOOST_DESCRIBE_STRUCT(LaunchHooks, (),
                       (keepRunningInBackground, channel, fatherChannel, requestUmOaid, macAddress,
                        registerProxies, initAds, addReceivers, showUpdate, initRiskSdk, showPrivacy,
-                       hasPermission, requestPermission, showPermissionNote, installApk))
+                       hasPermission, requestPermission, installApk))
 
 LaunchHooks& Launch();
 
