@@ -58,6 +58,7 @@ struct BusyShop {
         CurrencyManager::Inst()->Set(CurrType::Dia, 1e9);
         engine::Forget(DailyTaskManager::Inst()->InitData());
         CountDailyTasks(false);
+        ShopHooks::Hooks().checkGuideTask = [](GuideTaskType, int) {};  // the guide is over
         PathMgr::Inst()->Reset();  // the benchmark builds the shop once per run
         LevelMgr::Shared().InitLevelConfig();
         SkillMgr::Inst()->init();
