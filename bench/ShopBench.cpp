@@ -177,7 +177,8 @@ void DailyTasks(benchmark::State& state) {
     }
     BusyShop::CountDailyTasks(false);
     const auto mean = [](Clock::duration total, std::int64_t count) {
-        return std::chrono::duration<double>(total).count() / static_cast<double>(std::max<std::int64_t>(count, 1));
+        return std::chrono::duration<double>(total).count() /
+               static_cast<double>(std::max<std::int64_t>(count, 1));
     };
     state.counters["ratio"] = mean(spent[1], frames[1]) / mean(spent[0], frames[0]);
     // One step of a task (a served customer makes two), the local save included.

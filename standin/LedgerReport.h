@@ -12,9 +12,9 @@ namespace standin {
 ///   {"balances": {...player state...}, "count": N, "last": {line}, "lines": [{line}, ...],
 ///    "sum": {"<code>": {"<kind>": total}}, "total": {"<kind>": total}}
 /// where a line is {"code", "event", "kind", "amount"} (the balances hold "events", the recorded player
-/// events counted by type name); and, once the player has registered, "device": {"meid", "deviceno", "imei1_ori",
-/// "imei2_ori", "oaid", "mac"} as its last registration sent them. Without a database or a player the
-/// balances are empty and there are no lines.
+/// events counted by type name); and, once the player has registered, "device": {"meid", "deviceno",
+/// "imei1_ori", "imei2_ori", "oaid", "mac"} as its last registration sent them. Without a database or a
+/// player the balances are empty and there are no lines.
 std::string LedgerReport(const std::filesystem::path& dataFolder);
 
 }  // namespace standin

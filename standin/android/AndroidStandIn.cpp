@@ -94,7 +94,7 @@ struct Layer {
     bool interstitialLoaded = false;
     bool fullScreenLoaded = false;
     std::set<std::string, std::less<>> asking;  // permissions whose dialog waits for the player
-    bool floatWindowHidden = false;  // the game's showPopWindow(false), until it shows it again
+    bool floatWindowHidden = false;             // the game's showPopWindow(false), until it shows it again
     std::function<void()> floatWindowChanged;
     int authorisations = 0;
     ListenerThread listenerThread;
