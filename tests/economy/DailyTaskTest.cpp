@@ -5,6 +5,7 @@
 #include "economy/dailytask/DailyTaskItem.h"
 #include "economy/dailytask/DailyTaskManager.h"
 #include "economy/dailytask/DailyTaskView.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -46,6 +47,34 @@ TEST_F(DailyTaskTest, TheFirstRunFillsTheRecordAndCountingFollowsTheTable) {
     Save().gDailyTaskProgressArr.erase("10005");
     DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::luckyWheelSpin);
     EXPECT_EQ(Save().gDailyTaskProgressArr["10005"], 1);
+}
+
+// A served customer counts two tasks, and a busy shop serves one every few seconds: the steps and the
+// day roll-over go by the ids read while loading and log no copy of the table.
+TEST_F(DailyTaskTest, CountingReadsNoTableAcrossTheDay) {
+    int dumps = 0;
+    engine::EngineLog::SetCallback([&](engine::LogType, const std::string& line, const std::string&) {
+        if (line.find("taskModels") != std::string::npos) ++dumps;
+    });
+    for (int i = 0; i < 3; ++i) {
+        DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::servedCustomer);
+        DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::servedCustomer2);
+    }
+    DailyTaskManager::Inst()->AddTaskProgress(99999);
+    EXPECT_EQ(Save().gDailyTaskProgressArr["10001"], 3);
+    EXPECT_EQ(Save().gDailyTaskProgressArr["10002"], 3);
+    EXPECT_FALSE(Save().gDailyTaskProgressArr.contains("99999"));
+
+    Save().gDailyTaskReceiveArr["10001"] = 1;
+    DailyTaskManager::Inst()->ToNextDay();
+    EXPECT_EQ(Save().gDailyTaskProgressArr["10001"], 0);
+    EXPECT_EQ(Save().gDailyTaskReceiveArr["10001"], 0);
+    EXPECT_EQ(Save().gDailyTaskProgressArr.size(), 5u);
+    DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::servedCustomer);
+    EXPECT_EQ(Save().gDailyTaskProgressArr["10001"], 1);
+    engine::EngineLog::Flush();
+    engine::EngineLog::SetCallback({});
+    EXPECT_EQ(dumps, 0);
 }
 
 TEST_F(DailyTaskTest, AClaimPaysOnceAndFillsTheChestBar) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays shop-serve.drive, quits, and starts again on the same data folder: the row, the customer at
 # the counter (still waiting to pay) and the skills come back as they were saved, and that customer
-# can be paid. The balances the client ended with are those the server gives at the next login.
+# can be paid, and counts on from the saved daily tasks as it leaves. The balances the client ended
+# with are those the server gives at the next login.
 set -euo pipefail
 drive=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +18,8 @@ balance() { grep -o "\"$1\":[0-9]*" <<<"$saved" | head -n 1 | cut -d: -f2; }
 diamonds=$(balance Diamond)
 experience=$(balance Exp)
 red=$(balance Red)
-[[ -n $row && $counter != -1 ]] || { echo "the first run left no row or no counter customer" >&2; exit 1; }
+served=$(grep -o '"gDailyTaskProgressArr":{[^}]*}' <<<"$saved" | grep -o '"10001":[0-9]*' | cut -d: -f2)
+[[ -n $row && $counter != -1 && -n $served ]] || { echo "the first run left no row or no counter customer" >&2; exit 1; }
 "$drive" --seed 2 --data-dir "$data" "${options[@]}" <<SCRIPT
 until SignInView/parent/Close 30
 tap SignInView/parent/Close
@@ -36,4 +38,6 @@ tap AD_TipView/parent/Receive
 run 1
 expect state /cUserData/serverCharacterID = -1
 expect text GameView/SpawnCharacterBtn/Text = "请上前"
+expect state /cUserData/gDailyTaskProgressArr/10001 = $((served + 1))
+expect state /cUserData/gDailyTaskProgressArr/10002 = $((served + 1))
 SCRIPT

@@ -14,6 +14,7 @@
 
 engine::Task<> DailyTaskManager::InitData() {
     const std::vector<DailyTaskDatas> tasks = GetDatas();
+    KeepTaskIds(tasks);
     CUserData& record = Global::userData.cUserData;
     if (record.gDailyTaskReceiveArr.empty()) {
         for (const DailyTaskDatas& task : tasks) {
@@ -51,11 +52,21 @@ std::vector<DailyTaskDatas> DailyTaskManager::GetDatas() {
     return std::move(table->taskModels);
 }
 
+void DailyTaskManager::KeepTaskIds(const std::vector<DailyTaskDatas>& tasks) {
+    if (tasks.empty()) return;  // unreadable (or empty): read again next time
+    taskIds.clear();
+    for (const DailyTaskDatas& task : tasks) taskIds.push_back(task.taskID);
+    taskIdsRead = true;
+}
+
+const std::vector<int>& DailyTaskManager::TaskIds() {
+    if (!taskIdsRead) KeepTaskIds(GetDatas());
+    return taskIds;
+}
+
 void DailyTaskManager::AddTaskProgress(int TaskId) {
-    const std::vector<DailyTaskDatas> tasks = GetDatas();
-    const bool known = std::any_of(tasks.begin(), tasks.end(),
-                                   [TaskId](const DailyTaskDatas& task) { return task.taskID == TaskId; });
-    if (!known) {
+    const std::vector<int>& ids = TaskIds();
+    if (std::find(ids.begin(), ids.end(), TaskId) == ids.end()) {
         Log::W(fmt::format("daily task {} is not in the task table; the step is not counted", TaskId));
         return;
     }
@@ -68,9 +79,9 @@ void DailyTaskManager::ToNextDay() {
     CUserData& record = Global::userData.cUserData;
     // "0"; the literal assignment trips a false overflow warning of g++ 12.
     record.TaskProgress.emplace(1, '0');
-    for (const DailyTaskDatas& task : GetDatas()) {
-        record.gDailyTaskReceiveArr[std::to_string(task.taskID)] = 0;
-        record.gDailyTaskProgressArr[std::to_string(task.taskID)] = 0;
+    for (const int id : TaskIds()) {
+        record.gDailyTaskReceiveArr[std::to_string(id)] = 0;
+        record.gDailyTaskProgressArr[std::to_string(id)] = 0;
     }
     ClearDailyTaskProgress();
 }

@@ -29,10 +29,20 @@ public:
     /// The table's tasks, read afresh on each call; empty (after an error line) when it cannot be read.
     std::vector<DailyTaskDatas> GetDatas();
     /// Counts one step of a task: message 307 and a local save. An id that the table lacks is logged
-    /// and not counted; an id that the record lacks starts from 0.
+    /// and not counted; an id that the record lacks starts from 0. The table's ids are those of the
+    /// first reading that succeeded, so that a step costs no reading of the table.
     void AddTaskProgress(int TaskId);
     /// The day roll-over: points, counts and claims back to 0, and the chests reopened.
     void ToNextDay();
     /// Reopens the five chests, making the chest map when the record has none.
     void ClearDailyTaskProgress();
+
+private:
+    /// The table's task ids, read the first time they are needed (InitData reads them while loading).
+    /// An unreadable table is tried again at the next need.
+    const std::vector<int>& TaskIds();
+    void KeepTaskIds(const std::vector<DailyTaskDatas>& tasks);
+
+    std::vector<int> taskIds;
+    bool taskIdsRead = false;
 };
