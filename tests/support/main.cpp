@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ADMgr.h"
+#include "app/HotUpdateWiring.h"
 #include "ads/RewardAd.h"
 #include "engine/input/QuitSignal.h"
 #include "flow/GameFlowHooks.h"
@@ -60,6 +61,7 @@ void PartWiring() {
     PrivacyAgreementView::SetQuitHook([] { engine::QuitSignal::Request(); });
     SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
     ScreenHooksUtil::Hooks().quitGame = [] { engine::QuitSignal::Request(); };
+    app::InstallHotUpdateHooks();  // the bundle loader for the launch's load type
     Wiring::IdleAll();
 }
 
