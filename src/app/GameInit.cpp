@@ -72,19 +72,15 @@ void GameInit::InitGameConfig(HttpCallBackArgs& args) {
         callBack = [weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->updateCallBack();
         };
-        if (hooks.showUpdate)
-            hooks.showUpdate({ExtendUtil::ToSelfString(config.apk_url), ExtendUtil::ToSelfString(config.msg),
-                              callBack, apkPath});
+        hooks.showUpdate({ExtendUtil::ToSelfString(config.apk_url), ExtendUtil::ToSelfString(config.msg),
+                          callBack, apkPath});
     } else {
         getGameConfigTrue = true;
     }
-    if (ExtendUtil::ToInt(config.aliyun_protected_open) == 1 && hooks.initRiskSdk) hooks.initRiskSdk();
+    if (ExtendUtil::ToInt(config.aliyun_protected_open) == 1) hooks.initRiskSdk();
     if (ExtendUtil::ToInt(config.cPrivacyOpen) == 1) {
         auto accept = [self = shared_from_this()] { self->ShowQuanXianPA(); };
-        if (hooks.showPrivacy)
-            hooks.showPrivacy(accept);
-        else
-            accept();
+        hooks.showPrivacy(accept);
     } else {
         ShowQuanXianPA();
     }
@@ -93,9 +89,9 @@ void GameInit::InitGameConfig(HttpCallBackArgs& args) {
 
 void GameInit::ShowQuanXianPA() {
     const LaunchHooks& hooks = Launch();
-    const bool granted = hooks.hasPermission && hooks.hasPermission(phoneStatePermission);
+    const bool granted = hooks.hasPermission(phoneStatePermission);
     // The phone's own dialog; its answer is not waited for.
-    if (!granted && hooks.requestPermission) hooks.requestPermission(phoneStatePermission);
+    if (!granted) hooks.requestPermission(phoneStatePermission);
     if (!ClientStoredServerData::IsNotHaveClientData() ||
         DataManager::GetIntValue(DataKeys::PERMISSION, 0) == 1) {
         const std::string stamp = DataManager::GetStringValue(DataKeys::GETAP);

@@ -77,7 +77,7 @@ void Tint(engine::Node* button, bool shown) {
 void GameView::InitChild() {
     InitComponent();
     Guarded("GetB", [] { AndroidBridge::GetAsB(); });  // asked as the screen comes up; the answer is unused
-    if (BarrageObj && Hooks().tryCreateBarrage) Hooks().tryCreateBarrage(*BarrageObj);
+    if (BarrageObj) Hooks().tryCreateBarrage(*BarrageObj);
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
                                         MsgHandler(this, &GameView::SetData));
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
@@ -153,9 +153,9 @@ void GameView::InitComponent() {
     ISOpen();
     NoticAbout();
     BindSpawn();
-    if (autoBtn && spawnCharacter && Hooks().initAutoBtn) Hooks().initAutoBtn(*autoBtn, *spawnCharacter);
+    if (autoBtn && spawnCharacter) Hooks().initAutoBtn(*autoBtn, *spawnCharacter);
     SetData();
-    if (Hooks().initBubbles) Hooks().initBubbles();
+    Hooks().initBubbles();
 }
 
 void GameView::BindButtons() {
@@ -200,7 +200,7 @@ void GameView::InitBtn() {
 void GameView::SetData(const MsgArgs&) {
     SetNumber(coin.Get(), GameViewNumbers::Text(CurrType::Dia), counterFontSize);
     SetNumber(red.Get(), GameViewNumbers::Text(CurrType::Red), counterFontSize);
-    const float progress = std::clamp(Hooks().levelProgress ? Hooks().levelProgress() : 0.0f, 0.0f, 1.0f);
+    const float progress = std::clamp(Hooks().levelProgress(), 0.0f, 1.0f);
     if (levelSlider) levelSlider->SetFillAmount(progress);
     if (slidertag && slidertag->Parent()) {
         // The star rides on the bar's filled end, from its left edge to its right.
@@ -208,7 +208,7 @@ void GameView::SetData(const MsgArgs&) {
         slidertag->SetPosition({(progress - 0.5f) * width, slidertag->Position().y});
     }
     if (level) level->SetText(fmt::format("LV:{}", Global::userData.level));
-    if (Hooks().tellPathLevel) Hooks().tellPathLevel(Global::userData.level);
+    Hooks().tellPathLevel(Global::userData.level);
 }
 
 void GameView::Refrshbank(const MsgArgs&) {
@@ -230,20 +230,20 @@ void GameView::GuideOver() {
     SetActive(BarrageObj.Get(), true);
     SetActive(notic.Get(), true);
     SetActive(AutoMsg.Get(), true);
-    if (BarrageObj && Hooks().tryCreateBarrage) Hooks().tryCreateBarrage(*BarrageObj);
-    if (Hooks().startGuideTasks) Hooks().startGuideTasks();
+    if (BarrageObj) Hooks().tryCreateBarrage(*BarrageObj);
+    Hooks().startGuideTasks();
     isShow = true;
     ChangeTishi();
 }
 
 void GameView::BindSpawn() {
-    if (spawnCharacter && Hooks().bindSpawn) Hooks().bindSpawn(*spawnCharacter);
+    if (spawnCharacter) Hooks().bindSpawn(*spawnCharacter);
 }
 
 void GameView::SetHead() {
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
-    headurl = hooks.weChatHeadUrl ? hooks.weChatHeadUrl() : std::string();
-    const std::string name = hooks.weChatNickname ? hooks.weChatNickname() : std::string();
+    headurl = hooks.weChatHeadUrl();
+    const std::string name = hooks.weChatNickname();
     if (username) username->SetText(name);
     if (!headicon) return;
     // The frame stays empty until the player's own picture is there: the login may have fetched it
@@ -268,7 +268,7 @@ void GameView::setHead(const engine::Sprite& sprite) {
 // --- guide-task panel -------------------------------------------------------------------------------
 
 void GameView::refreshGuideTaskProress(const MsgArgs&) {
-    const std::optional<GuideTaskInfo> task = Hooks().guideTask ? Hooks().guideTask() : std::nullopt;
+    const std::optional<GuideTaskInfo> task = Hooks().guideTask();
     if (!task) return;
     if (GuideTaskDes) GuideTaskDes->SetText(fmt::format("{}{}次", task->description, task->target));
     if (GuideProgress) GuideProgress->SetText(fmt::format("{}/{}", task->done, task->target));
@@ -295,12 +295,12 @@ void GameView::ISOpen() {
 }
 
 void GameView::CompleteMissionOrGoesToTask() {
-    const std::optional<GuideTaskInfo> task = Hooks().guideTask ? Hooks().guideTask() : std::nullopt;
+    const std::optional<GuideTaskInfo> task = Hooks().guideTask();
     if (!task) return;
     if (task->done < task->target) {
-        if (Hooks().autoPlayGame) Hooks().autoPlayGame(task->id);
+        Hooks().autoPlayGame(task->id);
     } else {
-        if (Hooks().getGuideTaskReward) Hooks().getGuideTaskReward();
+        Hooks().getGuideTaskReward();
         isfull = false;
         ChangeTishi();
     }
@@ -343,8 +343,8 @@ void GameView::ShowView() {
 }
 
 void GameView::AutoStartCallBack() {
-    if (Hooks().autoAdWatched) Hooks().autoAdWatched();
-    if (Hooks().countDailyTask) Hooks().countDailyTask(10003);
+    Hooks().autoAdWatched();
+    Hooks().countDailyTask(10003);
 }
 
 void GameView::InviteFun() {

@@ -76,9 +76,9 @@ void UserInfoView::InitData() {
     if (std::optional<engine::Texture> head = ScreenHooksUtil::WeChatHead(); head && HeadIcon)
         HeadIcon->SetSprite(engine::Sprite::FromTexture(*head, "WeChatHead"));
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
-    Headurl = hooks.weChatHeadUrl ? hooks.weChatHeadUrl() : std::string();
+    Headurl = hooks.weChatHeadUrl();
     if (UserName) {
-        const std::string name = hooks.weChatNickname ? hooks.weChatNickname() : std::string();
+        const std::string name = hooks.weChatNickname();
         UserName->SetText(name.empty() ? "奶茶店长" : name);
     }
     if (UserId) UserId->SetText("ID:" + ExtendUtil::ToSelfString(Global::userData.sUserData.UserID));
