@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one driver script in a fresh data folder; the driver's exit status is the test's.
-# A first line "#: OPTIONS" gives the game's options for this script; "@/" in them names the
+# A first line "#: OPTIONS" gives the game's options for this script (the seed is 1 unless they name
+# one); "@/" in them names the
 # script's own folder (for a --launch or --profile file beside it). A line "#-- restart" ends one run
 # of the game and starts the next on the same data folder, as a player who comes back. "@data/" in a
 # command names the data folder (for a file the game writes there).
@@ -22,6 +23,8 @@ awk -v parts="$parts" -v data="$data/" '
     /^#-- restart/ { ++run; next }
     { gsub("@data/", data); print > (parts "/" sprintf("%03d", run)) }
 ' "$script"
+seed=(--seed 1)
+[[ " ${options[*]} " != *" --seed "* ]] || seed=()
 for part in "$parts"/*; do
-    "$drive" --seed 1 --data-dir "$data" "${options[@]}" <"$part"
+    "$drive" "${seed[@]}" --data-dir "$data" "${options[@]}" <"$part"
 done
