@@ -203,10 +203,6 @@ void InstallShopHooks() {
     };
     GameViewHooks& view = GameViewHooksUtil::Hooks();
     view.levelProgress = [] { return LevelMgr::Shared().GetExp(); };
-    view.tellPathLevel = [](int level) {
-        if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(level));
-    };
-    view.bindSpawn = [](engine::Node& spawn) { spawn.GetOrAddComponent<SpawnCharacterBtn>().StartInit(); };
     // The auto-serve button is kept where the main screen's other two calls find it again.
     static engine::Ref<AutoBtn> autoServe;
     view.initAutoBtn = [](engine::Node& autoNode, engine::Node& spawn) {
@@ -217,9 +213,7 @@ void InstallShopHooks() {
     view.autoAdWatched = [] {
         if (autoServe) autoServe->ADCallBack();
     };
-    view.tryCreateBarrage = [](engine::Node&) { BarrageMgr::Inst()->TryCreat(); };
     view.countDailyTask = [](int taskId) { DailyTaskManager::Inst()->AddTaskProgress(taskId); };
-    view.initBubbles = [] { PaoPaoAren::InitWhenReady(); };
 }
 
 /// The daily side of the economy: the withdrawal tiers and the daily tasks while loading, the task

@@ -1,5 +1,13 @@
 #include "screens/GameView.h"
 
+#include "shop/service/SpawnCharacterBtn.h"
+
+#include "shop/queue/PathMgr.h"
+
+#include "shop/extras/PaoPaoAren.h"
+
+#include "economy/records/BarrageMgr.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -77,7 +85,7 @@ void Tint(engine::Node* button, bool shown) {
 void GameView::InitChild() {
     InitComponent();
     Guarded("GetB", [] { AndroidBridge::GetAsB(); });  // asked as the screen comes up; the answer is unused
-    if (BarrageObj) Hooks().tryCreateBarrage(*BarrageObj);
+    if (BarrageObj) BarrageMgr::Inst()->TryCreat();
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
                                         MsgHandler(this, &GameView::SetData));
     MessageManager::Inst()->AddListener(EventMsgID::EVENT_GAME_REFREUSERDATA,
@@ -155,7 +163,7 @@ void GameView::InitComponent() {
     BindSpawn();
     if (autoBtn && spawnCharacter) Hooks().initAutoBtn(*autoBtn, *spawnCharacter);
     SetData();
-    Hooks().initBubbles();
+    PaoPaoAren::InitWhenReady();
 }
 
 void GameView::BindButtons() {
@@ -208,7 +216,8 @@ void GameView::SetData(const MsgArgs&) {
         slidertag->SetPosition({(progress - 0.5f) * width, slidertag->Position().y});
     }
     if (level) level->SetText(fmt::format("LV:{}", Global::userData.level));
-    Hooks().tellPathLevel(Global::userData.level);
+    // The shop's path manager opens waiting points by the player's level, once it has them.
+    if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(Global::userData.level));
 }
 
 void GameView::Refrshbank(const MsgArgs&) {
@@ -230,14 +239,14 @@ void GameView::GuideOver() {
     SetActive(BarrageObj.Get(), true);
     SetActive(notic.Get(), true);
     SetActive(AutoMsg.Get(), true);
-    if (BarrageObj) Hooks().tryCreateBarrage(*BarrageObj);
+    if (BarrageObj) BarrageMgr::Inst()->TryCreat();
     Hooks().startGuideTasks();
     isShow = true;
     ChangeTishi();
 }
 
 void GameView::BindSpawn() {
-    if (spawnCharacter) Hooks().bindSpawn(*spawnCharacter);
+    if (spawnCharacter) spawnCharacter->GetOrAddComponent<SpawnCharacterBtn>().StartInit();
 }
 
 void GameView::SetHead() {
