@@ -1,12 +1,12 @@
 #pragma once
-// The few calls that earlier rows make into later ones (showing a tip, quitting, the outside services'
-// addresses) are hooks; they are all set here, in one place.
+// The calls that earlier rows make into later ones go through slots (framework/Wiring.h); they are all
+// filled here, in one place, and the game does not start while any is empty.
 
 #include <string>
 
 namespace app {
 
-/// Sets every hook; `outsideServices` is the base address of the stand-in's outside services, empty
+/// Fills every slot; `outsideServices` is the base address of the stand-in's outside services, empty
 /// when there are none (offline).
 void InstallHooks(const std::string& outsideServices);
 
