@@ -1,19 +1,12 @@
 #include "screens/GameView.h"
 
-#include "shop/service/SpawnCharacterBtn.h"
-
-#include "shop/queue/PathMgr.h"
-
-#include "shop/extras/PaoPaoAren.h"
-
-#include "economy/records/BarrageMgr.h"
-
 #include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
 
 #include "ads/ADMgr.h"
+#include "economy/records/BarrageMgr.h"
 #include "economy/reward/AutoOpenIdle.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -31,6 +24,9 @@
 #include "screens/GameViewNumbers.h"
 #include "screens/ScreenHooks.h"
 #include "server/ServerHooks.h"
+#include "shop/extras/PaoPaoAren.h"
+#include "shop/queue/PathMgr.h"
+#include "shop/service/SpawnCharacterBtn.h"
 #include "ui/BindUtil.h"
 #include "ui/MoveNoticeText.h"
 #include "ui/SpriteWWWUtil.h"
@@ -217,7 +213,8 @@ void GameView::SetData(const MsgArgs&) {
     }
     if (level) level->SetText(fmt::format("LV:{}", Global::userData.level));
     // The shop's path manager opens waiting points by the player's level, once it has them.
-    if (!PathMgr::Inst()->pathNodes.empty()) PathMgr::Inst()->setPosNum(static_cast<float>(Global::userData.level));
+    if (!PathMgr::Inst()->pathNodes.empty())
+        PathMgr::Inst()->setPosNum(static_cast<float>(Global::userData.level));
 }
 
 void GameView::Refrshbank(const MsgArgs&) {

@@ -44,8 +44,8 @@ struct GameViewHooks {
 };
 
 BOOST_DESCRIBE_STRUCT(GameViewHooks, (),
-                      (levelProgress, initAutoBtn, checkAuto, autoAdWatched, guideTask, autoPlayGame, getGuideTaskReward,
-                       startGuideTasks, countDailyTask))
+                      (levelProgress, initAutoBtn, checkAuto, autoAdWatched, guideTask, autoPlayGame,
+                       getGuideTaskReward, startGuideTasks, countDailyTask))
 
 namespace GameViewHooksUtil {
 

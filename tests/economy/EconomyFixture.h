@@ -69,24 +69,7 @@ protected:
     }
 
     /// Registers a WeChat player, keeps its ids and takes the user record, as the login does.
-    void Register() {
-        ServerHooksUtil::Hooks().weChatAccessToken = [] {
-            return std::optional<std::string>("simtoken-econ");
-        };
-        bool done = false;
-        RequestWeb::RequestRegister(
-            [&](HttpCallBackArgs& args) {
-                if (const auto* user = args.Json2TFirst<UserInfoSheet>()) {
-                    Global::userData.sUserData = *user;
-                    ClientStoredServerData::SetUserID(ExtendUtil::ToSelfString(user->UserID));
-                    ClientStoredServerData::SetTokenID(ExtendUtil::ToSelfString(user->TokenID));
-                }
-                done = true;
-            },
-            "econ", "econ-union");
-        ASSERT_TRUE(RunFramesUntil([&] { return done; }));
-        userId = ExtendUtil::ToLong(Global::userData.sUserData.UserID);
-    }
+    void Register() { userId = RegisterStandinPlayer("simtoken-econ", "econ", "econ-union"); }
 
     /// Frames for a moment, moving the frozen clock with them.
     static void Frames(int count = 30) {

@@ -31,21 +31,8 @@ protected:
         };
         hooks.freezeViews = [] {};
         hooks.guideFinished = [] { return true; };
-        hooks.weChatAccessToken = [] { return std::optional<std::string>("simtoken-shop"); };
         HttpManager::Inst()->Retry = 0;
-        bool done = false;
-        RequestWeb::RequestRegister(
-            [&](HttpCallBackArgs& args) {
-                if (const auto* user = args.Json2TFirst<UserInfoSheet>()) {
-                    Global::userData.sUserData = *user;
-                    ClientStoredServerData::SetUserID(ExtendUtil::ToSelfString(user->UserID));
-                    ClientStoredServerData::SetTokenID(ExtendUtil::ToSelfString(user->TokenID));
-                }
-                done = true;
-            },
-            "shop", "shop-union");
-        ASSERT_TRUE(WaitFor([&] { return done; }));
-        userId = ExtendUtil::ToLong(Global::userData.sUserData.UserID);
+        userId = RegisterStandinPlayer("simtoken-shop", "shop", "shop-union");
         ASSERT_EQ(Diamonds(), 1000);
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,8 +16,14 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
+#include "framework/ExtendUtil.h"
 #include "framework/Global.h"
+#include "model/UserInfoSheet.h"
 #include "persistence/ProjectID.h"
+#include "server/ClientStoredServerData.h"
+#include "server/HttpCallBackArgs.h"
+#include "server/RequestWeb.h"
+#include "server/ServerHooks.h"
 #include "standin/StandinServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,4 +56,26 @@ inline bool RunFramesUntil(const std::function<bool()>& done, double seconds = 1
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+/// Registers a WeChat player with the stand-in, keeps its ids and takes the user record, as the login
+/// does; its user id, or 0 (with a test failure) when no answer came.
+inline long long RegisterStandinPlayer(const std::string& accessToken, const std::string& openid,
+                                       const std::string& unionid) {
+    ServerHooksUtil::Hooks().weChatAccessToken = [accessToken] {
+        return std::optional<std::string>(accessToken);
+    };
+    bool done = false;
+    RequestWeb::RequestRegister(
+        [&](HttpCallBackArgs& args) {
+            if (const auto* user = args.Json2TFirst<UserInfoSheet>()) {
+                Global::userData.sUserData = *user;
+                ClientStoredServerData::SetUserID(ExtendUtil::ToSelfString(user->UserID));
+                ClientStoredServerData::SetTokenID(ExtendUtil::ToSelfString(user->TokenID));
+            }
+            done = true;
+        },
+        openid, unionid);
+    EXPECT_TRUE(RunFramesUntil([&] { return done; }));
+    return ExtendUtil::ToLong(Global::userData.sUserData.UserID);
 }

@@ -583,26 +583,40 @@ std::optional<std::string> InterpreterDomain::InvokeStatic(std::string_view type
     return std::nullopt;
 }
 
-std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view name, std::string* error) {
+namespace {
+
+/// Runs the delegate handed under `name` without arguments. Its result (null for none) in `result`;
+/// false, with `error` set, when nothing was handed so or the delegate threw.
+bool InvokeHanded(InterpreterDomain::Impl& impl, std::string_view name, std::string* error,
+                  MonoObject*& result) {
     std::uint32_t handle = 0;
     {
-        std::lock_guard hold(impl->lock);
-        const auto found = impl->handed.find(name);
-        if (found != impl->handed.end()) handle = found->second;
+        std::lock_guard hold(impl.lock);
+        const auto found = impl.handed.find(name);
+        if (found != impl.handed.end()) handle = found->second;
     }
     if (!handle) {
         if (error) *error = "nothing was handed as " + std::string(name);
-        return std::nullopt;
+        return false;
     }
     MonoObject* exception = nullptr;
-    MonoObject* result =
+    result =
         Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(handle), nullptr, &exception);
-    if (impl->Failed(exception, name)) {
-        if (error) *error = lastError;
-        return std::nullopt;
+    if (impl.Failed(exception, name)) {
+        if (error) *error = impl.owner->LastError();
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view name, std::string* error) {
+    MonoObject* result = nullptr;
+    if (!InvokeHanded(*impl, name, error, result)) return std::nullopt;
     if (!result) return std::string();
     // A result that is not text (a vector, a number) gives its own text form.
+    MonoObject* exception = nullptr;
     MonoString* text = Mono().mono_object_to_string(result, &exception);
     if (impl->Failed(exception, name)) {
         if (error) *error = lastError;
@@ -613,23 +627,8 @@ std::optional<std::string> InterpreterDomain::CallHandedText(std::string_view na
 
 std::optional<std::uint32_t> InterpreterDomain::CallHandedInstance(std::string_view name,
                                                                    std::string* error) {
-    std::uint32_t handle = 0;
-    {
-        std::lock_guard hold(impl->lock);
-        const auto found = impl->handed.find(name);
-        if (found != impl->handed.end()) handle = found->second;
-    }
-    if (!handle) {
-        if (error) *error = "nothing was handed as " + std::string(name);
-        return std::nullopt;
-    }
-    MonoObject* exception = nullptr;
-    MonoObject* result =
-        Mono().mono_runtime_delegate_invoke(Mono().mono_gchandle_get_target(handle), nullptr, &exception);
-    if (impl->Failed(exception, name)) {
-        if (error) *error = lastError;
-        return std::nullopt;
-    }
+    MonoObject* result = nullptr;
+    if (!InvokeHanded(*impl, name, error, result)) return std::nullopt;
     if (!result) {
         if (error) *error = std::string(name) + " gave null";
         return std::nullopt;
