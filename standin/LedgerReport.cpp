@@ -13,6 +13,7 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
                            {"last", nullptr},
                            {"lines", ordered_json::array()},
                            {"sum", ordered_json::object()},
+                           {"byEvent", ordered_json::object()},
                            {"total", ordered_json::object()},
                            {"calls", ordered_json::object()}};
     const std::filesystem::path file = dataFolder / "standin.sqlite";
@@ -39,6 +40,9 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
             {{"code", code}, {"event", Store::Text(row[1])}, {"kind", kind}, {"amount", amount}});
         ordered_json& byCode = report["sum"][code][kind];
         byCode = (byCode.is_number() ? byCode.get<std::int64_t>() : 0) + amount;
+        // A video's lines all go to one endpoint; its event tells which player action was paid.
+        ordered_json& byEvent = report["byEvent"][Store::Text(row[1])][kind];
+        byEvent = (byEvent.is_number() ? byEvent.get<std::int64_t>() : 0) + amount;
         ordered_json& total = report["total"][kind];
         total = (total.is_number() ? total.get<std::int64_t>() : 0) + amount;
     }
