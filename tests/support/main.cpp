@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/ADMgr.h"
-#include "app/HotUpdateWiring.h"
 #include "ads/RewardAd.h"
+#include "app/HotUpdateWiring.h"
 #include "engine/input/QuitSignal.h"
 #include "flow/GameFlowHooks.h"
 #include "framework/Global.h"
