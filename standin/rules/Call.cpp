@@ -98,12 +98,18 @@ void Call::NewDay() {
     state["LuckyWheelCount"] = Number(daily, "wheelSpins");
     for (const char* name : {"CommonRedCount", "CommonExpCount", "CommonDiamondCount"})
         state[name] = Number(daily, name);
-    // Yesterday's piggy-bank collection becomes movable; the day's own starts again from nothing.
-    if (daily.value("piggyBankMoves", true) && state.contains("day")) {
+    state["day"] = today;
+}
+
+void Call::MovePiggyBank() {
+    json& state = State();
+    if (Number(state, "piggyDay") == today) return;
+    // The collection of earlier days becomes movable; the day's own starts again from nothing.
+    if (profile["daily"].value("piggyBankMoves", true) && state.contains("piggyDay")) {
         Add("TxPotRed", Get("PotRed"));
         state["PotRed"] = 0;
     }
-    state["day"] = today;
+    state["piggyDay"] = today;
 }
 
 json Call::UserRecord() {

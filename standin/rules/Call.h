@@ -88,8 +88,12 @@ struct Call {
     /// Loads the player that the identity block names, whose token and "authorization" header must
     /// match, and starts a new day for them when the calendar has moved on.
     void Authenticate();
-    /// Refills the daily counts and moves yesterday's piggy-bank collection to the movable side.
+    /// Refills the daily counts.
     void NewDay();
+    /// At a login on a later day than the last move, makes the piggy-bank collection gathered since
+    /// then movable. It moves with a login, whose record tells the game, and never in mid-play: the
+    /// game mirrors a take of the movable amount it was last told of.
+    void MovePiggyBank();
     /// The player's record as the login endpoints answer it.
     nlohmann::json UserRecord();
 

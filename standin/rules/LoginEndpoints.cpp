@@ -66,6 +66,7 @@ json Register(Call& call) {
         call.Load(Store::Integer(rows[0][0]));
         if (Number(call.State(), "day") != call.today) call.NewDay();
     }
+    call.MovePiggyBank();
     call.State()["LastLoginTime"] = std::to_string(call.now);
     // What the phone said of itself at its last registration, for the ledger report; the user record
     // does not carry it back.
@@ -93,6 +94,7 @@ json Configuration(Call& call) {
 }
 
 json LogIn(Call& call) {
+    call.MovePiggyBank();
     json& state = call.State();
     json record = call.UserRecord();
     state["LastLoginTime"] = std::to_string(call.now);

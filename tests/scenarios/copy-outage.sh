@@ -26,6 +26,8 @@ tap SignInView/parent/Close
 tap GameView/LevelBtn
 until $skill 3
 tap $skill
+# The raise lands with the server's yes to the spend.
+run 1
 expect state /cUserData/gSkillLevel/1 = 1
 tap LevelPanelView/bg/Closebtn
 run 60

@@ -485,6 +485,21 @@ TEST_F(StandinServerTest, ThePiggyBankMovesOnlyWhatYesterdayCollected) {
     EXPECT_EQ(after["PotRed"], 0);
 }
 
+TEST_F(StandinServerTest, ThePiggyBankMovesAtALoginNotInMidPlay) {
+    // A game playing on past midnight was told of no movable amount, so a take then moves nothing;
+    // the next login makes the collection movable and says so.
+    Register();
+    Data(Video(StartKey("a"), "a"));
+    engine::Clock::Advance(86400);
+    Data(Call("XCz", user));
+    EXPECT_EQ(Call("REQ", user).envelope["code"], 4000);
+    const json record = Login();
+    EXPECT_EQ(record["PotRed"], 0);
+    EXPECT_EQ(record["TxPotRed"], 300);
+    Data(Call("REQ", user));
+    EXPECT_EQ(Login()["TxPotRed"], 0);
+}
+
 TEST_F(StandinServerTest, EveryBalanceChangeIsInTheLedger) {
     // Each paying endpoint, in turn: what the player's balances moved by is what the ledger gained.
     Register();
