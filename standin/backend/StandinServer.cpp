@@ -152,7 +152,7 @@ void StandinServer::Impl::Routes() {
     // The application package of an announced update: a small file that says what it is; the
     // simulated installer only shows where it was saved.
     http.Get(std::string("/") + updatePackagePath, [](const httplib::Request&, httplib::Response& response) {
-        std::string package = "奶茶小店 模拟安装包 (simulated application package; it installs nothing)\n";
+        std::string package = "我的奶茶店 模拟安装包 (simulated application package; it installs nothing)\n";
         while (package.size() < 64 * 1024) package += package;
         response.set_content(package, "application/vnd.android.package-archive");
     });
