@@ -198,7 +198,7 @@ void PresentVideoCheck(const RewardVideoCheckBack& answer, sEventType type,
     if (callBack) callBack(answer);
     if (Global::RequestWeb()) RequestWeb::Record(type);
     State& state = S();
-    if (state.hooks.presentReward) state.hooks.presentReward(answer, callBackType);
+    state.hooks.presentReward(answer, callBackType);
     if (state.clearCount) state.clearCount();
     if (state.checkTask) state.checkTask();
 }
@@ -389,7 +389,10 @@ std::shared_ptr<engine::BridgeProxy> Listener(const std::string& registerMethod)
 }
 
 void Reset() {
+    // The slots are wiring, not state: a reset keeps what start-up put in them.
+    Hooks wiring = std::move(S().hooks);
     S() = State{};
+    S().hooks = std::move(wiring);
     RewardAd::Current() = RewardAd::State{};
     ADCalls::Reset();
 }

@@ -115,7 +115,7 @@ BannerMgr& Banners();
 /// "setGameCallBack" for the floating window); the advert objects answer through it.
 std::shared_ptr<engine::BridgeProxy> Listener(const std::string& registerMethod);
 
-/// Forgets every advert state and object (tests).
+/// Forgets every advert state and object (tests); the slots keep their wiring.
 void Reset();
 
 }  // namespace ADMgr

@@ -38,7 +38,7 @@ void ShowReward() {
         MD5Encrypt::Md5(ADMgr::Ids().RewardIDGromore + std::to_string(engine::Clock::UnixSeconds()));
     if (Global::DevolopType == static_cast<int>(DevelopType::NoNet)) {
         RequestWeb::skey().clear();
-        if (const auto& start = ServerHooksUtil::Hooks().onADStartPlay) start();
+        ServerHooksUtil::Hooks().onADStartPlay();
         Show();
         return;
     }

@@ -105,7 +105,7 @@ void GameInit::ShowQuanXianPA() {
 
 void GameInit::updateCallBack() {
     Log::I("安装包路径 {}", apkPath);
-    if (Launch().installApk) Launch().installApk(apkPath);
+    Launch().installApk(apkPath);
 }
 
 }  // namespace app

@@ -164,12 +164,9 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationQuit() {
-    if (GameFlow::Hooks().downloadedResources) {
-        const std::filesystem::path folder = GameFlow::Hooks().downloadedResources();
-        std::error_code code;
-        if (!folder.empty() && std::filesystem::exists(folder, code))
-            std::filesystem::remove_all(folder, code);
-    }
+    const std::filesystem::path folder = GameFlow::Hooks().downloadedResources();
+    std::error_code code;
+    if (!folder.empty() && std::filesystem::exists(folder, code)) std::filesystem::remove_all(folder, code);
     SaveTigerDataWhenQuit();
     DataSaveUtil::SaveLocalGameData();
     DataSaveUtil::SaveGameData();

@@ -6,7 +6,6 @@
 #include "platform/SMRZViewUtil.h"
 #include "ui/BindUtil.h"
 #include "ui/UILayerMgr.h"
-#include "ui/UIManager.h"
 
 ENGINE_COMPONENT(SMRZView);
 BIND_VIEW(SMRZView, "UI/TOP_UI_UP/SMRZView", 0);
@@ -22,8 +21,6 @@ void SMRZView::InitChild() {
         Log::E("real-name screen: its fields or button are missing");
         return;
     }
-    if (!SMRZViewUtil::GetHooks().hideView)
-        SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
     engine::Ref<engine::InputField> nameRef = name;
     engine::Ref<engine::InputField> idRef = id;
     engine::Ref<engine::Button> buttonRef = button;

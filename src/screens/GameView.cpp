@@ -335,7 +335,7 @@ void GameView::AdAct() {
 }
 
 void GameView::AutoBtnAct() {
-    if (Hooks().checkAuto && Hooks().checkAuto()) return;
+    if (Hooks().checkAuto()) return;
     ShowView();
 }
 

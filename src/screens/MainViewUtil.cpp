@@ -121,6 +121,6 @@ void MainViewUtil::TimeDisposal(const UserInfoSheet& record) {
 }
 
 void MainViewUtil::ADDisposal(const UserInfoSheet& record) {
-    if (const auto& load = ServerHooksUtil::Hooks().loadRewardVideo) load();
+    ServerHooksUtil::Hooks().loadRewardVideo();
     Global::rewardRedCount = ExtendUtil::ToInt(record.RewardRedCount);
 }

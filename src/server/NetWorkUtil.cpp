@@ -5,8 +5,7 @@
 namespace NetWorkUtil {
 
 int GetNetType() {
-    const auto& netType = ServerHooksUtil::Hooks().netType;
-    return netType ? netType() : 2;
+    return ServerHooksUtil::Hooks().netType();
 }
 
 void CheckNet() {

@@ -41,10 +41,6 @@ bool Offline() {
     return Global::DevolopType == static_cast<int>(DevelopType::NoNet);
 }
 
-std::string Text(const std::function<std::string()>& source) {
-    return source ? source() : std::string();
-}
-
 const std::string& Sign() {
     return GlobalGameData::Settings().sign;
 }
@@ -102,8 +98,8 @@ float timeRequestAd() {
 
 std::string VideoParameters() {
     const ServerHooks& hooks = ServerHooksUtil::Hooks();
-    return Param("key", Text(hooks.videoRequestId)) + Param("skey", skey()) +
-           Param("ADSource", Text(hooks.videoSource)) + Param("VideoID", Text(hooks.videoId));
+    return Param("key", hooks.videoRequestId()) + Param("skey", skey()) +
+           Param("ADSource", hooks.videoSource()) + Param("VideoID", hooks.videoId());
 }
 
 void RequestGameConfig(HttpSendDataCallBack cb, RequestOptions options) {
@@ -191,7 +187,7 @@ void Record(sEventType eventType) {
     std::string url = SAccount::Urls().record + GetUserID_Normally() + Param("Type", eventType);
     switch (eventType) {
         case sEventType::OnRewardAdClick:
-            url += Param("VideoID", Text(ServerHooksUtil::Hooks().videoId));
+            url += Param("VideoID", ServerHooksUtil::Hooks().videoId());
             Http().GetServerData<DataBase>(url, [](HttpCallBackArgs&) {});
             break;
         case sEventType::OnBannerAdClick:
@@ -206,7 +202,7 @@ void Record(sEventType eventType) {
 
 void RewardVideoFirst() {
     const std::string url = SAccount::Urls().rewardVideoFirst + GetUserID_Normally() +
-                            Param("adId", Text(ServerHooksUtil::Hooks().videoRequestId));
+                            Param("adId", ServerHooksUtil::Hooks().videoRequestId());
     Http().GetServerData<::RewardVideoFirst>(url, StartKeyAnswer);
 }
 

@@ -68,13 +68,8 @@ void RegisterAndGetCustomField(Json& block) {
 }
 
 Json OptionalText(const std::function<std::optional<std::string>()>& source) {
-    if (!source) return nullptr;
     const std::optional<std::string> value = source();
     return value ? Json(*value) : Json(nullptr);
-}
-
-std::string Text(const std::function<std::string()>& source) {
-    return source ? source() : std::string();
 }
 
 }  // namespace
@@ -144,8 +139,8 @@ std::string GetLoginNoLocalData(std::string_view openid, std::string_view unioni
     block["meid"] = EquipmentParametersData::Meid();
     block["Fatherid"] = ChanelsData::channelFatherid();
     block["clientFloatWindowPermission"] = hooks.floatWindowPermission();
-    block["nickname"] = Text(hooks.weChatNickname);
-    block["headurl"] = Text(hooks.weChatHeadUrl);
+    block["nickname"] = hooks.weChatNickname();
+    block["headurl"] = hooks.weChatHeadUrl();
     RegisterAndGetCustomField(block);
     return Written(block);
 }

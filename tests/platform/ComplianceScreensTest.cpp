@@ -117,6 +117,7 @@ TEST_F(ComplianceScreensTest, TheRealNameScreenChecksTheNumberFromItsFields) {
     int offline = 0;
     SMRZViewUtil::GetHooks() = {};
     SMRZViewUtil::GetHooks().continueOffline = [&] { ++offline; };
+    SMRZViewUtil::GetHooks().hideView = [this] { ui.HideView(ViewPathInit::SMRZWinPath); };
     SMRZViewUtil::SetWinViewPath(std::string(SMRZView::PATH));
     engine::Node* view = ui.ShowView(ViewPathInit::SMRZWinPath);
     ASSERT_TRUE(view);
