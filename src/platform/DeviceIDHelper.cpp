@@ -104,8 +104,9 @@ void DeviceIDHelper::ObtainOaid() {
 
 void DeviceIDHelper::getDeviceID(Callback callback) {
     // The phone asks the player first; the telephony service answers only once the permission is
-    // granted. The read waits for the player's answer, either way, so that a first start that allows
-    // it sends the ids with its registration; a declined permission reads none and the OAID follows.
+    // granted, and refuses the call otherwise. The read waits for the player's answer, so that a first
+    // start that allows it sends the ids with its registration; a declined permission leaves the
+    // telephony alone (its refusal would end the read before the OAID) and reads the OAID only.
     try {
         AndroidBridge::RequestUserPermission(AndroidBridge::phoneStatePermission);
     } catch (const std::exception& failure) {
@@ -124,7 +125,7 @@ void DeviceIDHelper::getDeviceID(Callback callback) {
         answered,
         [this, callback = std::move(callback)](bool granted) {
             if (granted) {
-                realGet(callback);
+                realGet(callback, PhoneStateGranted());
             } else {
                 callback("wait permission timeout", {engine::DeviceInfo::DeviceId()});
             }
@@ -132,23 +133,26 @@ void DeviceIDHelper::getDeviceID(Callback callback) {
         permissionWaitSeconds);
 }
 
-void DeviceIDHelper::realGet(Callback callback) {
+void DeviceIDHelper::realGet(Callback callback, bool readPhone) {
     cbFunc = nullptr;
     const std::string deviceId = engine::DeviceInfo::DeviceId();
     try {
         const int level = GetSdkLevel();
         const AndroidBridge::Object activity = AndroidBridge::getActInstance();
-        const AndroidBridge::Object phone = AndroidBridge::ExpectAs<AndroidBridge::Object>(
-            engine::Bridge::Call(activity, "getSystemService", {std::string("phone")}));
+        AndroidBridge::Object phone;
+        if (readPhone) {
+            phone = AndroidBridge::ExpectAs<AndroidBridge::Object>(
+                engine::Bridge::Call(activity, "getSystemService", {std::string("phone")}));
+            std::optional<std::string> meid = Text(phone->Call("getMeid", {0}));
+            if (!meid) meid = Text(phone->Call("getMeid", {1}));
+            if (meid) EquipmentParametersData::SetMeid(*meid);
+            engine::LogInfo("meid: {}", Log::Mask(meid.value_or("")));
+        }
 
-        std::optional<std::string> meid = Text(phone->Call("getMeid", {0}));
-        if (!meid) meid = Text(phone->Call("getMeid", {1}));
-        if (meid) EquipmentParametersData::SetMeid(*meid);
-        engine::LogInfo("meid: {}", Log::Mask(meid.value_or("")));
-
+        // Without the permission the phone gives no IMEI, as from level 29 on.
         std::string imei1;
         std::string imei2;
-        if (level < noImeiLevel) {
+        if (readPhone && level < noImeiLevel) {
             const char* method = level < firstImeiLevel ? "getDeviceId" : "getImei";
             imei1 = Text(phone->Call(method, {0})).value_or("");
             imei2 = Text(phone->Call(method, {1})).value_or("");
@@ -185,6 +189,15 @@ void DeviceIDHelper::OnOaid(const std::string& oaid) {
         callback(std::nullopt, {oaid});
     } else {
         callback("unknow error.", {engine::DeviceInfo::DeviceId()});
+    }
+}
+
+bool DeviceIDHelper::PhoneStateGranted() {
+    try {
+        return AndroidBridge::HasUserAuthorizedPermission(AndroidBridge::phoneStatePermission);
+    } catch (const std::exception& failure) {
+        engine::LogWarning("phone-state permission check: {}", failure.what());
+        return false;
     }
 }
 

@@ -65,8 +65,11 @@ public:
     /// Asks for the phone-state permission, then reads once the player has answered (or after 30 s,
     /// with the error "wait permission timeout").
     void getDeviceID(Callback callback);
-    /// Reads MEID and IMEIs, then asks the OAID plugin.
-    void realGet(Callback callback);
+    /// Reads MEID and IMEIs (when `readPhone`: the phone-state permission is granted), then asks
+    /// the OAID plugin.
+    void realGet(Callback callback, bool readPhone = true);
+    /// Whether the player has granted the phone-state permission; false when the layer cannot say.
+    static bool PhoneStateGranted();
     static int GetSdkLevel();
     /// Stores an id longer than one character as the OAID.
     static void GetIdResult(const std::string& id);

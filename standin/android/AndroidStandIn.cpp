@@ -345,9 +345,14 @@ void RegisterPhone(const std::shared_ptr<Layer>& layer) {
         return [first, second](Layer& held, const BridgeArgs& args) -> BridgeValue {
             const int slot = IntArg(args, 0);
             if (slot != 0 && slot != 1) throw std::out_of_range("no SIM slot " + std::to_string(slot));
+            // As on a phone: without the phone-state permission the service refuses the call.
+            {
+                const std::lock_guard lock(held.mutex);
+                if (!held.identity.granted.contains(phoneState))
+                    throw std::runtime_error("SecurityException: " + phoneState + " not granted");
+            }
             if (slot == 1 && !second) return {};
             const std::lock_guard lock(held.mutex);
-            if (!held.identity.granted.contains(phoneState)) return {};
             return held.identity.*(slot == 0 ? first : second);
         };
     };
