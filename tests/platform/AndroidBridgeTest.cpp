@@ -26,6 +26,9 @@ TEST_F(AndroidBridgeTest, EveryCallTheGameMakesIsAnswered) {
     const auto plugin = Bridge::CallStatic(AndroidClass::OAIDHelper, "inst").Object();
     const auto installer = Bridge::New(AndroidClass::ApkInstaller).Object();
     ASSERT_TRUE(context && application && phone && plugin && installer && AndroidBridge::GetActInstanceWx());
+    // As on a phone, the telephony refuses until the phone-state permission is allowed.
+    EXPECT_FALSE(phone->Call("getMeid", {0}).Ok());
+    standin::android::AnswerPermission(AndroidBridge::phoneStatePermission, true);
     const std::string id = "placement";
     const std::vector<std::uint8_t> payload{1, 2, 3};
 
