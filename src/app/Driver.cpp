@@ -31,6 +31,7 @@ using engine::Node;
 
 constexpr float frameSeconds = 1.0f / 60;
 constexpr double defaultUntil = 30;  // seconds of game time before `until` gives up
+constexpr double awaitSeconds = 5;   // real seconds a frame waits for the transfers under way
 
 std::string Trim(std::string text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -86,8 +87,13 @@ void Driver::Step(int frames) {
         engine::Clock::Advance(frameSeconds);
         engine::Engine::Frame(frameSeconds, static_cast<bool>(game.present));
         if (game.present) game.present();
-        // While the network or a worker is busy, simulated time must not outrun it.
-        if (engine::WebRequests::Running() > 0 || (game.busy && game.busy()))
+        // A request's answer lands in the next frame, however long the server takes on a busy machine,
+        // so that a script plays the same at any load; a transfer that takes longer than that bound
+        // (a stalled server) runs on in real time, as does a worker. Simulated time must not outrun
+        // either.
+        const bool ended =
+            engine::WebRequests::Running() == 0 || engine::WebRequests::AwaitTransfers(awaitSeconds);
+        if (!ended || (game.busy && game.busy()))
             std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
     }
 }

@@ -222,7 +222,7 @@ Overlay FullAdvert(Advert kind, std::string name) {
 }
 
 BridgeValue Banner(const BridgeArgs& args) {
-    std::get<int>(args.at(0));
+    const bool top = std::get<int>(args.at(0)) == 1;
     std::get<int>(args.at(1));
     if (!TakeAdvert(Advert::Banner)) {
         CallListener(bannerSlot, "onAdShowFail");
@@ -230,6 +230,12 @@ BridgeValue Banner(const BridgeArgs& args) {
     }
     engine::Node* overlay = Show("Banner");
     if (!overlay) return {};
+    // The strip lies along the edge the game asked for: the game moves its panel to the other one.
+    if (top) {
+        overlay->SetAnchors({0, 1}, {1, 1});
+        overlay->SetPivot({0.5f, 1});
+        overlay->SetPosition({0, 0});
+    }
     CallListener(bannerSlot, "onAdShow");
     // The layer's own report that the banner is on screen; it lets the game move its panel and hide it.
     CallListener(myBannerSlot, "showAD");

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays shop-serve.drive, quits, and starts again on the same data folder: the row, the customer at
+# Plays shop-serve.drive (with its seed), quits, and starts again on the same data folder: the row, the customer at
 # the counter (still waiting to pay) and the skills come back as they were saved, and that customer
 # can be paid, and counts on from the saved daily tasks as it leaves. The balances the client ended
 # with are those the server gives at the next login.
@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 options=(--profile "$here/guide-done.json")
-first=$("$drive" --seed 1 --data-dir "$data" "${options[@]}" <"$here/shop-serve.drive" 2>/dev/null)
+first=$("$drive" --seed 3 --data-dir "$data" "${options[@]}" <"$here/shop-serve.drive" 2>/dev/null)
 saved=$(tail -n 1 <<<"$first")
 row=$(grep -o '"gcharacterData":{[^}]*}' <<<"$saved" | cut -d: -f2-)
 counter=$(grep -o '"serverCharacterID":-\?[0-9]*' <<<"$saved" | cut -d: -f2)

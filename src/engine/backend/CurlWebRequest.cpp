@@ -40,6 +40,7 @@ struct CurlLibrary {
     decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
     decltype(&curl_multi_perform) multi_perform = nullptr;
     decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_wait) multi_wait = nullptr;
 
     explicit operator bool() const { return handle != nullptr; }
 
@@ -70,6 +71,7 @@ struct CurlLibrary {
         look(multi_add_handle, "curl_multi_add_handle");
         look(multi_perform, "curl_multi_perform");
         look(multi_info_read, "curl_multi_info_read");
+        look(multi_wait, "curl_multi_wait");
         if (!found) {
             LogError("Web requests: the libcurl found lacks a function it needs");
             *this = CurlLibrary(nullptr);
@@ -466,9 +468,11 @@ void WebRequests::Prepare() {
     Curl();
 }
 
-void WebRequests::Poll() {
-    Transfers& transfers = Active();
-    if (transfers.running.empty()) return;
+namespace {
+
+/// Starts the transfers not started yet and moves every transfer on; the ones that ended are marked
+/// finished, with no call back yet.
+void MoveTransfersOn(Transfers& transfers) {
     for (const auto& request : transfers.running) {
         State& state = *request;
         if (state.finished || state.easy || !state.owner.Alive()) continue;
@@ -484,6 +488,28 @@ void WebRequests::Poll() {
                          [&](const auto& request) { return request->easy == message->easy_handle; });
         if (found != transfers.running.end()) Finish(**found, message->data.result);
     }
+}
+
+}  // namespace
+
+bool WebRequests::AwaitTransfers(double seconds) {
+    Transfers& transfers = Active();
+    const auto deadline = SteadyClock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        MoveTransfersOn(transfers);
+        const bool moving =
+            std::any_of(transfers.running.begin(), transfers.running.end(),
+                        [](const auto& request) { return !request->finished && request->owner.Alive(); });
+        if (!moving) return true;
+        if (SteadyClock::now() >= deadline || !transfers.multi) return false;
+        Curl().multi_wait(transfers.multi, nullptr, 0, 5, nullptr);
+    }
+}
+
+void WebRequests::Poll() {
+    Transfers& transfers = Active();
+    if (transfers.running.empty()) return;
+    MoveTransfersOn(transfers);
 
     const auto now = SteadyClock::now();
     std::vector<std::shared_ptr<State>> finished;

@@ -93,6 +93,10 @@ void Prepare();
 void Poll();
 /// Requests started and not yet finished.
 std::size_t Running();
+/// Moves every running transfer on, in real time, until each has ended or `seconds` have passed,
+/// without calling back: the next Poll does that. True when every transfer ended. For the driver,
+/// so that a request's answer lands in the frame after it was sent however busy the machine is.
+bool AwaitTransfers(double seconds);
 /// Aborts every running request (at quit).
 void AbortAll();
 
