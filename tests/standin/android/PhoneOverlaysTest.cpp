@@ -160,12 +160,17 @@ TEST_F(PhoneOverlaysTest, FullScreenAdvertsPauseTheGameAndTheBannerDoesNot) {
     EXPECT_FALSE(engine::Engine::Paused());
     EXPECT_EQ(Take(), (Heard{"onAdShow", "myBanner.showAD"}));
     EXPECT_EQ(Drive("until StandIn/Banner/Ok 0.1"), "ok");
+    // It lies along the edge asked for, bottom (0) or top (1): the game moves its panels to the other.
+    ASSERT_TRUE(app::Driver::FindNode("StandIn/Banner"));
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Banner")->AnchorMin().y, 0);
     ASSERT_TRUE(Bridge::Call(activity, "clearStatus").Ok());
     EXPECT_EQ(Drive("run 0.1"), "ok");
     EXPECT_EQ(app::Driver::FindNode("StandIn/Banner"), nullptr);
     Bridge::Call(activity, "showBannerAd", {1, 1});
     EXPECT_EQ(Take(), (Heard{"onAdShow", "myBanner.showAD"}));
     EXPECT_EQ(Drive("until StandIn/Banner/Ok 0.1"), "ok");
+    ASSERT_TRUE(app::Driver::FindNode("StandIn/Banner"));
+    EXPECT_EQ(app::Driver::FindNode("StandIn/Banner")->AnchorMin().y, 1);
     Shot("standin-banner");
     EXPECT_EQ(Drive("tap StandIn/Banner/Ok"), "ok");
     EXPECT_EQ(Drive("run 0.1"), "ok");
