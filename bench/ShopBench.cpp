@@ -57,7 +57,6 @@ struct BusyShop {
         DataSaveUtil::SetGuideCheck([] { return true; });
         CurrencyManager::Inst()->Set(CurrType::Dia, 1e9);
         engine::Forget(DailyTaskManager::Inst()->InitData());
-        CountDailyTasks(false);
         ShopHooks::Hooks().checkGuideTask = [](GuideTaskType, int) {};  // the guide is over
         PathMgr::Inst()->Reset();  // the benchmark builds the shop once per run
         LevelMgr::Shared().InitLevelConfig();
@@ -101,22 +100,6 @@ struct BusyShop {
         std::filesystem::remove_all(folder, ignored);
     }
 
-    /// Counts served customers for the daily tasks, with a reading of the task table before each
-    /// step when `readTable` is set; the time of the steps goes to `stepTime[readTable]`.
-    static inline std::chrono::steady_clock::duration stepTime[2]{};
-    static inline std::int64_t steps[2]{};
-    static void CountDailyTasks(bool readTable) {
-        ShopHooks::Hooks().addDailyTaskProgress = [readTable](int taskId, int count) {
-            for (int step = 0; step < count; ++step) {
-                const auto start = std::chrono::steady_clock::now();
-                if (readTable) benchmark::DoNotOptimize(DailyTaskManager::Inst()->GetDatas());
-                DailyTaskManager::Inst()->AddTaskProgress(taskId);
-                stepTime[readTable] += std::chrono::steady_clock::now() - start;
-                ++steps[readTable];
-            }
-        };
-    }
-
     /// One frame, with the player answering the payment prompt at once and watching the auto-serve
     /// video again whenever its time is up.
     void Step() {
@@ -151,39 +134,45 @@ void DailyTasks(benchmark::State& state) {
     BusyShop shop;
     using Clock = std::chrono::steady_clock;
     constexpr int block = 120;  // two seconds of play, so that both sides serve customers
-    // Index 1 reads the table at every step, index 0 is the game's own counting.
+    // Index 1 also reads the task table at each of the two steps a served customer counts, as the
+    // counting did before it kept the table's ids; index 0 is the game's own counting.
     Clock::duration spent[2]{};
     std::int64_t frames[2]{};
     int served[2]{};
-    for (int i = 0; i < 2; ++i) {
-        BusyShop::stepTime[i] = {};
-        BusyShop::steps[i] = 0;
-    }
     int side = 1;
     int left = block;
-    BusyShop::CountDailyTasks(true);
     for (auto _ : state) {
         const int before = shop.served;
         const auto start = Clock::now();
         shop.Step();
+        if (side == 1)
+            for (int read = 0; read < 2 * (shop.served - before); ++read)
+                benchmark::DoNotOptimize(DailyTaskManager::Inst()->GetDatas());
         spent[side] += Clock::now() - start;
         ++frames[side];
         served[side] += shop.served - before;
         if (--left == 0) {
             side = 1 - side;
             left = block;
-            BusyShop::CountDailyTasks(side == 1);
         }
     }
-    BusyShop::CountDailyTasks(false);
     const auto mean = [](Clock::duration total, std::int64_t count) {
         return std::chrono::duration<double>(total).count() /
                static_cast<double>(std::max<std::int64_t>(count, 1));
     };
+    // One step of a task on its own, the local save included, with and without the table's reading.
+    constexpr int stepRounds = 200;
+    Clock::duration stepTime[2]{};
+    for (int round = 0; round < stepRounds; ++round)
+        for (int reading = 0; reading < 2; ++reading) {
+            const auto start = Clock::now();
+            if (reading) benchmark::DoNotOptimize(DailyTaskManager::Inst()->GetDatas());
+            DailyTaskManager::Inst()->AddTaskProgress(10001);
+            stepTime[reading] += Clock::now() - start;
+        }
     state.counters["ratio"] = mean(spent[1], frames[1]) / mean(spent[0], frames[0]);
-    // One step of a task (a served customer makes two), the local save included.
-    const double reading = mean(BusyShop::stepTime[1], BusyShop::steps[1]);
-    const double counting = mean(BusyShop::stepTime[0], BusyShop::steps[0]);
+    const double reading = mean(stepTime[1], stepRounds);
+    const double counting = mean(stepTime[0], stepRounds);
     state.counters["step_ratio"] = reading / counting;
     state.counters["step_us_reading"] = reading * 1e6;
     state.counters["step_us"] = counting * 1e6;

@@ -228,10 +228,6 @@ void InstallDailyHooks() {
             [] { DailyTaskManager::Inst()->AddTaskProgress(DailyTaskManager::confirmedVideo); });
     };
     DataSaveUtil::SetNextDayHook([] { DailyTaskManager::Inst()->ToNextDay(); });
-    const auto count = [](int taskId, int steps) {
-        for (int step = 0; step < steps; ++step) DailyTaskManager::Inst()->AddTaskProgress(taskId);
-    };
-    ShopHooks::Hooks().addDailyTaskProgress = count;
 }
 
 /// The treasure bowl's ticker, started while loading.

@@ -17,8 +17,4 @@ void CheckGuideTask(GuideTaskType kind, int units) {
     Hooks().checkGuideTask(kind, units);
 }
 
-void AddDailyTaskProgress(int taskId, int steps) {
-    Hooks().addDailyTaskProgress(taskId, steps);
-}
-
 }  // namespace ShopHooks

@@ -1,6 +1,7 @@
 #pragma once
-// What the shop counts for the guide's tasks and the daily tasks. A set of slots (framework/Wiring.h):
-// `app/` fills them at start-up, and tests count into their own.
+// What the shop counts for the guide's tasks, which come before the shop in the game's row. A set of
+// slots (framework/Wiring.h): `app/` fills it at start-up, and tests count into their own. The daily
+// tasks come after the shop, which counts them directly.
 
 #include <functional>
 
@@ -11,16 +12,13 @@
 struct ShopHooksSet {
     /// Counts units of a guide task of the given kind.
     std::function<void(GuideTaskType kind, int units)> checkGuideTask;
-    /// Adds steps to a daily task by its id (10001, 10002, ...).
-    std::function<void(int taskId, int steps)> addDailyTaskProgress;
 };
 
-BOOST_DESCRIBE_STRUCT(ShopHooksSet, (), (checkGuideTask, addDailyTaskProgress))
+BOOST_DESCRIBE_STRUCT(ShopHooksSet, (), (checkGuideTask))
 
 namespace ShopHooks {
 
 ShopHooksSet& Hooks();
 void CheckGuideTask(GuideTaskType kind, int units);
-void AddDailyTaskProgress(int taskId, int steps);
 
 }  // namespace ShopHooks

@@ -62,8 +62,8 @@ TEST_F(ServiceTest, ACustomerIsCalledSentServedPaidAndLeaves) {
     EXPECT_EQ(button->spBtn, Point(0).ObjNull() ? SpBtn::Spawn : SpBtn::GoServer);
     EXPECT_TRUE(Counter().ObjNull());
     EXPECT_EQ(Global::userData.cUserData.serverCharacterID, -1);
-    EXPECT_EQ(dailyTasks[10001], 1);
-    EXPECT_EQ(dailyTasks[10002], 1);
+    EXPECT_EQ(Global::userData.cUserData.gDailyTaskProgressArr["10001"], 1);
+    EXPECT_EQ(Global::userData.cUserData.gDailyTaskProgressArr["10002"], 1);
     EXPECT_EQ(guideTasks[GuideTaskType::SeverCustomr], 1);
     EXPECT_EQ(Row().m_characterID.size(), 15u - Row().characters.size());
     EXPECT_EQ(who->Playing(), "walk");

@@ -60,7 +60,6 @@ protected:
         ShopHooks::Hooks().checkGuideTask = [this](GuideTaskType kind, int units) {
             guideTasks[kind] += units;
         };
-        ShopHooks::Hooks().addDailyTaskProgress = [this](int id, int steps) { dailyTasks[id] += steps; };
         MessageManager::Inst()->AddListener(GameEventID::EVENT_GAME_CHANGEBTNSTATE,
                                             MsgHandler(this, 1, [this](const MsgArgs& args) {
                                                 states.push_back(std::any_cast<SpBtn>(args[0]));
@@ -168,7 +167,6 @@ protected:
     std::vector<std::string> lines;
     std::vector<sEventType> videos;  // the kinds of video played, with WatchVideosAtOnce
     std::map<GuideTaskType, int> guideTasks;
-    std::map<int, int> dailyTasks;
     std::vector<SpBtn> states;
     engine::Node* shop = nullptr;
     GameController* controller = nullptr;

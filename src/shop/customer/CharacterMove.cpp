@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/dailytask/DailyTaskManager.h"
 #include "engine/scene/Node.h"
 #include "framework/Global.h"
 #include "framework/MessageManager.h"
@@ -105,8 +106,9 @@ void CharacterMove::GoOut() {
     if (!self || !selfTrans) return;
     PathMgr::Inst()->ReturnSkin(self->CharatId);
     self->PlayAni_Bool(Ani(AniType::walk));
-    ShopHooks::AddDailyTaskProgress(10001, 1);
-    ShopHooks::AddDailyTaskProgress(10002, 1);
+    // A served customer is a step of two daily tasks (the shop comes before the economy: a direct call).
+    DailyTaskManager::Inst()->AddTaskProgress(10001);
+    DailyTaskManager::Inst()->AddTaskProgress(10002);
     ShopHooks::CheckGuideTask(GuideTaskType::SeverCustomr, 1);
     if (PathNode* counter = PathMgr::Inst()->CounterPoint()) {
         counter->SetObj(nullptr);
