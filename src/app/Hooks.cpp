@@ -173,12 +173,6 @@ void InstallEconomyHooks() {
         }
     };
     ADMgr::Hook().presentReward = RewardUtil::CustomRewardCallType;
-    // The request layer reads the video's ids and shows it through these.
-    server.videoRequestId = [] { return RewardAd::Current().id; };
-    server.videoSource = [] { return RewardAd::Current().adSource; };
-    server.videoId = [] { return RewardAd::Current().videoID; };
-    server.loadRewardVideo = RewardAd::loadVideo;
-    server.showRewardVideo = RewardAd::Show;
     // The floating window hears that a video starts; registration says whether it may ask to float.
     server.onADStartPlay = [] { Guarded("video start", [] { AndroidBridge::OnADStartPlay(); }); };
     server.floatWindowPermission = [] {
@@ -295,40 +289,48 @@ void InstallGuideHooks() {
 }
 
 /// What the interface rows ask of the adverts, the server and the game manager: the banner that a pop-up
-/// or a web page hides, the link taps a pop-up records, the refused privacy agreement's quit, and the
-/// server row's tips, pop-ups and guide check.
+/// or a web page hides, the link taps a pop-up records, the refused privacy agreement's quit; and the
+/// simulated phone's reachability for the server row.
 void InstallInterfaceHooks() {
-    // Tips of the lower rows go through the view manager's tip.
-    OutsideRequest::SetTipHandler(
-        [](const std::string& text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); });
-    GameFlow::Hooks().showTip = [](std::string_view text, float seconds) {
-        UIManager::Inst()->ShowTip(text, seconds);
-    };
-    GameFlow::Hooks().quitApplication = [] { engine::QuitSignal::Request(); };
-    ServerHooks& server = ServerHooksUtil::Hooks();
-    server.showTip = [](std::string_view text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); };
-    server.showPopUp = [](const PopUpData& popUp) { PopUpWin::ShowServerPopUp(popUp); };
-    server.freezeViews = [] { UIManager::Inst()->SetIson(false); };
-    server.guideFinished = [] { return GuideController::HasGuide(); };
-    server.netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
-    DataSaveUtil::SetGuideCheck([] { return GuideController::HasGuide(); });
-    // A pop-up's exit button leaves the game as closing the window does.
-    PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    ServerHooksUtil::Hooks().netType = [] { return standin::android::NetworkAvailable() ? 2 : 0; };
     PopUpHooks::SetHideBanner([] { ADMgr::HideBanner(true); });
     PopUpHooks::SetRecordEvent([](sEventType type) { RewardUtil::SendUserEventType(type, true); });
     WebViewHost::SetHideBannerHook([](bool clean) { ADMgr::HideBanner(clean); });
     PrivacyAgreementView::SetQuitHook([] { GameManager::Inst()->QuitApplicationGame(); });
-    SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
-    ADPrompt::Hooks().playAD = [](sEventType type, VideoRewardCallBackType back, RewardCallBack done) {
-        return ADMgr::PlayAD(type, back, std::move(done));
-    };
 }
 
 }  // namespace
 
-void InstallHooks(const std::string& outsideServices) {
-    InstallInterfaceHooks();
+void InstallBaseServices() {
+    // Tips of the lower rows go through the view manager's tip.
+    const auto tip = [](std::string_view text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); };
+    OutsideRequest::SetTipHandler(tip);
+    GameFlow::Hooks().showTip = tip;
+    ServerHooks& server = ServerHooksUtil::Hooks();
+    server.showTip = tip;
+    server.showPopUp = [](const PopUpData& popUp) { PopUpWin::ShowServerPopUp(popUp); };
+    server.freezeViews = [] { UIManager::Inst()->SetIson(false); };
+    server.guideFinished = [] { return GuideController::HasGuide(); };
+    DataSaveUtil::SetGuideCheck([] { return GuideController::HasGuide(); });
+    // The request layer reads the video's ids and shows it through these.
+    server.videoRequestId = [] { return RewardAd::Current().id; };
+    server.videoSource = [] { return RewardAd::Current().adSource; };
+    server.videoId = [] { return RewardAd::Current().videoID; };
+    server.loadRewardVideo = RewardAd::loadVideo;
+    server.showRewardVideo = RewardAd::Show;
+    ADPrompt::Hooks().playAD = [](sEventType type, VideoRewardCallBackType back, RewardCallBack done) {
+        return ADMgr::PlayAD(type, back, std::move(done));
+    };
+    // A pop-up's exit button leaves the game as closing the window does.
+    GameFlow::Hooks().quitApplication = [] { engine::QuitSignal::Request(); };
+    PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
     InstallHotUpdateHooks();
+}
+
+void InstallHooks(const std::string& outsideServices) {
+    InstallBaseServices();
+    InstallInterfaceHooks();
     WXLogin::InstallHooks();
     // The phone's answers reach the login, and the login reaches the phone's current activity.
     AndroidMessage::onAuthorizeCode = [](const std::string& code) {

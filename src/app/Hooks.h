@@ -10,4 +10,10 @@ namespace app {
 /// when there are none (offline).
 void InstallHooks(const std::string& outsideServices);
 
+/// The part of InstallHooks whose calls the lower rows serve by themselves: tips, pop-ups and the view
+/// freeze through the view manager, the quits, the guide check from the client record, the video's
+/// state and play through the advert manager, the bundle loader. The tests of one part install these
+/// and put their own fakes or idle calls in the rest.
+void InstallBaseServices();
+
 }  // namespace app

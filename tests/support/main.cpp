@@ -10,58 +10,25 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "ads/ADMgr.h"
-#include "ads/RewardAd.h"
-#include "app/HotUpdateWiring.h"
+#include "app/Hooks.h"
 #include "engine/input/QuitSignal.h"
-#include "flow/GameFlowHooks.h"
-#include "framework/Global.h"
 #include "framework/Wiring.h"
-#include "persistence/DataSaveUtil.h"
 #include "platform/PrivacyAgreementView.h"
-#include "platform/SMRZViewUtil.h"
-#include "screens/ADPromptHooks.h"
 #include "screens/ScreenHooks.h"
-#include "server/OutsideRequest.h"
 #include "server/ServerHooks.h"
-#include "ui/PopUpHooks.h"
-#include "ui/PopUpWin.h"
-#include "ui/UILayerMgr.h"
-#include "ui/UIManager.h"
 
 namespace {
 
 /// What a test of one part runs against: the lower rows' own services where a slot's call can be
-/// served without the rest of the game (tips and pop-ups through the view manager, the guide's check
-/// from the client record, videos through the advert manager), and a call that does nothing for
-/// every other slot, unless the test puts its own fake in.
+/// served without the rest of the game (app::InstallBaseServices: tips and pop-ups through the view
+/// manager, the guide's check from the client record, videos through the advert manager), a local
+/// network, quits that end the run, and a call that does nothing for every other slot, unless the test
+/// puts its own fake in.
 void PartWiring() {
-    ServerHooks& server = ServerHooksUtil::Hooks();
-    server.showTip = [](std::string_view text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); };
-    server.showPopUp = [](const PopUpData& popUp) { PopUpWin::ShowServerPopUp(popUp); };
-    server.freezeViews = [] { UIManager::Inst()->SetIson(false); };
-    server.guideFinished = [] { return Global::userData.cUserData.gMainTaskProgress == 1; };
-    server.netType = [] { return 2; };
-    server.videoRequestId = [] { return RewardAd::Current().id; };
-    server.videoSource = [] { return RewardAd::Current().adSource; };
-    server.videoId = [] { return RewardAd::Current().videoID; };
-    server.loadRewardVideo = RewardAd::loadVideo;
-    server.showRewardVideo = RewardAd::Show;
-    DataSaveUtil::SetGuideCheck([] { return Global::userData.cUserData.gMainTaskProgress == 1; });
-    OutsideRequest::SetTipHandler(
-        [](const std::string& text, float seconds) { UIManager::Inst()->ShowTip(text, seconds); });
-    GameFlow::Hooks().showTip = [](std::string_view text, float seconds) {
-        UIManager::Inst()->ShowTip(text, seconds);
-    };
-    GameFlow::Hooks().quitApplication = [] { engine::QuitSignal::Request(); };
-    ADPrompt::Hooks().playAD = [](sEventType type, VideoRewardCallBackType back, RewardCallBack done) {
-        return ADMgr::PlayAD(type, back, std::move(done));
-    };
-    PopUpHooks::SetQuitApplication([] { engine::QuitSignal::Request(); });
+    app::InstallBaseServices();
+    ServerHooksUtil::Hooks().netType = [] { return 2; };
     PrivacyAgreementView::SetQuitHook([] { engine::QuitSignal::Request(); });
-    SMRZViewUtil::GetHooks().hideView = [] { UIManager::Inst()->HideView(ViewPathInit::SMRZWinPath); };
     ScreenHooksUtil::Hooks().quitGame = [] { engine::QuitSignal::Request(); };
-    app::InstallHotUpdateHooks();  // the bundle loader for the launch's load type
     Wiring::IdleAll();
 }
 
