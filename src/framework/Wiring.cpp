@@ -44,11 +44,6 @@ std::vector<std::string> Sets() {
     return names;
 }
 
-void ClearAll() {
-    std::lock_guard hold(Lock());
-    for (const Entry& entry : Entries()) entry.ops.clear();
-}
-
 void IdleAll() {
     std::lock_guard hold(Lock());
     for (const Entry& entry : Entries()) entry.ops.idle();

@@ -26,7 +26,6 @@ namespace Wiring {
 /// What the registry can do with one set of slots.
 struct SetOps {
     std::function<void(std::vector<std::string>& missing)> probe;  // adds the names of empty slots
-    std::function<void()> clear;                                   // empties every slot
     std::function<void()> idle;  // fills each empty slot with one that does nothing (tests)
 };
 
@@ -38,10 +37,6 @@ std::vector<std::string> Missing();
 
 /// The registered sets' names.
 std::vector<std::string> Sets();
-
-/// Empties every slot of every set, so that a test of the assembled game sees only what the wiring
-/// puts in.
-void ClearAll();
 
 /// Fills every empty slot with one that does nothing and answers a default value: for the tests of one
 /// part, which run without the rest of the game. The game never calls it.
@@ -75,7 +70,6 @@ bool Declare(std::string_view name, Slots& (*get)()) {
             if (!(slots.*member.pointer)) missing.push_back(set + "." + member.name);
         });
     };
-    ops.clear = [get] { get() = Slots{}; };
     ops.idle = [get] {
         Slots& slots = get();
         boost::mp11::mp_for_each<Members>([&](auto member) { detail::Idle(slots.*member.pointer); });
@@ -90,7 +84,6 @@ bool DeclareSlot(std::string_view name, Function& slot) {
     ops.probe = [label = std::string(name), &slot](std::vector<std::string>& missing) {
         if (!slot) missing.push_back(label);
     };
-    ops.clear = [&slot] { slot = nullptr; };
     ops.idle = [&slot] { detail::Idle(slot); };
     return Register(name, std::move(ops));
 }
