@@ -38,13 +38,13 @@ std::string LedgerReport(const std::filesystem::path& dataFolder) {
         const std::int64_t amount = Store::Integer(row[3]);
         report["lines"].push_back(
             {{"code", code}, {"event", Store::Text(row[1])}, {"kind", kind}, {"amount", amount}});
-        ordered_json& byCode = report["sum"][code][kind];
-        byCode = (byCode.is_number() ? byCode.get<std::int64_t>() : 0) + amount;
+        const auto add = [amount](ordered_json& sum) {
+            sum = (sum.is_number() ? sum.get<std::int64_t>() : 0) + amount;
+        };
+        add(report["sum"][code][kind]);
         // A video's lines all go to one endpoint; its event tells which player action was paid.
-        ordered_json& byEvent = report["byEvent"][Store::Text(row[1])][kind];
-        byEvent = (byEvent.is_number() ? byEvent.get<std::int64_t>() : 0) + amount;
-        ordered_json& total = report["total"][kind];
-        total = (total.is_number() ? total.get<std::int64_t>() : 0) + amount;
+        add(report["byEvent"][Store::Text(row[1])][kind]);
+        add(report["total"][kind]);
     }
     report["count"] = report["lines"].size();
     if (!report["lines"].empty()) report["last"] = report["lines"].back();
