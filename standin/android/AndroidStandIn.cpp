@@ -108,7 +108,10 @@ std::shared_ptr<Layer> Current() {
     return installed;
 }
 
-void Listen(Layer& layer, const std::string& slot, std::string method, BridgeArgs args) {
+/// Calls a registered listener from the layer's thread; `then`, when given, hears its answer there (none
+/// when the call failed).
+void Listen(Layer& layer, const std::string& slot, std::string method, BridgeArgs args,
+            std::function<void(BridgeValue)> then = {}) {
     std::shared_ptr<engine::BridgeProxy> proxy;
     {
         const std::lock_guard lock(layer.mutex);
@@ -120,7 +123,12 @@ void Listen(Layer& layer, const std::string& slot, std::string method, BridgeArg
         return;
     }
     layer.listenerThread.Queue(
-        [proxy, method = std::move(method), args = std::move(args)] { proxy->Invoke(method, args); });
+        [proxy, method = std::move(method), args = std::move(args), then = std::move(then)] {
+            engine::BridgeResult answer = proxy->Invoke(method, args);
+            if (!then) return;
+            if (!answer.Ok()) engine::LogError("Simulated phone: {} failed: {}", method, answer.error);
+            then(answer.Ok() ? std::move(answer.value) : BridgeValue{});
+        });
 }
 
 /// A method body: the overlay's answer when one is set, else the layer's own.
@@ -232,13 +240,17 @@ void Authorise(Layer& layer, bool granted) {
                                 fmt::format("simcode-{}-{}", layer.identity.weChat, ++layer.authorisations));
 }
 
+/// The phone remembers an allowed permission, across starts too; the caller holds the layer's lock.
+void RememberGrant(Layer& layer, const std::string& name) {
+    if (layer.identity.granted.insert(name).second) KeepIdentity(layer.options.dataDir, layer.identity);
+}
+
 /// The player's answer to a permission dialog: it closes, and an allowed permission is remembered.
 void AnswerPermission(Layer& layer, const std::string& name, bool granted) {
     engine::LogInfo("Simulated permission dialog: {} {}", name, granted ? "allowed" : "denied");
     const std::lock_guard lock(layer.mutex);
     layer.asking.erase(name);
-    if (granted && layer.identity.granted.insert(name).second)
-        KeepIdentity(layer.options.dataDir, layer.identity);
+    if (granted) RememberGrant(layer, name);
 }
 
 void RegisterActivity(const std::shared_ptr<Layer>& layer) {
@@ -460,8 +472,7 @@ void RegisterBridges(const std::shared_ptr<Layer>& layer) {
         {
             const std::lock_guard lock(held.mutex);
             if (!held.options.permission) return false;
-            if (held.identity.granted.insert(floatWindowPermission).second)
-                KeepIdentity(held.options.dataDir, held.identity);
+            RememberGrant(held, floatWindowPermission);
         }
         FloatWindowChanged(held);
         return true;
@@ -600,24 +611,8 @@ AndroidOptions Options() {
 
 void AskListener(const std::string& slot, std::string method, engine::BridgeArgs args,
                  std::function<void(engine::BridgeValue)> then) {
-    const auto layer = Current();
-    if (!layer) return;
-    std::shared_ptr<engine::BridgeProxy> proxy;
-    {
-        const std::lock_guard lock(layer->mutex);
-        const auto found = layer->listeners.find(slot);
-        if (found != layer->listeners.end()) proxy = found->second;
-    }
-    if (!proxy) {
-        engine::LogWarning("Simulated phone: no listener registered with {}", slot);
-        return;
-    }
-    layer->listenerThread.Queue(
-        [proxy, method = std::move(method), args = std::move(args), then = std::move(then)] {
-            engine::BridgeResult answer = proxy->Invoke(method, args);
-            if (!answer.Ok()) engine::LogError("Simulated phone: {} failed: {}", method, answer.error);
-            if (then) then(answer.Ok() ? std::move(answer.value) : engine::BridgeValue{});
-        });
+    if (const auto layer = Current())
+        Listen(*layer, slot, std::move(method), std::move(args), std::move(then));
 }
 
 bool FloatWindowVisible() {
