@@ -22,9 +22,6 @@ using engine::BridgeObject;
 using engine::BridgeValue;
 
 const std::string receiver = "ReceivingAndroidMessagesObj";
-// Without it, the telephony service hands out no MEID and no IMEI, as a phone's refuses to.
-const std::string phoneState = "android.permission.READ_PHONE_STATE";
-const std::string floatWindowSlot = "setGameCallBack";
 // The phone's permission to draw over other apps, which the floating window needs.
 const std::string floatWindowPermission = "android.permission.SYSTEM_ALERT_WINDOW";
 

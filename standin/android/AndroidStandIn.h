@@ -48,6 +48,12 @@ void SetOverlay(const std::string& method, Overlay overlay);
 /// network is up), else an error (overlays, once the player has chosen).
 void AnswerAuthorisation(bool granted);
 
+/// The run-time permission without which the telephony hands out no MEID and no IMEI, as a phone's
+/// refuses to.
+inline const std::string phoneState = "android.permission.READ_PHONE_STATE";
+/// The method with which the game hands the floating window its listener.
+inline const std::string floatWindowSlot = "setGameCallBack";
+
 /// Whether the player has allowed this run-time permission on the simulated phone.
 bool PermissionGranted(const std::string& permission);
 /// A permission dialog is open and waits for the player (overlays, as they show it).

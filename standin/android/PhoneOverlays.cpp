@@ -26,8 +26,6 @@ const std::string interstitialSlot = "setGameCallBackInterstitial";
 const std::string bannerSlot = "setGameCallBackBanner";
 const std::string myRewardSlot = "setGameCallBackMyReward";
 const std::string myBannerSlot = "setGameCallBackMyBanner";
-const std::string phoneState = "android.permission.READ_PHONE_STATE";
-const std::string floatWindowSlot = "setGameCallBack";
 
 /// Counts a video down in real time (the game is paused meanwhile); once it has played through, the
 /// SDK verifies the reward and the video offers its "Ok".
@@ -152,16 +150,12 @@ BridgeValue Permission(const BridgeArgs& args) {
     AskPermission(name);
     if (name != phoneState) SetText(*overlay, "Ask", fmt::format("「我的奶茶店」申请权限：\n{}", name));
     engine::Ref<engine::Node> held = overlay;
-    OnTap(*overlay, "Ok", [held, name] {
-        if (!held) return;
-        Close(*held, false);
-        AnswerPermission(name, true);
-    });
-    OnTap(*overlay, "Cancel", [held, name] {
-        if (!held) return;
-        Close(*held, false);
-        AnswerPermission(name, false);
-    });
+    for (const auto& [button, granted] : {std::pair{"Ok", true}, std::pair{"Cancel", false}})
+        OnTap(*overlay, button, [held, name, granted = granted] {
+            if (!held) return;
+            Close(*held, false);
+            AnswerPermission(name, granted);
+        });
     return {};
 }
 
