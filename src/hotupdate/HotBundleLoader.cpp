@@ -28,6 +28,12 @@ std::pair<std::shared_ptr<Bundle>, const std::string*> Entry(std::string_view pa
     return {std::move(bundle), entry};
 }
 
+/// A picture held in a bundle entry (PNG bytes).
+engine::Texture DecodePicture(const std::string& bytes, std::string name) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return engine::Texture::Decode({data, bytes.size()}, std::move(name));
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Node> HotBundleLoader::LoadTemplate(std::string_view path) {
@@ -83,8 +89,7 @@ SpriteAtlas HotBundleLoader::LoadAtlas(std::string_view path) {
                 Log::E(fmt::format("the atlas {} has no page {}", group, file));
                 return engine::Texture();
             }
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(png->data());
-            return engine::Texture::Decode({bytes, png->size()}, pages->name + "/" + file);
+            return DecodePicture(*png, pages->name + "/" + file);
         });
         bundle->atlases.push_back(group);
     }
@@ -93,9 +98,7 @@ SpriteAtlas HotBundleLoader::LoadAtlas(std::string_view path) {
 
 engine::Texture HotBundleLoader::LoadTexture(std::string_view path) {
     const auto png = HotResourcesDown::OnLoadAsset(Prefixed(path), {".png"});
-    if (!png) return {};
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(png->data());
-    return engine::Texture::Decode({bytes, png->size()}, std::string(path));
+    return png ? DecodePicture(*png, std::string(path)) : engine::Texture();
 }
 
 engine::AudioClip HotBundleLoader::LoadClip(std::string_view path) {
