@@ -11,14 +11,19 @@
 
 namespace {
 
-using SaveCopyFetchTest = ServerFixture;
+class SaveCopyFetchTest : public ServerFixture {
+protected:
+    /// The server's answer that carries a copy of the record, with sign-in day 6 to tell it by.
+    static std::string AnswerWithCopy() {
+        CUserData copy;
+        copy.gSignInDay = 6;
+        return Enciphered(R"({"code":0,"msg":"success","data":{"gameData":")" +
+                          DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(copy)) + R"("}})");
+    }
+};
 
 TEST_F(SaveCopyFetchTest, AFaultLeavesTheDataUnsettledAndTheCopyIsAskedForAgain) {
-    CUserData copy;
-    copy.gSignInDay = 6;
-    const std::string withCopy =
-        Enciphered(R"({"code":0,"msg":"success","data":{"gameData":")" +
-                   DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(copy)) + R"("}})");
+    const std::string withCopy = AnswerWithCopy();
     struct Case {
         const char* what;
         Reply fault;
@@ -73,11 +78,7 @@ TEST_F(SaveCopyFetchTest, AFaultLeavesTheDataUnsettledAndTheCopyIsAskedForAgain)
 }
 
 TEST_F(SaveCopyFetchTest, OneFetchAtATimeAndNoneOnceTheRecordIsSettled) {
-    CUserData copy;
-    copy.gSignInDay = 6;
-    const std::string withCopy =
-        Enciphered(R"({"code":0,"msg":"success","data":{"gameData":")" +
-                   DataSaveUtil::ServerCopyText(JsonReaderUtil::DataToJson(copy)) + R"("}})");
+    const std::string withCopy = AnswerWithCopy();
     const std::string refused = Enciphered(R"({"code":"503","msg":"系统繁忙","data":""})");
     Serve();
     HttpManager::Inst();  // the copy's way to the server
